@@ -1,0 +1,27 @@
+#pragma once
+// Lookup keys of the main program's exports: the original decorated name beside the g++ (Itanium)
+// mangled name of the declaration in platform/exports.h, which is what dlsym finds.
+
+#include <array>
+#include <string_view>
+
+namespace orbek::platform {
+
+struct ExportName {
+  std::string_view original;  // decorated name of the original platform
+  std::string_view mangled;   // ELF symbol of the same declaration
+};
+
+inline constexpr std::array<ExportName, 9> kExportNames{{
+    {"@countup$qv", "_Z7countupv"},
+    {"@countmin$qv", "_Z8countminv"},
+    {"@countmax$qv", "_Z8countmaxv"},
+    {"@programflow$qpxc", "_Z11programflowPKc"},
+    {"@programflow$qpcd", "_Z11programflowPcd"},
+    {"@debugmessage$qpc", "_Z12debugmessagePc"},
+    {"@debugmessage$qpcd", "_Z12debugmessagePcd"},
+    {"@RsetBTN$qv", "_Z7RsetBTNv"},
+    {"@Ant_User$qddddddd", "_Z8Ant_Userddddddd"},
+}};
+
+}  // namespace orbek::platform
