@@ -32,15 +32,16 @@ T KSum(int nk, Term term) {
   return sum;
 }
 
-// Result lines of the debug log, tested for a fault first so that no line reports a faulted value.
-void DebugLineWithDigits(const char* label, long double value, const char* format) {
+// Result lines of the debug log. The fault flags are tested first, so that no line reports a
+// faulted value; the line is formed on the stack, since the stage allocates nothing while it runs.
+void DebugLineWithDigits(const char* label, long double value, int digits) {
   ThrowIfFault();
-  char digits[64];
-  std::snprintf(digits, sizeof digits, format, static_cast<double>(value));
-  rundebugmessage((std::string(label) + digits).c_str());
+  char line[128];
+  std::snprintf(line, sizeof line, "%s%.*g", label, digits, static_cast<double>(value));
+  rundebugmessage(line);
 }
-void DebugLine(const char* label, long double value) { DebugLineWithDigits(label, value, "%.10g"); }
-void DebugLine16(const char* label, long double value) { DebugLineWithDigits(label, value, "%.16g"); }
+void DebugLine(const char* label, long double value) { DebugLineWithDigits(label, value, 10); }
+void DebugLine16(const char* label, long double value) { DebugLineWithDigits(label, value, 16); }
 
 // Loading resistance from the fields at the plasma edge: the power that leaves the antenna through
 // the vacuum gap, per k point from Im Bz(a) and Im Ez(a) with the vacuum ratios pK and rho, then
