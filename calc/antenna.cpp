@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "calc/complex_functions.h"
+#include "calc/double_elementary.h"
 #include "calc/engine_state.h"
-#include "calc/magnitude.h"
 #include "calc/reporting.h"
 
 namespace orbek::calc {
@@ -16,29 +17,19 @@ constexpr long double PI = 3.14159265358979;
 constexpr long double INV_PI = 1.0L / PI;
 constexpr long double INV_180 = 1.0L / 180.0L;
 
-// sin, cos and exp take their argument rounded to double; the result is carried on in extended.
-long double Sin(long double x) { return std::sin(static_cast<double>(x)); }
-long double Cos(long double x) { return std::cos(static_cast<double>(x)); }
-long double Exp(long double x) { return std::exp(static_cast<double>(x)); }
-
-Complex ComplexExp(const Complex& z) {
-  const long double scale = Exp(z.re);
-  return {scale * Cos(z.im), scale * Sin(z.im)};
-}
-
 }  // namespace
 
 Complex HelixTurnSum(long double Nt, long double LA, long double k, long double m) {
   const long double e = (k * LA * 0.5) / Nt;
   const long double x = e + (-m) * PI;
-  const long double l = Sin(x) / x;
+  const long double l = DSin(x) / x;
   // Sum of the turn phases exp(i v_n), v_n = (Nt + 1 - 2n) e, symmetric about the antenna centre.
   Complex turns;
   for (long long n = 1; n <= static_cast<long long>(Nt); ++n) {
     const long double v = ((Nt + 1) - 2 * static_cast<long double>(n)) * e;
-    turns += Complex(Cos(v), Sin(v));
+    turns += Complex(DCos(v), DSin(v));
   }
-  const long double T = (-Sin(k * LA * 0.5) / m) * INV_PI;
+  const long double T = (-DSin(k * LA * 0.5) / m) * INV_PI;
   return Complex(2, 0) * (l * turns - T);
 }
 
@@ -49,16 +40,16 @@ Complex AntennaKphi(int ant, long double k, long double LA, long double Nt, long
     case 0:  // one loop
       return {1, 0};
     case 1:  // two loops at z = +-LA/2, currents in the same sense
-      return {Cos(k * LA * 0.5) * 2, 0};
+      return {DCos(k * LA * 0.5) * 2, 0};
     case 2:  // two loops, opposite senses
-      return {0, Sin(k * LA * 0.5) * (-2)};
+      return {0, DSin(k * LA * 0.5) * (-2)};
     case 3:  // Nagoya type III
-      return {0, (g() * Sin(k * LA * 0.5)) * Sin(m * PI * 0.5)};
+      return {0, (g() * DSin(k * LA * 0.5)) * DSin(m * PI * 0.5)};
     case 4:  // Boswell saddle coil; Nt is the angle one gap subtends [deg]
-      return {0, (g() * Cos(m * Nt * PI * 0.5 * INV_180)) * Sin(k * LA * 0.5)};
+      return {0, (g() * DCos(m * Nt * PI * 0.5 * INV_180)) * DSin(k * LA * 0.5)};
     case 5: {  // half-turn helix
       const long double u = k * LA - m * PI;
-      return {(k * (-2) * LA / (m * PI)) * (Sin(u * 0.5) / u), 0};
+      return {(k * (-2) * LA / (m * PI)) * (DSin(u * 0.5) / u), 0};
     }
     case 6:
       return HelixTurnSum(Nt, LA, k, m);
@@ -73,9 +64,9 @@ Complex CavityKphi(int ant, long double k, long double LA, long double Nt, long 
   const Complex A1 = AntennaKphi(ant, k, LA, Nt, m);
   const Complex A2 = AntennaKphi(ant, -k, LA, Nt, m);
   const Complex ik(0, k);
-  const Complex E1 = ComplexExp(-(ik * p.ZA));
-  const Complex E2 = ComplexExp(ik * p.ZA);
-  const Complex E3 = ComplexExp(-(ik * p.Lc));
+  const Complex E1 = Exp(-(ik * p.ZA));
+  const Complex E2 = Exp(ik * p.ZA);
+  const Complex E3 = Exp(-(ik * p.Lc));
   // The image weight is the end-plate sign, the integer part of ei (+1 insulating, -1 conducting),
   // the same integer part that divides the antenna weight in TotalFieldsPart4.
   const long double imageSign = std::trunc(p.ei);
@@ -95,8 +86,8 @@ void TotalFieldsPart4() {
   for (int j = 0; j <= p.nk; ++j) {
     a.K[j] = CavityKphi(p.ant, k_v[j], p.LA, Nt, p.m);
     a.KM[j] = CavityKphi(p.ant, -k_v[j], p.LA, Nt, p.m);
-    const long double absK = StageMagnitude(a.K[j]);
-    const long double absKM = StageMagnitude(a.KM[j]);
+    const long double absK = Abs(a.K[j]);
+    const long double absKM = Abs(a.KM[j]);
     a.Ksq[j] = absK * absK;
     a.KMsq[j] = absKM * absKM;
     a.AI[j] = (a.Ksq[j] + a.KMsq[j]) / d;

@@ -1,6 +1,5 @@
 #include "calc/couplings.h"
 
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -11,7 +10,7 @@
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"
 #include "calc/faults.h"
-#include "calc/magnitude.h"
+#include "calc/complex_functions.h"
 #include "calc/reporting.h"
 #include "platform/exports.h"
 
@@ -20,8 +19,6 @@ namespace orbek::calc {
 namespace {
 
 int LastRow() { return static_cast<int>(engine.p.N); }
-
-bool Cancelled() { return ConstThCancel.load(std::memory_order_relaxed) != 0; }
 
 // k sum of the couplings: every point at full weight but the last, which counts half, times dk.
 // (Not the trapezoid rule - the first point is full - but the weight both engines use.)
@@ -90,15 +87,15 @@ long double RelativeDifference(long double numerator, long double denominator) {
 void ComputeCouplingStage() {
   Log(".antenna couplings");
   CouplingPart1();
-  if (Cancelled()) return;
+  if (CancelRequested()) return;
   CouplingPart2();
-  if (Cancelled()) return;
+  if (CancelRequested()) return;
   CouplingPart3();
-  if (Cancelled()) return;
+  if (CancelRequested()) return;
   CouplingPart4();
-  if (Cancelled()) return;
+  if (CancelRequested()) return;
   CouplingPart5();
-  if (Cancelled()) return;
+  if (CancelRequested()) return;
   CouplingPart6();
 }
 
@@ -117,8 +114,8 @@ void CouplingPart1() {
     Complex* SC = c.SC[i];
     long double* S = c.S[i];
     for (int j = 0; j <= p.nk; ++j) {
-      const long double aR = StageMagnitude(Er[j]), aPhi = StageMagnitude(Ephi[j]),
-                        aZ = StageMagnitude(Ez[j]);
+      const long double aR = Abs(Er[j]), aPhi = Abs(Ephi[j]),
+                        aZ = Abs(Ez[j]);
       // E* . (epsilon E) with DEr = i E_r: the cross terms of D combine into 2 D Re(conj(DEr) DEphi).
       const Complex t1 = aR * (aR * Sd), t2 = aPhi * (aPhi * Sd), t3 = aZ * (aZ * Pd);
       const long double cross = Er[j].re * Ephi[j].re + Er[j].im * Ephi[j].im;

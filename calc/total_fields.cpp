@@ -1,7 +1,6 @@
 #include "calc/total_fields.h"
 
 #include <array>
-#include <atomic>
 
 #include "calc/antenna.h"
 #include "calc/dielectric.h"
@@ -66,20 +65,18 @@ void FreePart(const char* line, const std::array<StageArray*, n>& arrays) {
   for (StageArray* a : arrays) a->Free();
 }
 
-bool Cancelled() { return ConstThCancel.load(std::memory_order_relaxed) != 0; }
-
 }  // namespace
 
 void ComputeTotalFieldsStage() {
   Log(".total fields");
   TotalFieldsPart1();
-  if (Cancelled()) return;
+  if (CancelRequested()) return;
   TotalFieldsPart2();
-  if (Cancelled()) return;
+  if (CancelRequested()) return;
   TotalFieldsPart3();
-  if (Cancelled()) return;
+  if (CancelRequested()) return;
   TotalFieldsPart4();
-  if (Cancelled()) return;
+  if (CancelRequested()) return;
   TotalFieldsPart9();
 }
 
