@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "calc/antenna.h"
+#include "calc/check_inputs.h"
 #include "calc/engine_state.h"
 #include "platform/fp_check.h"
+#include "tests/calc/wave_run.h"
 #include "tests/support/recording_callbacks.h"
 
 namespace orbek::calc {
@@ -187,6 +189,46 @@ TEST_F(AntennaSpectrum, PartFourLogsItsLineAndSteps) {
   TotalFieldsPart4();
   EXPECT_EQ(testing::Recorder::Instance().RunLog(), std::vector<std::string>{"..part 4( K, KM, AI )"});
   EXPECT_EQ(testing::Recorder::Instance().CountUps(), 1);
+}
+
+}  // namespace
+}  // namespace orbek::calc
+
+namespace orbek::calc {
+namespace {
+
+TEST(AntennaInputs, SpectraThatFaultEverywhereAreRefusedAtInput) {
+  struct Case { const char* name; int ant, Nt; long double m; int KphiOn; bool automatic; long double ei; int code; };
+  const Case cases[] = {
+      {"helix of no turns", 6, 0, 1, 0, false, 0, 5},
+      {"helix of three turns", 6, 3, 1, 0, false, 0, -1},
+      {"Nagoya at m = 0", 3, 0, 0, 0, false, 0, 5},
+      {"half helix at m = 0", 5, 0, 0, 0, false, 0, 5},
+      {"one loop at m = 0", 0, 0, 0, 0, false, 0, -1},
+      {"user formula at m = 0", 5, 0, 0, 1, false, 0, -1},
+      {"user formula, helix of no turns", 6, 0, 1, 1, false, 0, -1},
+      {"conducting end plates", 0, 0, 0, 0, true, -1, -1},
+      {"insulating end plates", 0, 0, 0, 0, true, 1, -1},
+      {"plate sign -1.7 reads as -1", 0, 0, 0, 0, true, -1.7L, -1},
+      {"plate sign 0.5", 0, 0, 0, 0, true, 0.5L, 5},
+      {"no end plates in a cavity", 0, 0, 0, 0, true, 0, 5},
+      {"unbounded: ei unused", 0, 0, 0, 0, false, 0.5L, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::WaveInputs in;
+    in.ant = c.ant;
+    in.Nt = c.Nt;
+    in.m = c.m;
+    in.KphiOn = c.KphiOn;
+    in.KphiFormula = "k";
+    in.Automatic = c.automatic;
+    in.ei = c.ei;
+    if (c.automatic) in.km0 = in.dk = 3.141592653589793, in.kmx = 20 * in.dk;
+    testing::ReadWaveInputs(in);
+    EXPECT_EQ(CheckInputs(), c.code == -1 ? 0 : 1);
+    EXPECT_EQ(engine.p.errcode, c.code);
+  }
 }
 
 }  // namespace
