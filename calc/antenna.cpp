@@ -6,6 +6,7 @@
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
 #include "calc/reporting.h"
+#include "formula/formula.h"
 
 namespace orbek::calc {
 
@@ -34,6 +35,15 @@ Complex HelixTurnSum(long double Nt, long double LA, long double k, long double 
 }
 
 Complex AntennaKphi(int ant, long double k, long double LA, long double Nt, long double m) {
+  const EngineParams& p = engine.p;
+  if (p.KphiOn != 0) {
+    // The user's formula replaces every built-in type. An exception of the evaluator ends the
+    // calculation like a floating-point fault (ComputeStages).
+    formula::Kphi1_Def context(k, p.q1, p.q2, p.q3, p.q4, m, LA);
+    Complex value;
+    formula::EvaluateFormula(value, context, p.KphiFormula);
+    return value;
+  }
   // g = -2/(pi m), formed only by the types that use it: the loops are valid for m = 0.
   const auto g = [m] { return -2.0 / (PI * m); };
   switch (ant) {

@@ -183,6 +183,35 @@ TEST_F(AntennaSpectrum, FaultsOnlyWhereAFormulaDividesByZero) {
   }
 }
 
+TEST_F(AntennaSpectrum, UserFormulaReplacesTheBuiltInTypes) {
+  // The formula sees k, q1..q4, m and LA; the antenna type (here a helix of no turns, which would
+  // divide by zero) is not looked at. KM is the formula at -k.
+  UseGrid({5, 7.5L, 23});
+  engine.p.KphiOn = 1;
+  engine.p.KphiFormula = "(k*LA)+(q1)\n";
+  engine.p.ant = 6;
+  engine.p.Nt = 0;
+  engine.p.LA = 0.2L;
+  engine.p.q1 = 3;
+  platform::FpFaultScope faults;
+  TotalFieldsPart4();
+  EXPECT_FALSE(faults.Raised());
+  const AntennaState& a = engine.antenna;
+  for (int j = 0; j <= engine.p.nk; ++j) {
+    const long double k = engine.grids.k_v[j];
+    EXPECT_NEAR(a.K[j].re, k * 0.2L + 3, 1e-17L);
+    EXPECT_NEAR(a.KM[j].re, -k * 0.2L + 3, 1e-17L);
+    EXPECT_EQ(a.K[j].im, 0);
+  }
+  // In the cavity each of K and KM holds the formula at +k and -k: A(k) + ei A(-k) e^(-ik Lc).
+  engine.p.Automatic = true;
+  engine.p.ei = 1;
+  engine.p.Lc = 1;
+  const Complex K = CavityKphi(6, 5, 0.2L, 0, 1);
+  EXPECT_NEAR(K.re, 4 + 2 * std::cos(-5.0), 1e-15L);
+  EXPECT_NEAR(K.im, 2 * std::sin(-5.0), 1e-15L);
+}
+
 TEST_F(AntennaSpectrum, PartFourLogsItsLineAndSteps) {
   UseGrid({5});
   testing::Recorder::Instance().Clear();
