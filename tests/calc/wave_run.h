@@ -28,12 +28,12 @@ struct WaveInputs {
 };
 
 //! The start of a run with these inputs: start banner, parameter intake and debug options, as the
-//! entry does them (the S-Pk spectra requested, no scan).
+//! entry does them (the Pr output requested, so that the k grid is the point's own; no scan).
 inline void ReadWaveInputs(const WaveInputs& in) {
   static const std::uint8_t noFiles[7] = {};
   calc::StartBanner();
   calc::ReadParameters(in.a, in.b, in.c, in.no, 0, in.no, 0, 0, in.Bo, 0, in.Bo, in.fo, in.m, in.ant, in.Nt, in.LA,
-                 in.N, in.km0, in.dk, in.kmx, in.ion, in.col, "t", 0x01, 0.2L, 0.02L, -0.63L, 0.63L, in.ei,
+                 in.N, in.km0, in.dk, in.kmx, in.ion, in.col, "t", 0x02, 0.2L, 0.02L, -0.63L, 0.63L, in.ei,
                  in.ZA, in.Automatic, in.Lc, noFiles, noFiles, in.Pga, in.Pgc, in.sP, in.tP, in.Tea, in.Tec,
                  in.sT, in.tT, 0, 0, 0, 0, in.KphiOn, in.KphiFormula, 0, 0);
   calc::SetDebugOptions(in.EB, 0, 0, 0);
