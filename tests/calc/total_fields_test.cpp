@@ -27,33 +27,11 @@
 namespace orbek::calc {
 namespace {
 
-using testing::WaveInputs;
-using testing::WaveRun;
+using namespace orbek::testing;  // the wave-run helpers of tests/calc/wave_run.h
 
 long double Abs(const Complex& z) { return std::sqrt(Norm(z)); }
 
-struct FieldCase {
-  const char* name;
-  WaveInputs inputs;
-};
-
-WaveInputs WithMode(long double m, int ant) {
-  WaveInputs in;
-  in.m = m;
-  in.ant = ant;
-  return in;
-}
-// Five times the default field at ten times the density: the Trivelpiece-Gould wave is evanescent
-// over a fraction of a millimetre and its profiles are scaled at every k point.
-WaveInputs HighFieldScaled() {
-  WaveInputs in;
-  in.Bo = 1000;
-  in.no = 1e13L;
-  in.kmx = 15;
-  return in;
-}
-
-const FieldCase kFieldCases[] = {{"window defaults", WaveInputs{}},
+const WaveCase kFieldCases[] = {{"window defaults", WaveInputs{}},
                                  {"m = 0 loop", WithMode(0, 0)},
                                  {"m = -1 helix", WithMode(-1, 5)},
                                  {"m = 2 Nagoya", WithMode(2, 3)},
@@ -145,17 +123,14 @@ TEST(TotalFields, MaxwellAlgebraicComponentsHoldToRounding) {
   // The relations mix terms up to the column's largest, so rounding shows relative to that scale;
   // the roots T1, T2 come from double-precision square roots, which bounds how exactly the
   // profiles solve the dispersion relation.
-  constexpr long double kTol = 1e-11;
-  for (const auto& c : kFieldCases) {
-    SCOPED_TRACE(c.name);
-    WaveRun run(c.inputs);
-    ASSERT_EQ(run.errflags, 0u);
+  ForEachWaveRun(kFieldCases, [](const WaveCase&) {
+    constexpr long double kTol = 1e-11;
     const Residuals r = MaxwellResiduals();
     EXPECT_LT(r.faradayR, kTol);
     EXPECT_LT(r.faradayPhi, kTol);
     EXPECT_LT(r.ampereR, kTol);
     EXPECT_LT(r.amperePhi, kTol);
-  }
+  });
 }
 
 TEST(TotalFields, MaxwellAxialComponentsHoldToTheGridOrder) {
@@ -188,10 +163,7 @@ TEST(TotalFields, EdgeFieldsMatchTheAntennaDrivenVacuumFields) {
   // At r = a the plasma fields meet the vacuum solution between the plasma, the antenna sheet at b
   // and the wall at c. With the geometric stage's coefficients the two matching conditions read
   //   c2 DEz + c1 DBz + DBr = c5  and  c4 DEz + c3 DBz - k DBphi = -c7  (per unit antenna current).
-  for (const auto& c : kFieldCases) {
-    SCOPED_TRACE(c.name);
-    WaveRun run(c.inputs);
-    ASSERT_EQ(run.errflags, 0u);
+  ForEachWaveRun(kFieldCases, [](const WaveCase&) {
     const EngineParams& p = engine.p;
     const GeometricState& g = engine.geometric;
     const TotalFieldsState& f = engine.fields;
@@ -211,7 +183,7 @@ TEST(TotalFields, EdgeFieldsMatchTheAntennaDrivenVacuumFields) {
       EXPECT_NEAR(second.re, -c7, 1e-12L * scale);
       EXPECT_NEAR(second.im, 0, 1e-12L * scale);
     }
-  }
+  });
 }
 
 TEST(TotalFields, ScalingThresholdDoesNotChangeTheResults) {

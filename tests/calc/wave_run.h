@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include <gtest/gtest.h>
+
 #include "calc/check_inputs.h"
 #include "calc/engine_state.h"
 #include "calc/run_control.h"
@@ -65,5 +67,42 @@ class WaveRun {
  private:
   bool allocated_ = false;
 };
+
+//! A named input set of the physics tests.
+struct WaveCase {
+  const char* name;
+  WaveInputs inputs;
+};
+
+//! The defaults with another mode number and antenna type.
+inline WaveInputs WithMode(long double m, int ant) {
+  WaveInputs in;
+  in.m = m;
+  in.ant = ant;
+  return in;
+}
+
+//! Five times the default field at ten times the density: the Trivelpiece-Gould wave is evanescent
+//! over a fraction of a millimetre and its profiles are exponentially scaled (EB <= a |Im T2|) at
+//! every k point. Wave numbers up to 15 m^-1 keep the run short.
+inline WaveInputs HighFieldScaled() {
+  WaveInputs in;
+  in.Bo = 1000;
+  in.no = 1e13L;
+  in.kmx = 15;
+  return in;
+}
+
+//! Runs each case and hands the finished calculation to check; a case that fails its run fails the
+//! test and is skipped.
+template <typename Cases, typename Check>
+void ForEachWaveRun(const Cases& cases, Check check) {
+  for (const WaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WaveRun run(c.inputs);
+    EXPECT_EQ(run.errflags, 0u);
+    if (run.errflags == 0) check(c);
+  }
+}
 
 }  // namespace orbek::testing
