@@ -16,13 +16,16 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calc/engine_state.h"
+#include "calc/total_fields.h"
 #include "platform/complex.h"
 #include "tests/calc/wave_run.h"
+#include "tests/support/recording_callbacks.h"
 
 namespace orbek::calc {
 namespace {
@@ -227,6 +230,48 @@ TEST(TotalFields, ScalingThresholdDoesNotChangeTheResults) {
     const long double scale = largest(b);
     for (std::size_t x = 0; x < a.size(); ++x) ASSERT_LT(Abs(a[x] - b[x]), 1e-12L * scale) << x;
   }
+}
+
+}  // namespace
+}  // namespace orbek::calc
+
+namespace orbek::calc {
+namespace {
+
+using orbek::testing::Recorder;
+
+TEST(TotalFieldsStage, LogsItsPartsAndStopsAtACancel) {
+  WaveRun run(WaveInputs{});
+  ASSERT_EQ(run.errflags, 0u);
+  Recorder::Instance().Clear();
+  ComputeTotalFieldsStage();
+  const std::vector<std::string> lines = {".total fields",          "..part 1( DB )", "..part 2( DE )", "..part 3( DJ )",
+                                          "..part 4( K, KM, AI )", "..part 9( DB3, DE3, DJ3 )"};
+  EXPECT_EQ(Recorder::Instance().RunLog(), lines);
+  EXPECT_EQ(Recorder::Instance().CountUps(), 6);
+  for (void (*driver)() : {FreeTotalFields, AllocateTotalFields}) {
+    Recorder::Instance().Clear();
+    driver();
+    const std::vector<std::string> parts = {".for total fields", "..part 1", "..part 2", "..part 3", "..part 4",
+                                            "..part 9"};
+    EXPECT_EQ(Recorder::Instance().RunLog(), parts);
+    EXPECT_EQ(Recorder::Instance().CountUps(), 6);
+  }
+  // A cancel is seen between the parts: the part that runs finishes, the rest keep their values.
+  Recorder::Instance().Clear();
+  ConstThCancel = 1;
+  ComputeTotalFieldsStage();
+  ConstThCancel = 0;
+  EXPECT_EQ(Recorder::Instance().RunLog(), (std::vector<std::string>{".total fields", "..part 1( DB )"}));
+  EXPECT_EQ(engine.fields.DEr[3][4], Complex(0, 0));  // reallocated above, part 2 never ran
+}
+
+TEST(TotalFieldsStage, SecondFieldSetHasNoAxialElectricField) {
+  WaveRun run(WaveInputs{});
+  ASSERT_EQ(run.errflags, 0u);
+  const TotalFieldsState& f = engine.fields;
+  for (int i = 0; i <= static_cast<int>(engine.p.N); ++i)
+    for (int j = 0; j <= engine.p.nk; ++j) ASSERT_EQ(f.DE3z[i][j], Complex(0, 0)) << i << ", " << j;
 }
 
 }  // namespace
