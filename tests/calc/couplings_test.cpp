@@ -22,7 +22,7 @@ namespace orbek::calc {
 namespace {
 
 // N = 2 (rows r = dr, 2 dr, a) and nk = 2, with every input of parts 2 to 5 set by hand.
-class CouplingsFixture : public ::testing::Test {
+class CouplingSums : public ::testing::Test {
  protected:
   static constexpr int kRows = 3, kPoints = 3;
 
@@ -79,7 +79,7 @@ class CouplingsFixture : public ::testing::Test {
   }
 };
 
-TEST_F(CouplingsFixture, RadialAndWaveNumberIntegralsTakeTheirWeights) {
+TEST_F(CouplingSums, RadialAndWaveNumberIntegralsTakeTheirWeights) {
   CouplingsState& c = engine.couplings;
   for (int i = 0; i < kRows; ++i)
     for (int j = 0; j < kPoints; ++j) c.SC[i][j] = Complex(1 + i + 10 * j, 0.5L * i - j);
@@ -107,7 +107,7 @@ TEST_F(CouplingsFixture, RadialAndWaveNumberIntegralsTakeTheirWeights) {
   EXPECT_NEAR(c.R, fromPr, 1e-15L * std::fabs(R));
 }
 
-TEST_F(CouplingsFixture, EdgeEstimateReadsTheLastRowOnly) {
+TEST_F(CouplingSums, EdgeEstimateReadsTheLastRowOnly) {
   EngineParams& p = engine.p;
   TotalFieldsState& f = engine.fields;
   for (int i = 0; i < kRows; ++i)
@@ -131,7 +131,7 @@ TEST_F(CouplingsFixture, EdgeEstimateReadsTheLastRowOnly) {
   EXPECT_NEAR(engine.couplings.Rant, 2 * p.dk * sum, 1e-15L * std::fabs(sum));
 }
 
-TEST_F(CouplingsFixture, LosslessColumnGivesAnErrWithoutAFault) {
+TEST_F(CouplingSums, LosslessColumnGivesAnErrWithoutAFault) {
   // No absorption anywhere (SC = 0) makes R = 0 exactly; the relative difference of R and Rant is
   // then not a number, which must not stop the calculation.
   struct Case { long double edgeB; const char* err; };

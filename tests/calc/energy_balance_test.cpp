@@ -59,7 +59,9 @@ TEST(EnergyBalance, AbsorbedPowerConvergesToTheAntennaResistance) {
     // The edge estimate does not depend on the grid: it reads the exact profiles at r = a.
     EXPECT_NEAR(fine.Rant, coarse.Rant, 1e-13L * coarse.Rant);
   }
-  EXPECT_GT(RunBalance(HighFieldScaled(), 49).scaledColumns, engine.p.nk);
+  // The high-field case does take the scaled branch, at every k point.
+  const Balance scaled = RunBalance(HighFieldScaled(), 49);
+  EXPECT_EQ(scaled.scaledColumns, engine.p.nk + 1);
 }
 
 TEST(EnergyBalance, RadialAndWaveNumberIntegralsAgree) {
