@@ -231,6 +231,9 @@ TEST(AntennaInputs, SpectraThatFaultEverywhereAreRefusedAtInput) {
   const Case cases[] = {
       {"helix of no turns", 6, 0, 1, 0, false, 0, 5},
       {"helix of three turns", 6, 3, 1, 0, false, 0, -1},
+      {"helix of 10000 turns", 6, 10000, 1, 0, false, 0, -1},
+      {"helix of 10001 turns", 6, 10001, 1, 0, false, 0, 5},
+      {"Boswell gap of 10001 degrees", 4, 10001, 1, 0, false, 0, -1},
       {"Nagoya at m = 0", 3, 0, 0, 0, false, 0, 5},
       {"half helix at m = 0", 5, 0, 0, 0, false, 0, 5},
       {"one loop at m = 0", 0, 0, 0, 0, false, 0, -1},
