@@ -254,7 +254,8 @@ TEST_F(RunControl, FaultOutsideTheStagesIsRecordedAndTheRunStillEnds) {
   ExpectEndOfRun();
 }
 
-TEST_F(RunControl, ComputeStagesStartsFromClearFlags) {
+// ComputeStages on its own, as the scan passes call it once per point.
+TEST_F(RunControl, ComputeStagesRecordsItsOwnFaultsOnly) {
   UniformRunArgs args;
   testing::RunUniform(args);
   testing::ReadUniformParameters(args);
@@ -264,6 +265,16 @@ TEST_F(RunControl, ComputeStagesStartsFromClearFlags) {
   DivideByZero();  // left over from before the calculation
   ComputeStages();
   EXPECT_EQ(engine.p.errflags, 0u);
+
+  // A fault of the last stage is recorded by ComputeStages itself and leaves the flags clear, so
+  // that the next scan point starts clean.
+  gStage = PipelineStages().size() - 1;
+  gAction = ExpOverflow;
+  engine.hooks.afterStage = AfterStage;
+  ComputeStages();
+  EXPECT_EQ(engine.p.errflags, ERR_COMPUTE);
+  EXPECT_EQ(engine.p.errcode, COMPUTE_ERROR);
+  EXPECT_FALSE(platform::FpFaultRaised());
   DeallocateAll();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/run_control.h"
+#include "platform/fp_check.h"
 
 namespace orbek::testing {
 
@@ -47,8 +48,10 @@ inline unsigned RunUniform(const UniformRunArgs& r) {
 
 namespace orbek::testing {
 
-//! The intake of a run without the run: ReadParameters and SetDebugOptions with the arguments.
+//! The intake of a run without the run: ReadParameters and SetDebugOptions with the arguments,
+//! from clear fault flags as a run starts.
 inline void ReadUniformParameters(const UniformRunArgs& r) {
+  platform::ClearFpFaults();
   calc::ReadParameters(r.a, r.b, r.c, r.no0, r.dno, r.nox, r.spare1, r.spare2, r.Bo0, r.dBo, r.Box, r.fo, r.m,
                        r.ant, r.Nt, r.LA, r.N, r.km0, r.dk, r.kmx, r.ion.c_str(), r.col, r.fileout.c_str(),
                        r.outflags, r.zp, r.rp, r.z0, r.zx, r.ei, r.ZA, r.Automatic, r.Lc, r.zpflags, r.rpflags,
