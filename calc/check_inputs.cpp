@@ -92,8 +92,8 @@ ErrorCode FirstFailure(const EngineParams& p) {
   const long double rows = p.N + 1;
   const long double nk = KIntervalBound(p);
   if (!(nk <= NK_MAX) || rows * (nk + 1) > RADIAL_K_POINTS_MAX) return BAD_INPUT;
-  const long double nz = (p.zx - p.z0) * 100;
-  if (!(nz <= Z_STEPS_MAX) || rows * (nz + 1) > RADIAL_Z_POINTS_MAX) return Z_RANGE;
+  if (!((p.zx - p.z0) * 100 <= Z_STEPS_MAX)) return Z_RANGE;
+  if (rows * (AxialStepCount(p.z0, p.zx) + 1) > RADIAL_Z_POINTS_MAX) return Z_RANGE;
   // The z line's row must be a row of the arrays: rp = a would give row N + 1.
   if (berp && RadialRowOf(p.rp, p.a, p.N) > p.N) return RP_OUT_OF_RANGE;
 

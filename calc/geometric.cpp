@@ -6,7 +6,6 @@
 #include "calc/bessel.h"
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
-#include "calc/faults.h"
 #include "calc/reporting.h"
 #include "calc/modified_bessel.h"
 #include "platform/exports.h"
@@ -82,7 +81,6 @@ void ComputeGeometricStage() {
   GeometricPart5();
   if (CancelRequested()) return;
   GeometricPart6();
-  ThrowIfFault();
 }
 
 void GeometricPart1() {

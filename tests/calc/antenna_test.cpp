@@ -11,6 +11,7 @@
 
 #include "calc/antenna.h"
 #include "calc/check_inputs.h"
+#include "calc/run_control.h"
 #include "calc/engine_state.h"
 #include "platform/fp_check.h"
 #include "tests/calc/wave_run.h"
@@ -257,7 +258,8 @@ TEST(AntennaInputs, SpectraThatFaultEverywhereAreRefusedAtInput) {
     in.Automatic = c.automatic;
     in.ei = c.ei;
     if (c.automatic) in.km0 = in.dk = 3.141592653589793, in.kmx = 20 * in.dk;
-    testing::ReadWaveInputs(in);
+    StartBanner();
+    testing::ReadUniformParameters(in);
     EXPECT_EQ(CheckInputs(), c.code == -1 ? 0 : 1);
     EXPECT_EQ(engine.p.errcode, c.code);
   }

@@ -82,7 +82,8 @@ TEST(BesselJReference, ScaledColumnMatchesDecayingPhaseTimesJ) {
     const bool expansion = Abs(p.z) >= 11;
     if (expansion && std::fabs(p.z.im) < 5) continue;
     SCOPED_TRACE(Describe(p));
-    const long double dropped = expansion ? kDroppedHalfRatio * std::exp(-2 * std::fabs(static_cast<double>(p.z.im))) : 0;
+    const long double dropped =
+        expansion ? kDroppedHalfRatio * std::exp(-2 * std::fabs(static_cast<double>(p.z.im))) : 0;
     const long double tolerance = BranchTolerance(p.z) + dropped;
     EXPECT_LE(RelativeError(ScaledBesselJ(p.n, p.z, w), p.scaledJ, ScaledBesselScale(p.z, p.scaledJ)), tolerance);
     EXPECT_LE(RelativeError(ScaledBesselJPrime(p.n, p.z, w), p.scaledDJ, ScaledBesselScale(p.z, p.scaledDJ)),

@@ -33,7 +33,8 @@ inline long double BesselScale(const Complex& z, const Complex& value) {
   const long double r = calc::Abs(z);
   const long double magnitude = calc::Abs(value);
   if (r < 1) return magnitude;
-  return std::max<long double>(magnitude, std::exp(std::fabs(static_cast<double>(z.im))) / std::sqrt(static_cast<double>(r)));
+  const long double envelope = std::exp(std::fabs(static_cast<double>(z.im))) / std::sqrt(static_cast<double>(r));
+  return std::max(magnitude, envelope);
 }
 
 // The same for a scaled value e^(isz) J, whose envelope is 1/sqrt|z|.

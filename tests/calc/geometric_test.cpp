@@ -11,6 +11,7 @@
 
 #include "calc/bessel.h"
 #include "calc/faults.h"
+#include "calc/stage_pipeline.h"
 #include "tests/calc/wave_stage_fixture.h"
 
 namespace orbek::test {
@@ -220,6 +221,27 @@ TEST_F(GeometricStage, WaveNumberBelowVacuumFaults) {
   EXPECT_THROW(calc::ComputeGeometricStage(), calc::ComputeFault);
   EXPECT_EQ(testing::Recorder::Instance().RunLog(),
             (std::vector<std::string>{".geometric functions", "..part 1( T0 )"}));
+}
+
+// In the pipeline the three stages run after the grids, in their order, and a calculation at the
+// defaults ends without a fault.
+TEST_F(GeometricStage, WaveStagesRunInThePipeline) {
+  Prepare(Defaults());
+  FreeStages();
+  engine.p.ant = 5, engine.p.LA = 0.2L;
+  calc::AllocateAll();
+  testing::Recorder::Instance().Clear();
+  calc::ComputeStages();
+  const std::vector<std::string> log = testing::Recorder::Instance().RunLog();
+  calc::DeallocateAll();
+  EXPECT_EQ(engine.p.errflags, 0u);
+  std::vector<std::string> stages;
+  for (const std::string& line : log)
+    if (line[0] == '.' && line[1] != '.') stages.push_back(line);
+  ASSERT_GE(stages.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(stages.begin() + 2, stages.begin() + 6),
+            (std::vector<std::string>{".discrete variables", ".dielectric functions", ".basis functions",
+                                      ".geometric functions"}));
 }
 
 }  // namespace
