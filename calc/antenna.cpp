@@ -5,6 +5,7 @@
 #include "calc/complex_functions.h"
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
+#include "calc/real_abs.h"
 #include "calc/reporting.h"
 #include "formula/formula.h"
 
@@ -91,7 +92,7 @@ void TotalFieldsPart4() {
   const RealKArray& k_v = engine.grids.k_v;
   // Without the cavity both +k and -k carry the antenna's whole spectrum; with the end-plate image
   // the two halves are the same standing wave, counted once.
-  const long double d = std::fabs(std::trunc(p.ei)) + 1;
+  const long double d = Abs(std::trunc(p.ei)) + 1;
   const long double Nt = p.Nt;
   for (int j = 0; j <= p.nk; ++j) {
     a.K[j] = CavityKphi(p.ant, k_v[j], p.LA, Nt, p.m);
