@@ -14,10 +14,11 @@ namespace orbek::calc {
 namespace {
 
 // The spectrum's pi is the double 3.14159265358979 held in extended precision, not the full pi;
-// 1/pi is the extended quotient by that value.
+// 1/pi is the extended quotient by that value, 1/180 the extended quotient (degrees to half turns).
 constexpr long double PI = 3.14159265358979;
-constexpr long double INV_PI = 1.0L / PI;
-constexpr long double INV_180 = 1.0L / 180.0L;
+constexpr long double HALF_TURN_DEG = 180;
+constexpr long double INV_PI = 1 / PI;
+constexpr long double INV_180 = 1 / HALF_TURN_DEG;
 
 }  // namespace
 

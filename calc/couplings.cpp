@@ -7,11 +7,11 @@
 #include <limits>
 #include <string>
 
+#include "calc/complex_functions.h"
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"
 #include "calc/faults.h"
 #include "calc/real_abs.h"
-#include "calc/complex_functions.h"
 #include "calc/reporting.h"
 #include "platform/exports.h"
 
