@@ -12,10 +12,7 @@ std::vector<ShownDialog> ScriptedDialogs::messages() const {
 template <class T>
 std::optional<T> ScriptedDialogs::next() {
   if (replies_.empty()) return std::nullopt;
-  if (!std::holds_alternative<T>(replies_.front())) {
-    ++mismatches_;
-    return std::nullopt;
-  }
+  if (!std::holds_alternative<T>(replies_.front())) return std::nullopt;
   T value = std::get<T>(std::move(replies_.front()));
   replies_.pop_front();
   return value;

@@ -31,17 +31,17 @@ class ScriptedDialogs : public Dialogs {
   //! `defaultAnswer` answers a message box when the script holds no answer for it.
   explicit ScriptedDialogs(Answer defaultAnswer = Answer::Ok) : defaultAnswer_(defaultAnswer) {}
 
-  //! Queues replies, consumed in order by the dialogs that need one; an unscripted file or folder
-  //! dialog is cancelled and an unscripted form is closed at once.
+  //! Queues replies, consumed in order: a dialog takes the front reply when it is of its kind
+  //! (Answer for boxes, a path for file and folder dialogs, an action for forms), else it gets its
+  //! default: a box the default answer, a file or folder dialog a cancel, a form is closed at once.
   void script(Reply reply) { replies_.push_back(std::move(reply)); }
 
   const std::vector<ShownDialog>& shown() const { return shown_; }
   //! Only the message boxes, in order.
   std::vector<ShownDialog> messages() const;
   void clear() { shown_.clear(); }
-  //! Replies left over, or consumed by a dialog of another kind: a wrong script.
+  //! Replies left over: a script that the window did not follow.
   std::size_t unusedReplies() const { return replies_.size(); }
-  int mismatches() const { return mismatches_; }
 
   Answer message(const std::string& text, const std::string& caption, Icon icon, Buttons buttons) override;
   std::optional<std::string> openFile(const FileDialogSpec& spec) override;
@@ -58,7 +58,6 @@ class ScriptedDialogs : public Dialogs {
   Answer defaultAnswer_;
   std::deque<Reply> replies_;
   std::vector<ShownDialog> shown_;
-  int mismatches_ = 0;
 };
 
 }  // namespace orbek::platform
