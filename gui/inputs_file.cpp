@@ -99,6 +99,8 @@ bool ParseInputs(std::string_view text, InputsFileContents& contents) {
   for (std::size_t i = 0; i < kInputKeys.size(); ++i) {
     const std::size_t comma = valueLine.find(',');
     contents.values[i] = std::string(valueLine.substr(0, comma));
+    // An empty field is what ",," refuses; at the end of the line (a cut file) it is the same fault.
+    if (contents.values[i].empty()) return false;
     valueLine = comma == std::string_view::npos ? std::string_view{} : valueLine.substr(comma + 1);
   }
 

@@ -80,7 +80,7 @@ struct InputsFileContents {
 };
 
 //! Parses a whole file; false when it is not one the writer could have made: not 104 commas, an
-//! empty field, or a value line without its 52 values.
+//! empty field (also the last one), or a value line without its 52 values.
 bool ParseInputs(std::string_view text, InputsFileContents& contents);
 
 //! Puts parsed contents into the window in key order. The converted fields (dno, dBo, ant and the
