@@ -131,6 +131,8 @@ class TFormHeadquarter : public QWidget {
   //! Element i of each group is the box of zpflags[i] (rpflags[i]): the "All" box, then 1..6.
   std::array<QCheckBox*, 7> zpBoxes{}, rpBoxes{};
   QCheckBox *CheckBox_BEzp, *CheckBox_BErp;
+  QCheckBox *Check_zp1, *Check_zp2, *Check_zp3, *Check_zp4, *Check_zp5, *Check_zp6;
+  QCheckBox *Check_rp1, *Check_rp2, *Check_rp3, *Check_rp4, *Check_rp5, *Check_rp6;
 
   // Page 2, Computation Log
   platform::Memo *MemoRunning, *MemoDebugLog;

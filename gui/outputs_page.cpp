@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "gui/form_headquarter.h"
 #include "gui/page_layout.h"
@@ -101,6 +102,10 @@ void TFormHeadquarter::buildOutputsPage() {
                      rpBoxes, page);
   CheckBox_BEzp = zpBoxes[0];
   CheckBox_BErp = rpBoxes[0];
+  std::tie(Check_zp1, Check_zp2, Check_zp3, Check_zp4, Check_zp5, Check_zp6) =
+      std::tie(zpBoxes[1], zpBoxes[2], zpBoxes[3], zpBoxes[4], zpBoxes[5], zpBoxes[6]);
+  std::tie(Check_rp1, Check_rp2, Check_rp3, Check_rp4, Check_rp5, Check_rp6) =
+      std::tie(rpBoxes[1], rpBoxes[2], rpBoxes[3], rpBoxes[4], rpBoxes[5], rpBoxes[6]);
   Edit_zp->setEnabled(false);
   Edit_rp->setEnabled(false);
   groups->addWidget(GroupBox_zp);
