@@ -34,8 +34,9 @@ struct AntUserValue {
   double re;
   double im;
 };
-//! The user antenna formula of the current run at wave number k [m^-1].
-AntUserValue Ant_User(double k, double q1, double q2, double q3, double q4, double m, double LA);
+//! The user antenna formula of the current run at wave number k [m^-1]. Never fails into the
+//! caller: a formula that cannot be evaluated there gives a quiet NaN pair.
+AntUserValue Ant_User(double k, double q1, double q2, double q3, double q4, double m, double LA) noexcept;
 
 // ---- Engine-only operations of the built-in engine (not exported) ----
 

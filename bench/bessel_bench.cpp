@@ -1,0 +1,47 @@
+// Cost of the complex Bessel functions on each method: the 31-term series below |z| = 11, the
+// 10-term Hankel expansion above, and the scaled forms of both.
+
+#include <benchmark/benchmark.h>
+
+#include "calc/bessel.h"
+#include "calc/engine_state.h"
+
+namespace {
+
+using orbek::Complex;
+
+void SetThreshold() { orbek::calc::engine.p.EB = 23; }
+
+void BM_BesselJSeries(benchmark::State& state) {
+  const Complex z(4.0, 3.0);  // |z| = 5
+  for (auto _ : state) benchmark::DoNotOptimize(orbek::calc::BesselJ(1, z));
+}
+BENCHMARK(BM_BesselJSeries);
+
+void BM_BesselJExpansion(benchmark::State& state) {
+  const Complex z(16.0, 12.0);  // |z| = 20
+  for (auto _ : state) benchmark::DoNotOptimize(orbek::calc::BesselJ(1, z));
+}
+BENCHMARK(BM_BesselJExpansion);
+
+void BM_ScaledBesselJSeries(benchmark::State& state) {
+  SetThreshold();
+  const Complex z(1.0, 9.0), w(2.0, 40.0);  // a scaled column, |z| < 11
+  for (auto _ : state) benchmark::DoNotOptimize(orbek::calc::ScaledBesselJ(1, z, w));
+}
+BENCHMARK(BM_ScaledBesselJSeries);
+
+void BM_ScaledBesselJExpansion(benchmark::State& state) {
+  SetThreshold();
+  const Complex z(2.0, 40.0), w(2.0, 40.0);  // a scaled column, |z| >= 11
+  for (auto _ : state) benchmark::DoNotOptimize(orbek::calc::ScaledBesselJ(1, z, w));
+}
+BENCHMARK(BM_ScaledBesselJExpansion);
+
+void BM_BesselJPrime(benchmark::State& state) {
+  const Complex z(4.0, 3.0);
+  for (auto _ : state) benchmark::DoNotOptimize(orbek::calc::BesselJPrime(1, z));
+}
+BENCHMARK(BM_BesselJPrime);
+
+}  // namespace

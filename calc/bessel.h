@@ -1,0 +1,60 @@
+#pragma once
+// Bessel functions of the first kind J_n(z) of integer order and complex argument, their
+// derivatives, and an exponentially scaled form for strongly evanescent radial waves.
+//
+// Two methods share the plane: a 31-term power series for |z| < 11 and a 10-term Hankel
+// large-argument expansion for |z| >= 11 (|z| from the double square root; 11 itself takes the
+// expansion). Both are accurate for Re z >= 0, where the engine evaluates them (z = r T with the
+// radial roots T in the right half-plane); near arg z = pi the expansion is off by percent.
+// z = 0 is outside the domain: the series takes ln|z/2|, which raises the division-by-zero flag.
+//
+// Scaling: where a wave-number column decays strongly (EB <= |Im(a T)|), the engine multiplies
+// J_n(z) by e^(i s z) with s = UpperHalfSign(z), which is e^(-|Im z|) times a phase, so that the
+// product stays of order one where J_n itself grows like e^|Im z| and would overflow.
+
+#include "platform/complex.h"
+
+namespace orbek::calc {
+
+//! J_n(z) for any integer n; J_-n = (-1)^n J_n with (-1)^n formed as cos(n pi) + i sin(n pi), so
+//! that J_-n carries an imaginary part of relative size 1e-16 for odd n.
+Complex BesselJ(int n, const Complex& z);
+
+//! dJ_n/dz = (n/z) J_n(z) - J_(n+1)(z).
+Complex BesselJPrime(int n, const Complex& z);
+
+//! J_n(z), multiplied by e^(i s z) (s = UpperHalfSign(z)) when ScalingApplies(Im w). The engine
+//! passes w = a T, so that one wave-number column is scaled at every radius or at none.
+Complex ScaledBesselJ(int n, const Complex& z, const Complex& w);
+
+//! (n/z) ScaledBesselJ(n, z, w) - ScaledBesselJ(n + 1, z, w): in the scaled case e^(i s z) J'_n(z),
+//! not the derivative of the scaled function.
+Complex ScaledBesselJPrime(int n, const Complex& z, const Complex& w);
+
+//! The scaling test of a wave-number column, shared by every user of the scaled solutions:
+//! EB <= |Im w| with w = a T (EB of the engine's parameters).
+bool ScalingApplies(long double imW);
+
+//! +1 when Re z > 0, or Re z = 0 and Im z >= 0; otherwise -1.
+int RightHalfSign(const Complex& z);
+
+//! -RightHalfSign(i z): +1 when Im z > 0, or Im z = 0 and Re z < 0; otherwise -1 (also for z = 0
+//! and for positive real z). For Im z != 0, e^(i s z) decays like e^(-|Im z|).
+int UpperHalfSign(const Complex& z);
+
+// ---- the two methods, for n >= 0 ----
+
+//! sum_(i=0..30) (-1)^i (z/2)^(n+2i) / (i! Gamma(n+i+1)).
+Complex BesselJSeries(int n, const Complex& z);
+
+//! Hankel's expansion sqrt(2/(pi z)) [cos(chi) P - sin(chi) Q], chi = z - n pi/2 - pi/4, 10 terms.
+Complex BesselJLarge(int n, const Complex& z);
+
+//! e^(i s z) J_n(z) from the Hankel function that decays with it: e^(i z) H2_n(z)/2 for s = +1,
+//! e^(-i z) H1_n(z)/2 for s = -1. The other half, of relative size e^(-2|Im z|), is dropped.
+Complex ScaledBesselJLarge(int n, const Complex& z);
+
+//! Hankel's symbol (n, k) = Gamma(n + k + 1/2) / (k! Gamma(n - k + 1/2)), as a product.
+long double HankelSymbol(int n, int k);
+
+}  // namespace orbek::calc

@@ -1,0 +1,41 @@
+#include "calc/complex_functions.h"
+
+#include "calc/double_elementary.h"
+
+namespace orbek::calc {
+
+long double Abs(const Complex& z) { return DSqrt(Norm(z)); }
+
+long double Arg(const Complex& z) {
+  // atan2(+-0, -0) would be +-pi; the origin has argument 0 by convention.
+  if (z.re == 0 && z.im == 0) return 0;
+  return DAtan2(z.im, z.re);
+}
+
+Complex Exp(const Complex& z) {
+  const long double scale = DExp(z.re);
+  return {scale * DCos(z.im), scale * DSin(z.im)};
+}
+
+Complex Pow(const Complex& z, long double p) {
+  // At z = 0 the logarithm is -inf and raises the division-by-zero flag: the power is outside
+  // its domain there, and the caller's fault test sees it.
+  return Exp(Complex(p, 0) * Complex(DLog(Abs(z)), Arg(z)));
+}
+
+Complex Sqrt(const Complex& z) {
+  // The fourth root of re^2 + im^2 as two double square roots.
+  const long double rho = DSqrt(DSqrt(Norm(z)));
+  const long double half = Arg(z) / 2;
+  return {rho * DCos(half), rho * DSin(half)};
+}
+
+Complex Cos(const Complex& z) {
+  return {DCos(z.re) * DCosh(z.im), -(DSin(z.re) * DSinh(z.im))};
+}
+
+Complex Sin(const Complex& z) {
+  return {DSin(z.re) * DCosh(z.im), DCos(z.re) * DSinh(z.im)};
+}
+
+}  // namespace orbek::calc

@@ -1,0 +1,34 @@
+#pragma once
+// Elementary functions of a complex extended-precision argument, in the engine's rounding.
+//
+// Every real elementary function (sqrt, log, exp, sin, cos, sinh, cosh, atan2) is the double one:
+// its argument is rounded to double and its result widened again. Sums, products and quotients stay
+// in extended precision. The engine's digits depend on these rounding points, so the formulas below
+// are the polar textbook forms, not those of <complex>.
+
+#include "platform/complex.h"
+
+namespace orbek::calc {
+
+//! |z| = sqrt(re^2 + im^2), the extended sum handed to the double square root.
+long double Abs(const Complex& z);
+
+//! arg z = atan2(im, re) in (-pi, pi]; 0 for z = 0 (of either zero sign).
+long double Arg(const Complex& z);
+
+//! e^z = e^re (cos im + i sin im).
+Complex Exp(const Complex& z);
+
+//! z^p = e^((p + 0i)(ln|z| + i arg z)), principal branch (cut along the negative real axis).
+Complex Pow(const Complex& z, long double p);
+
+//! Principal square root sqrt(sqrt(re^2 + im^2)) (cos(arg/2) + i sin(arg/2)); Re >= 0.
+Complex Sqrt(const Complex& z);
+
+//! cos(a + ib) = cos a cosh b - i sin a sinh b.
+Complex Cos(const Complex& z);
+
+//! sin(a + ib) = sin a cosh b + i cos a sinh b.
+Complex Sin(const Complex& z);
+
+}  // namespace orbek::calc
