@@ -168,13 +168,30 @@ void WriteInputsFile(const std::string& path, bool quiet, const InputsWindow& wi
     writeFailed();
     return;
   }
-  out.imbue(std::locale::classic());
   const std::size_t slash = path.find_last_of('/');
-  WriteInputs(out, window, slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1));
+  const std::string_view ownName = slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  try {
+    WriteInputs(text, window, ownName);
+  } catch (const platform::ConversionError&) {
+    out << text.str();  // the file keeps what was written before the field that is no number
+    throw;
+  }
+  out << text.str();
   out.close();
   // A write that fails after the open (a full disk) is a failure too, not a success.
   if (!out) {
     writeFailed();
+    return;
+  }
+  // A comma in a comment or in the file's name, or an empty field, makes the file one that the
+  // reader refuses: say so instead of reporting success.
+  InputsFileContents check;
+  if (!ParseInputs(text.str(), check)) {
+    dialogs.message("The inputs file was written, but it cannot be read back: a comment or the file name holds a "
+                    "comma, or a field is empty.",
+                    "File IO Error", platform::Icon::Warning);
     return;
   }
   if (!quiet)

@@ -45,7 +45,8 @@ class InputsWindow {
   virtual void setAntennaIndex(int index) = 0;
   //! Ion list: the selected item's text (the typed text when no item is selected).
   virtual std::string ionText() const = 0;
-  //! Selects the item with exactly this text, none when no item matches.
+  //! Selects the item with exactly this text; when no item matches, none is selected and the text
+  //! stays in the list's edit, so that writing the window again keeps it.
   virtual void selectIon(const std::string& text) = 0;
   //! Cavity pages: 0 "Unbounded", 1 "Bounded". Density-profile pages: 0 uniform, 1 s-t-fa, 2 polynomial.
   virtual int cavityPage() const = 0;
@@ -88,7 +89,8 @@ bool ParseInputs(std::string_view text, InputsFileContents& contents);
 //! of the window changes.
 void ApplyInputs(const InputsFileContents& contents, InputsWindow& window);
 
-//! The window's operations on a file, with their boxes.
+//! The window's operations on a file, with their boxes. The writer warns instead of reporting
+//! success when its file is one the reader refuses (a comma in a comment or in the name).
 void WriteInputsFile(const std::string& path, bool quiet, const InputsWindow& window, platform::Dialogs& dialogs);
 void ReadInputsFile(const std::string& path, InputsWindow& window, platform::Dialogs& dialogs);
 

@@ -35,8 +35,7 @@ void WindowInputs::setAntennaIndex(int index) { w_.ComboBox_ant->setItemIndex(in
 std::string WindowInputs::ionText() const { return w_.ComboBox_ion->text(); }
 
 void WindowInputs::selectIon(const std::string& text) {
-  w_.ComboBox_ion->setItemIndex(w_.ComboBox_ion->findText(QString::fromStdString(text),
-                                                          Qt::MatchExactly | Qt::MatchCaseSensitive));
+  w_.ComboBox_ion->setText(text);
 }
 
 int WindowInputs::cavityPage() const { return w_.PageControl3->currentIndex(); }

@@ -43,9 +43,7 @@ class FakeInputsWindow : public InputsWindow {
   }
   std::string ionText() const override { return ion; }
   void selectIon(const std::string& text) override {
-    bool item = false;
-    for (const char* i : {"H2", "He", "Ne", "Ar", "N2"}) item = item || text == i;
-    ion = item ? text : "";
+    ion = text;
     calls.push_back("ion");
   }
   int cavityPage() const override { return cavity; }

@@ -227,8 +227,8 @@ TEST(InputsFileReader, PagesIonAndIncrementsFromTheirTexts) {
   struct Case { const char* automatic; const char* profile; const char* ion; const char* increm; int cavity, page;
                 const char* ionAfter; int incremAfter; };
   const Case cases[] = {{"TRUE", "Poly", "He", "1", 1, 2, "He", 1}, {"t", "u", "Ar", "0", 1, 0, "Ar", 0},
-                        {"T", "S", "xe", "5", 1, 1, "", 1},        {"FALSE", "STFA", "ar", "-2", 0, 1, "", 0},
-                        {"x", "", "N2", "0", 0, 2, "N2", 0},      {"", "U", "", "1", 0, 0, "", 1}};
+                        {"T", "S", "xe", "5", 1, 1, "xe", 1},      {"FALSE", "STFA", "ar", "-2", 0, 1, "ar", 0},
+                        {"x", "P", "N2", "0", 0, 2, "N2", 0},     {"F", "U", "Xe", "1", 0, 0, "Xe", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.automatic);
     FakeInputsWindow source;
@@ -349,6 +349,20 @@ TEST_F(InputsFileOnDisk, FailuresShowTheirBoxesAndChangeNothing) {
   EXPECT_EQ(boxes[2].caption, "File IO Error");
   for (const auto& b : boxes) EXPECT_EQ(b.icon, platform::Icon::Warning);
   EXPECT_EQ(target.calls, std::vector<std::string>{"focus fileout"});
+}
+
+TEST_F(InputsFileOnDisk, WriterWarnsWhenItsFileCannotBeReadBack) {
+  FakeInputsWindow w;
+  w.commentLines = {"Ar, 10 mTorr"};
+  WriteInputsFile((folder / "comma.csv").string(), false, w, dialogs);
+  WriteInputsFile((folder / "a,b.csv").string(), false, FakeInputsWindow(), dialogs);
+  const auto boxes = dialogs.messages();
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const auto& b : boxes) {
+    EXPECT_EQ(b.caption, "File IO Error");
+    EXPECT_NE(b.text.find("cannot be read back"), std::string::npos);
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder / "comma.csv")) << "the file is still written";
 }
 
 }  // namespace
