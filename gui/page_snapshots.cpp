@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabWidget>
@@ -31,8 +32,24 @@ void GrabAll(OrbekWindows& windows, const QString& folder) {
   report << "platform=" << QGuiApplication::platformName() << "\n";
   report << "size=" << w.width() << "x" << w.height() << "\n";
 
-  // What the X server shows, before any page switch: the proof that the window is on the screen.
-  if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(folder + "/screen.png");
+  // What the X server shows, before any page switch: the proof that the window is on the screen is
+  // that the screen, where the window lies, holds the window's own pixels.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QImage shown = screen->grabWindow(0).toImage();
+    shown.save(folder + "/screen.png");
+    const QImage own = w.grab().toImage().convertToFormat(shown.format());
+    const QPoint origin = w.mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
+    long same = 0, total = 0;
+    for (int y = 0; y < own.height(); y += 2) {
+      for (int x = 0; x < own.width(); x += 2) {
+        const QPoint p = origin + QPoint(x, y);
+        if (!shown.rect().contains(p)) continue;
+        ++total;
+        if (shown.pixel(p) == own.pixel(x, y)) ++same;
+      }
+    }
+    report << "screen_matches_window=" << (total ? static_cast<double>(same) / total : 0.0) << "\n";
+  }
   for (int i = 0; i < w.PageControl1->count(); ++i) {
     w.focus().silently([&] { w.PageControl1->setCurrentIndex(i); });
     QApplication::processEvents();
