@@ -59,6 +59,10 @@ void FocusTracker::move(QWidget* from, QWidget* to) {
     focusQuietly(back);
     return;
   }
+  if (!to) {
+    moving_ = false;
+    return;
+  }
   active_ = to;
   auto contains = [](QWidget* page, QWidget* w) { return w && (page == w || page->isAncestorOf(w)); };
   auto depth = [](QWidget* w) {
@@ -78,9 +82,13 @@ void FocusTracker::move(QWidget* from, QWidget* to) {
   for (QWidget* page : entered) run(enter_, page);
   run(enter_, to);
   moving_ = false;
-  // A handler may have sent the focus elsewhere meanwhile (a box closing, a code-made page switch).
+  // A handler may have sent the focus elsewhere meanwhile (a code-made page switch), or a box that
+  // closed may have left the window without a focused widget.
   QWidget* now = QApplication::focusWidget();
-  if (now && now->window() == window_ && controlOf(now) != active_) move(active_, controlOf(now));
+  if (now && now->window() == window_ && controlOf(now) != active_)
+    move(active_, controlOf(now));
+  else if (!now && QApplication::activeWindow() == window_ && active_)
+    focusQuietly(active_);
 }
 
 void FocusTracker::setFocusTo(QWidget* control) {
@@ -113,7 +121,7 @@ void FocusTracker::silently(const std::function<void()>& change) {
 }
 
 bool FocusTracker::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::WindowActivate && active_) {
+  if (watched == window_ && event->type() == QEvent::WindowActivate && active_ && !moving_) {
     QWidget* now = QApplication::focusWidget();
     if (!now || controlOf(now) != active_) focusQuietly(active_);
   }

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <string>
@@ -100,6 +102,43 @@ TEST_F(FocusFixture, ExitHandlerSendingTheFocusBackCancelsTheMove) {
   EXPECT_EQ(log, Log{"exit a"}) << "the target is not entered";
   EXPECT_EQ(focus->activeControl(), a);
   EXPECT_EQ(QApplication::focusWidget(), a);
+}
+
+// The real modal box, closed by a timer as a user would close it.
+void ShowRealBox(QWidget* owner) {
+  QTimer::singleShot(50, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) static_cast<QMessageBox*>(box)->accept();
+  });
+  QMessageBox::warning(owner, "Missing input", "Please specify a value");
+}
+
+TEST_F(FocusFixture, RealBoxInAnExitHandlerThatSendsTheFocusBack) {
+  click(a);
+  focus->onExit(a, [this] {
+    log.push_back("exit a");
+    ShowRealBox(&window);
+    focus->setFocusTo(a);
+  });
+  log.clear();
+  click(b);
+  activate(&window);  // the window is active again once the box has gone
+  EXPECT_EQ(log, Log{"exit a"}) << "the box caused no second exit and b was not entered";
+  EXPECT_EQ(focus->activeControl(), a);
+  EXPECT_EQ(QApplication::focusWidget(), a);
+}
+
+TEST_F(FocusFixture, RealBoxInAnEnterHandlerLeavesTheFocusOnTheTarget) {
+  click(a);
+  focus->onEnter(page0, [this] {
+    log.push_back("enter page0");
+    ShowRealBox(&window);
+  });
+  log.clear();
+  click(b);
+  activate(&window);
+  EXPECT_EQ(log, (Log{"exit a", "enter page0", "enter b"}));
+  EXPECT_EQ(focus->activeControl(), b);
+  EXPECT_EQ(QApplication::focusWidget(), b);
 }
 
 TEST_F(FocusFixture, CodeMadeChangesRunNoHandler) {
