@@ -35,7 +35,7 @@ void TFormHeadquarter::buildPlotSelectionPage() {
   for (auto* r : {RadioButtonRPk, RadioButtonRPr, RadioButtonRPz, RadioButtonBEJrzp, RadioButtonBEJrpz, RadioButton_RnB})
     files->addWidget(r);
   files->addStretch(1);
-  grid->addLayout(files, 0, 0, 3, 1);
+  grid->addLayout(files, 0, 0, 3, 1, Qt::AlignTop);
 
   GroupBox_whichline = new QGroupBox("Which no or Bo?", page);
   auto* which = new QVBoxLayout(GroupBox_whichline);
@@ -89,8 +89,7 @@ void TFormHeadquarter::buildPlotSelectionPage() {
   Button_plot = new QPushButton("&Plot", page);
   Button_plot->setFixedSize(96, 26);
   grid->addWidget(Button_plot, 3, 0, 1, 2, Qt::AlignHCenter);
-  grid->setRowStretch(3, 1);
-  grid->setRowStretch(4, 0);
+  grid->setRowStretch(4, 1);
   grid->setColumnStretch(1, 1);
 
   ComboBox_field->setItemIndex(0);
