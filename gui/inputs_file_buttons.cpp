@@ -11,11 +11,11 @@
 namespace orbek::gui {
 
 void TFormHeadquarter::Button_writeinputsClick() {
-  platform::FileDialogSpec spec;
-  spec.filter = "Space Limited (*.csv)|*.csv|All Files (*.*)|*.*";
-  spec.defaultExt = "csv";
-  spec.fileName = "*.csv";
-  if (const auto path = dialogs_.saveFile(spec)) {
+  platform::FileDialogOptions options;
+  options.filter = "Space Limited (*.csv)|*.csv|All Files (*.*)|*.*";
+  options.defaultExt = "csv";
+  options.fileName = "*.csv";
+  if (const auto path = dialogs_.saveFile(options)) {
     WindowInputs inputs(*this);
     WriteInputsFile(*path, false, inputs, dialogs_);
   }
@@ -33,10 +33,10 @@ void TFormHeadquarter::Button_readinputsClick() {
   } restore;
   std::error_code ec;
   restore.saved = std::filesystem::current_path(ec);
-  platform::FileDialogSpec spec;
-  spec.filter = "Comma Delimited(*.csv)|*.csv|All files (*.*)|*.*";
-  spec.mustExist = true;
-  if (const auto path = dialogs_.openFile(spec)) {
+  platform::FileDialogOptions options;
+  options.filter = "Comma Delimited(*.csv)|*.csv|All files (*.*)|*.*";
+  options.mustExist = true;
+  if (const auto path = dialogs_.openFile(options)) {
     WindowInputs inputs(*this);
     ReadInputsFile(*path, inputs, dialogs_);
   }

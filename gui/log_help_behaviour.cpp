@@ -40,12 +40,12 @@ void TFormHeadquarter::Button_savelogClick() { SaveLogLines(*MemoRunning); }
 void TFormHeadquarter::Button_save_programmer_logClick() { SaveLogLines(*MemoDebugLog); }
 
 void TFormHeadquarter::SaveLogLines(const platform::Memo& memo) {
-  platform::FileDialogSpec spec;
-  spec.filter = "Log files(*.log)|*.log|Text files(*.txt)|*.txt|All files(*.*)|*.*";
-  spec.defaultExt = "log";
-  spec.fileName = savelogName_;
-  spec.initialDir = Edit_Brow->text().toStdString();
-  const auto path = dialogs_.saveFile(spec);
+  platform::FileDialogOptions options;
+  options.filter = "Log files(*.log)|*.log|Text files(*.txt)|*.txt|All files(*.*)|*.*";
+  options.defaultExt = "log";
+  options.fileName = savelogName_;
+  options.initialDir = Edit_Brow->text().toStdString();
+  const auto path = dialogs_.saveFile(options);
   if (!path) return;
   savelogName_ = *path;
   std::ofstream out(*path, std::ios::binary | std::ios::trunc);

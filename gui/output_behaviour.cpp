@@ -85,11 +85,11 @@ void TFormHeadquarter::Check_KphiClick() {
 }
 
 void TFormHeadquarter::Button_KphiClick() {
-  platform::FileDialogSpec spec;
-  spec.filter = "Text(*.txt)|*.txt|All files (*.*)|*.*";
-  spec.initialDir = Edit_Brow->text().toStdString();
-  spec.mustExist = true;
-  if (const auto path = dialogs_.openFile(spec)) {
+  platform::FileDialogOptions options;
+  options.filter = "Text(*.txt)|*.txt|All files (*.*)|*.*";
+  options.initialDir = Edit_Brow->text().toStdString();
+  options.mustExist = true;
+  if (const auto path = dialogs_.openFile(options)) {
     std::error_code ec;
     const auto full = std::filesystem::absolute(*path, ec);
     Edit_Kphi_Txt->setText(QString::fromStdString(ec ? *path : full.string()));

@@ -14,7 +14,7 @@ enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
 //! A file dialog as the windows describe it. `filter` keeps the "Text|*.txt|All|*.*" form.
-struct FileDialogSpec {
+struct FileDialogOptions {
   std::string filter;
   std::string defaultExt;  // appended when the chosen name has no extension
   std::string fileName;    // initial name, such as "*.csv"
@@ -39,9 +39,9 @@ class Dialogs {
   virtual Answer message(const std::string& text, const std::string& caption, Icon icon,
                          Buttons buttons = Buttons::Ok) = 0;
   //! Open dialog: the chosen path, or nullopt on cancel.
-  virtual std::optional<std::string> openFile(const FileDialogSpec& spec) = 0;
+  virtual std::optional<std::string> openFile(const FileDialogOptions& options) = 0;
   //! Save dialog: asks before replacing a file and refuses a read-only one; nullopt on cancel.
-  virtual std::optional<std::string> saveFile(const FileDialogSpec& spec) = 0;
+  virtual std::optional<std::string> saveFile(const FileDialogOptions& options) = 0;
   //! Folder dialog with the given title, preselecting `start` when it is not empty.
   virtual std::optional<std::string> chooseFolder(const std::string& title, const std::string& start) = 0;
   //! The shell's "Open" verb on a document; failures are ignored, as the callers expect.

@@ -24,16 +24,16 @@ QMessageBox::Icon QtIcon(Icon icon) {
   return QMessageBox::NoIcon;
 }
 
-std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogSpec& spec, bool save) {
+std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogOptions& options, bool save) {
   QFileDialog dialog(owner);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setNameFilters(QtNameFilters(spec.filter));
-  if (!spec.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(spec.defaultExt));
-  if (!spec.initialDir.empty()) dialog.setDirectory(QString::fromStdString(spec.initialDir));
+  dialog.setNameFilters(QtNameFilters(options.filter));
+  if (!options.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(options.defaultExt));
+  if (!options.initialDir.empty()) dialog.setDirectory(QString::fromStdString(options.initialDir));
   // A pattern as initial name ("*.csv") only repeats the filter; Qt would take it as a name.
-  if (!spec.fileName.empty() && spec.fileName.find('*') == std::string::npos)
-    dialog.selectFile(QString::fromStdString(spec.fileName));
+  if (!options.fileName.empty() && options.fileName.find('*') == std::string::npos)
+    dialog.selectFile(QString::fromStdString(options.fileName));
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString chosen = dialog.selectedFiles().front();
     const QFileInfo info(chosen);
@@ -73,9 +73,9 @@ Answer QtDialogs::message(const std::string& text, const std::string& caption, I
   return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-std::optional<std::string> QtDialogs::openFile(const FileDialogSpec& spec) { return RunFileDialog(owner_, spec, false); }
+std::optional<std::string> QtDialogs::openFile(const FileDialogOptions& options) { return RunFileDialog(owner_, options, false); }
 
-std::optional<std::string> QtDialogs::saveFile(const FileDialogSpec& spec) { return RunFileDialog(owner_, spec, true); }
+std::optional<std::string> QtDialogs::saveFile(const FileDialogOptions& options) { return RunFileDialog(owner_, options, true); }
 
 std::optional<std::string> QtDialogs::chooseFolder(const std::string& title, const std::string& start) {
   const QString folder =

@@ -15,8 +15,8 @@ class QtDialogs : public Dialogs {
   void setOwner(QWidget* owner) { owner_ = owner; }
 
   Answer message(const std::string& text, const std::string& caption, Icon icon, Buttons buttons) override;
-  std::optional<std::string> openFile(const FileDialogSpec& spec) override;
-  std::optional<std::string> saveFile(const FileDialogSpec& spec) override;
+  std::optional<std::string> openFile(const FileDialogOptions& options) override;
+  std::optional<std::string> saveFile(const FileDialogOptions& options) override;
   std::optional<std::string> chooseFolder(const std::string& title, const std::string& start) override;
   void openDocument(const std::string& path) override;
   void showModal(ModalForm& form) override;

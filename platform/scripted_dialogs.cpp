@@ -31,20 +31,20 @@ Answer ScriptedDialogs::message(const std::string& text, const std::string& capt
   return defaultAnswer_ == Answer::Ok ? Answer::Yes : defaultAnswer_;
 }
 
-std::optional<std::string> ScriptedDialogs::openFile(const FileDialogSpec& spec) {
-  shown_.push_back({ShownDialog::Kind::OpenFile, {}, {}, Icon::None, Buttons::Ok, spec});
+std::optional<std::string> ScriptedDialogs::openFile(const FileDialogOptions& options) {
+  shown_.push_back({ShownDialog::Kind::OpenFile, {}, {}, Icon::None, Buttons::Ok, options});
   return nextPath();
 }
 
-std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogSpec& spec) {
-  shown_.push_back({ShownDialog::Kind::SaveFile, {}, {}, Icon::None, Buttons::Ok, spec});
+std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogOptions& options) {
+  shown_.push_back({ShownDialog::Kind::SaveFile, {}, {}, Icon::None, Buttons::Ok, options});
   return nextPath();
 }
 
 std::optional<std::string> ScriptedDialogs::chooseFolder(const std::string& title, const std::string& start) {
-  FileDialogSpec spec;
-  spec.initialDir = start;
-  shown_.push_back({ShownDialog::Kind::Folder, title, {}, Icon::None, Buttons::Ok, spec});
+  FileDialogOptions options;
+  options.initialDir = start;
+  shown_.push_back({ShownDialog::Kind::Folder, title, {}, Icon::None, Buttons::Ok, options});
   return nextPath();
 }
 

@@ -19,7 +19,7 @@ struct ShownDialog {
   std::string text;     // message text, or the document path
   Icon icon = Icon::None;
   Buttons buttons = Buttons::Ok;
-  FileDialogSpec file;  // open and save dialogs; initialDir holds the folder dialog's start
+  FileDialogOptions file;  // open and save dialogs; initialDir holds the folder dialog's start
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -44,8 +44,8 @@ class ScriptedDialogs : public Dialogs {
   std::size_t unusedReplies() const { return replies_.size(); }
 
   Answer message(const std::string& text, const std::string& caption, Icon icon, Buttons buttons) override;
-  std::optional<std::string> openFile(const FileDialogSpec& spec) override;
-  std::optional<std::string> saveFile(const FileDialogSpec& spec) override;
+  std::optional<std::string> openFile(const FileDialogOptions& options) override;
+  std::optional<std::string> saveFile(const FileDialogOptions& options) override;
   std::optional<std::string> chooseFolder(const std::string& title, const std::string& start) override;
   void openDocument(const std::string& path) override;
   void showModal(ModalForm& form) override;
