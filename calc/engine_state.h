@@ -6,6 +6,7 @@
 // Each stage keeps its arrays in a record of its own, declared beside the stage (calc/*_state.h).
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -88,6 +89,12 @@ struct EngineParams {
   int errcode = -1;                       //!< index into ErrorMessages of the last error, -1 for none
 };
 
+//! Seams where a test injects a fault or a cancel into a run; both are empty in the program.
+struct EngineHooks {
+  void (*afterStage)(std::size_t stage) = nullptr;  //!< after each stage of ComputeStages, by position
+  void (*afterOutputs)() = nullptr;                 //!< after ProduceOutputs, outside ComputeStages
+};
+
 //! The whole engine: parameters and every stage's arrays and results.
 struct EngineState {
   EngineParams p;
@@ -98,6 +105,7 @@ struct EngineState {
   TotalFieldsState fields;
   AntennaState antenna;
   CouplingsState couplings;
+  EngineHooks hooks;
 };
 
 extern EngineState engine;
@@ -107,3 +115,11 @@ extern EngineState engine;
 //! Cancel request of a uniform-density run: set by the window's "&Cancel", read by the engine at its
 //! test points. Atomic, because the GUI thread writes it while the worker reads.
 extern std::atomic<std::uint8_t> ConstThCancel;
+
+namespace orbek::calc {
+
+//! The engine's cancel test: true once "&Cancel" was pressed. A relaxed load suffices, because the
+//! flag carries no data with it; a set flag is seen at the next test point.
+inline bool CancelRequested() { return ConstThCancel.load(std::memory_order_relaxed) != 0; }
+
+}  // namespace orbek::calc

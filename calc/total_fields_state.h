@@ -5,6 +5,11 @@
 
 namespace orbek::calc {
 
-struct TotalFieldsState {};
+struct TotalFieldsState {
+  // ---- totals (helicon + Trivelpiece-Gould part) of B, E and J, [radial point][k point] ----
+  StageArray DBr, DBphi, DBz;
+  StageArray DEr, DEphi, DEz;
+  StageArray DJr, DJphi, DJz;
+};
 
 }  // namespace orbek::calc

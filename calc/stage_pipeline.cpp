@@ -1,0 +1,56 @@
+#include "calc/stage_pipeline.h"
+
+#include "calc/constants.h"
+#include "calc/engine_state.h"
+#include "calc/errors.h"
+#include "calc/faults.h"
+#include "calc/grids.h"
+#include "calc/reporting.h"
+#include "platform/fp_check.h"
+
+namespace orbek::calc {
+
+namespace {
+
+// The wave stages join in this order after the grids: dielectric functions, basis functions,
+// geometric functions, total fields (with the antenna current spectrum), antenna couplings.
+constexpr PipelineStage kPipeline[] = {
+    {ComputeConstantsStage, nullptr, nullptr},
+    {ComputeCollisionRatesStage, nullptr, nullptr},
+    {ComputeDiscreteVariablesStage, AllocateDiscreteVariables, FreeDiscreteVariables},
+};
+
+}  // namespace
+
+std::span<const PipelineStage> PipelineStages() { return kPipeline; }
+
+void AllocateAll() {
+  Log("allocating memory...");
+  for (const PipelineStage& stage : kPipeline)
+    if (stage.allocate) stage.allocate();
+}
+
+void DeallocateAll() {
+  Log("deallocating memory...");
+  for (const PipelineStage& stage : kPipeline)
+    if (stage.free) stage.free();
+}
+
+void ComputeStages() {
+  platform::ClearFpFaults();
+  try {
+    Log("computing...");
+    for (std::size_t s = 0; s < std::size(kPipeline); ++s) {
+      kPipeline[s].compute();
+      if (engine.hooks.afterStage) engine.hooks.afterStage(s);
+      // Traps are off: a fault of the stage shows only in the sticky flags.
+      ThrowIfFault();
+      if (CancelRequested()) return;
+    }
+  } catch (...) {
+    RecordError(ERR_COMPUTE, COMPUTE_ERROR);
+    platform::ClearFpFaults();
+  }
+}
+
+}  // namespace orbek::calc

@@ -1,0 +1,130 @@
+// Plasma constants, the ion table and the neutral rate table.
+
+#include "calc/constants.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "calc/engine_state.h"
+#include "calc/errors.h"
+#include "calc/ion_table.h"
+#include "calc/neutral_rate_table.h"
+#include "platform/fp_check.h"
+
+namespace orbek::calc {
+namespace {
+
+std::string Digits21(long double x) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.21Lg", x);
+  return text;
+}
+
+// A stage called on its own starts, as in ComputeStages, from clear fault flags.
+void ComputeConstantsAt(long double no, long double Bo, long double fo) {
+  platform::ClearFpFaults();
+  engine.p = EngineParams{};
+  engine.p.ion = "Ar";
+  ReadIon();
+  engine.p.no = no;
+  engine.p.Bo = Bo;
+  engine.p.fo = fo;
+  ComputeConstantsStage();
+  ComputeCollisionRatesStage();
+}
+
+TEST(PlasmaConstants, LiteralsAreDoublesWidened) {
+  ComputeConstantsAt(1e12L, 200, 1.356e7L);
+  // With 0.000188 widened from double; the long-double literal would give exactly 188.
+  EXPECT_EQ(Digits21(engine.p.kpe), "187.999999999999988953");
+  EXPECT_EQ(engine.p.mu0, static_cast<long double>(4 * 3.14159265358979 * 1e-7));
+  // eps0 is the double nearest to 1/(mu0 c^2) with c = 3e8.
+  EXPECT_EQ(engine.p.eps0, static_cast<long double>(static_cast<double>(1 / (engine.p.mu0 * 9e16L))));
+  EXPECT_EQ(engine.p.omega, static_cast<long double>(6.28318530717958) * 1.356e7L);
+  EXPECT_EQ(engine.p.Mratio, 40 * 1836);
+}
+
+TEST(PlasmaConstants, WaveQuantitiesOfThePoint) {
+  ComputeConstantsAt(1e12L, 200, 1.356e7L);
+  const EngineParams& p = engine.p;
+  EXPECT_NEAR(p.k0, 2 * M_PI * 1.356e7 / 3e8, 1e-13);
+  EXPECT_NEAR(p.w_wce, 1.356e7 / (200 * 2.8e6), 1e-17);
+  EXPECT_NEAR(p.kwh, std::sqrt(1.356e7 / (200 * 2.8e6)) * 188, 1e-12);
+  // The ion side is collisionless: exactly (w_wce, 0).
+  EXPECT_EQ(p.nui, 0);
+  EXPECT_EQ(p.w_wceI.re, p.w_wce);
+  EXPECT_EQ(p.w_wceI.im, 0);
+}
+
+// The engine's coefficients against physical constants (CODATA 2018; e, c exact in SI since 2019),
+// to about 3e-3: a mistyped literal is off by far more.
+TEST(PlasmaConstants, CoefficientsMatchPhysicalConstants) {
+  const double e = 1.602176634e-19;     // C, exact
+  const double me = 9.1093837015e-31;   // kg, CODATA 2018
+  const double eps0 = 8.8541878128e-12; // F/m, CODATA 2018
+  const double mu0 = 1.25663706212e-6;  // H/m, CODATA 2018
+  const double c = 299792458;           // m/s, exact
+  const double kTol = 3e-3;
+  ComputeConstantsAt(1e12L, 200, 1.356e7L);
+  const EngineParams& p = engine.p;
+  // kpe = omega_pe/c per sqrt(n [cm^-3]): e/(c sqrt(eps0 me)) * 1e3.
+  EXPECT_NEAR(p.kpe / 1e6 / (e / (c * std::sqrt(eps0 * me)) * 1e3), 1, kTol);
+  // electron cyclotron frequency per gauss: e/(2 pi me) * 1e-4.
+  EXPECT_NEAR(p.fo / (p.w_wce * p.Bo) / (e / (2 * M_PI * me) * 1e-4), 1, kTol);
+  EXPECT_NEAR(p.mu0 / mu0, 1, 1e-9);
+  EXPECT_NEAR(p.eps0 / eps0, 1, kTol);  // 1/(mu0 c^2) with c = 3e8
+  EXPECT_NEAR(p.c_light / c, 1, kTol);
+  // Electron-ion rate: the textbook nu_ei = 2.91e-6 n lnL Te^-3/2 [s^-1] over omega = 2 pi fo.
+  EXPECT_NEAR(4.63e-7 / (2.91e-6 / (2 * M_PI)), 1, kTol);
+  // The helicon estimate sqrt(fo no/Bo) 1.12e-7 of the bounded cavity: sqrt(2 pi e mu0 1e10); the
+  // rounded coefficient lies 4.2e-3 below it.
+  EXPECT_NEAR(1.12e-7 / std::sqrt(2 * M_PI * e * mu0 * 1e10), 1, 5e-3);
+}
+
+TEST(IonTable, FirstTwoCharactersChooseTheIon) {
+  platform::ClearFpFaults();
+  struct Case { const char* ion; int ionA, ionCol; };
+  const Case found[] = {{"Ar", 40, 4}, {"ar", 40, 4}, {"AR", 40, 4}, {"aR", 40, 4}, {"Argon", 40, 4},
+                        {"H2", 2, 1},  {"h2", 2, 1},  {"He", 4, 2},  {"HE", 4, 2},  {"hE", 4, 2},
+                        {"Ne", 20, 3}, {"nE", 20, 3}, {"N2", 28, 5}, {"n2", 28, 5}, {"N2 gas", 28, 5}};
+  for (const Case& c : found) {
+    SCOPED_TRACE(c.ion);
+    engine.p = EngineParams{};
+    engine.p.ion = c.ion;
+    ReadIon();
+    EXPECT_EQ(engine.p.ionA, c.ionA);
+    EXPECT_EQ(engine.p.ionCol, c.ionCol);
+    EXPECT_EQ(engine.p.errflags, 0u);
+  }
+  for (const char* ion : {"Xe", "A", "", "Hx", "2H", "eH"}) {
+    SCOPED_TRACE(ion);
+    engine.p = EngineParams{};
+    engine.p.ionA = 40;  // as a previous run left it
+    engine.p.ion = ion;
+    ReadIon();
+    EXPECT_EQ(engine.p.ionA, 0);
+    EXPECT_EQ(engine.p.ionCol, 0);
+    EXPECT_EQ(engine.p.errflags, ERR_INPUT);
+    EXPECT_EQ(engine.p.errcode, INVALID_ION);
+  }
+}
+
+TEST(NeutralRateTable, KeepsItsTabulatedValues) {
+  for (int n = 0; n < NEUTRAL_RATE_ROWS; ++n) EXPECT_EQ(NeutralRateTable[n][0], static_cast<long double>(n / 10.0));
+  struct Spot { int row, col; double value; };
+  const Spot spots[] = {
+      {1, 1, 1.035e-06}, {2, 1, 15.19},  // the jump between 0.1 and 0.2 eV
+      {91, 3, 2.899},    {92, 3, 2.899},  // Ne repeats a value
+      {30, 4, 8.995},    {100, 5, 11.82}, {0, 4, 0}, {50, 2, 5.644}, {73, 5, 12.58},
+  };
+  for (const Spot& s : spots) {
+    SCOPED_TRACE(::testing::Message() << s.row << "," << s.col);
+    EXPECT_EQ(NeutralRateTable[s.row][s.col], static_cast<long double>(s.value));
+  }
+}
+
+}  // namespace
+}  // namespace orbek::calc

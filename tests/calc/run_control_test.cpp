@@ -1,0 +1,336 @@
+// Exit paths of a run: every run, however it stops, ends with one end banner, the progress bar at
+// its minimum and the end-of-run notification as the very last callback, with every array freed.
+
+#include "calc/run_control.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calc/engine_state.h"
+#include "calc/errors.h"
+#include "calc/stage_pipeline.h"
+#include "platform/fp_check.h"
+#include "tests/support/recording_callbacks.h"
+#include "tests/support/uniform_run_args.h"
+
+namespace orbek::calc {
+namespace {
+
+using testing::Call;
+using testing::Recorder;
+using testing::UniformRunArgs;
+using Lines = std::vector<std::string>;
+
+const Lines kStart = {"--", "BE", "--", "reading parameters...", ".ion"};
+const Lines kOwnStageLines = {".constants", ".collision rates", ".discrete variables"};
+const Lines kAllDone = {"---------", "all done!"};
+const Lines kComputeError = {"------", "ERROR!",
+                             "Error encountered while computing. May be caused by inappropriate input values"};
+
+Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// ---- faults and a cancel injected through the engine's hooks ----
+std::size_t gStage = 0;
+void (*gAction)() = nullptr;
+void AfterStage(std::size_t stage) {
+  if (stage == gStage) gAction();
+}
+
+void DivideByZero() {
+  volatile long double zero = 0;
+  volatile long double x = 1 / zero;
+  (void)x;
+}
+void LogOfZero() {
+  volatile double zero = 0;
+  volatile double x = std::log(zero);
+  (void)x;
+}
+void ExpOverflow() {
+  volatile double big = 1000;
+  volatile double x = std::exp(big);
+  (void)x;
+}
+void RootOfNegative() {
+  volatile double minusOne = -1;
+  volatile double x = std::sqrt(minusOne);
+  (void)x;
+}
+void Throw() { throw std::runtime_error("stage failed"); }
+void Cancel() { ConstThCancel = 1; }
+
+class RunControl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Recorder::Instance().Clear();
+    ConstThCancel = 0;
+    engine.hooks = {};
+  }
+  void TearDown() override {
+    ConstThCancel = 0;
+    engine.hooks = {};
+  }
+
+  // The run-log lines of the allocate and free drivers of the pipeline, for the arguments' sizes.
+  static Lines DriverLines(void (*drivers)()) {
+    Recorder::Instance().Clear();
+    drivers();
+    Lines lines = Recorder::Instance().RunLog();
+    Recorder::Instance().Clear();
+    return lines;
+  }
+
+  // Every run ends so: the banner lines, the progress bar to its minimum, RsetBTN last.
+  static void ExpectEndOfRun() {
+    const auto events = Recorder::Instance().Events();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events.back().call, Call::RsetBTN);
+    EXPECT_EQ(events[events.size() - 2].call, Call::CountMin);
+    int resets = 0;
+    for (const auto& e : events) resets += e.call == Call::RsetBTN;
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(engine.grids.r_v.allocated());
+    EXPECT_FALSE(engine.grids.k_v.allocated());
+  }
+};
+
+TEST_F(RunControl, NoOutputRequestedStopsAfterTheIntake) {
+  UniformRunArgs args;
+  args.outflags = 0;
+  EXPECT_EQ(testing::RunUniform(args), ERR_NO_OUTPUT);
+  EXPECT_EQ(engine.p.errcode, NO_OUTPUT_REQUESTED);
+  // The whole callback sequence: no "checking inputs...", nothing allocated.
+  const std::vector<testing::Event> want = {
+      {Call::ProgramFlow, "--"},
+      {Call::ProgramFlow, "BE"},
+      {Call::ProgramFlow, "--"},
+      {Call::CountMin, ""},
+      {Call::CountUp, ""},
+      {Call::ProgramFlow, "reading parameters..."},
+      {Call::CountUp, ""},
+      {Call::ProgramFlow, ".ion"},
+      {Call::CountUp, ""},
+      {Call::RunStart, ""},
+      {Call::RunDebugMessage, "t"},
+      {Call::ProgramFlow, "------"},
+      {Call::ProgramFlow, "ERROR!"},
+      {Call::ProgramFlow, "No output file requested"},
+      {Call::CountMin, ""},
+      {Call::RsetBTN, ""},
+  };
+  const auto got = Recorder::Instance().Events();
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(got[i].call, want[i].call);
+    EXPECT_EQ(got[i].text, want[i].text);
+  }
+}
+
+TEST_F(RunControl, StoppedRunsLogTheirMessageAndAllocateNothing) {
+  struct StopCase {
+    const char* name;
+    void (*change)(UniformRunArgs&);
+    unsigned errflags;
+    const char* message;
+  };
+  const StopCase cases[] = {
+      {"fileout empty", [](UniformRunArgs& r) { r.fileout = ""; }, ERR_INPUT, "Blank output filename"},
+      {"ion of one character", [](UniformRunArgs& r) { r.ion = "A"; }, ERR_INPUT, "Invalid ion"},
+      {"unknown ion", [](UniformRunArgs& r) { r.ion = "Xe"; }, ERR_INPUT, "Invalid ion"},
+      {"ant = 7", [](UniformRunArgs& r) { r.ant = 7; }, ERR_INPUT, "Some inputs are zero and/or negative"},
+      {"dk = 0", [](UniformRunArgs& r) { r.dk = 0; }, ERR_INPUT, "Some inputs are zero and/or negative"},
+      {"BErp with rp = 0", [](UniformRunArgs& r) { r.outflags = 0x08; r.rp = 0; }, ERR_INPUT,
+       "Input rp not in the proper range"},
+      {"z0 > zx", [](UniformRunArgs& r) { r.z0 = 1; }, ERR_INPUT, "Improper z0 and/or zx range"},
+      // The ion intake records its code; the output test that follows replaces it.
+      {"unknown ion, no output", [](UniformRunArgs& r) { r.ion = "Xe"; r.outflags = 0; },
+       ERR_INPUT | ERR_NO_OUTPUT, "No output file requested"},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    UniformRunArgs args;
+    c.change(args);
+    EXPECT_EQ(testing::RunUniform(args), c.errflags);
+    const Lines tail = args.outflags ? Lines{"checking inputs..."} : Lines{};
+    EXPECT_EQ(Recorder::Instance().RunLog(), (kStart + tail + Lines{"------", "ERROR!", c.message}));
+    ExpectEndOfRun();
+  }
+}
+
+TEST_F(RunControl, FaultInAStageEndsTheCalculationThere) {
+  struct FaultCase {
+    const char* name;
+    void (*fault)();
+  };
+  const FaultCase faults[] = {{"long-double division by zero", DivideByZero},
+                              {"log(0)", LogOfZero},
+                              {"exp overflow", ExpOverflow},
+                              {"sqrt(-1)", RootOfNegative},
+                              {"exception", Throw}};
+  UniformRunArgs args;
+  testing::RunUniform(args);  // sizes the drivers' lines
+  const Lines allocate = DriverLines(AllocateAll);
+  const Lines free = DriverLines(DeallocateAll);
+  for (const FaultCase& f : faults) {
+    for (std::size_t stage = 0; stage < kOwnStageLines.size(); ++stage) {
+      SCOPED_TRACE(std::string(f.name) + " after stage " + std::to_string(stage));
+      SetUp();
+      gStage = stage;
+      gAction = f.fault;
+      engine.hooks.afterStage = AfterStage;
+      EXPECT_EQ(testing::RunUniform(args), ERR_COMPUTE);
+      EXPECT_EQ(engine.p.errcode, COMPUTE_ERROR);
+      const Lines stages(kOwnStageLines.begin(), kOwnStageLines.begin() + stage + 1);
+      EXPECT_EQ(Recorder::Instance().RunLog(),
+                kStart + Lines{"checking inputs..."} + allocate + Lines{"computing..."} + stages + free + kComputeError);
+      ExpectEndOfRun();
+      EXPECT_FALSE(platform::FpFaultRaised());
+    }
+  }
+}
+
+TEST_F(RunControl, CancelAfterAStageRunsNoLaterStageAndEndsAllDone) {
+  UniformRunArgs args;
+  testing::RunUniform(args);
+  const Lines allocate = DriverLines(AllocateAll);
+  const Lines free = DriverLines(DeallocateAll);
+  for (std::size_t stage = 0; stage < kOwnStageLines.size(); ++stage) {
+    SCOPED_TRACE(stage);
+    SetUp();
+    gStage = stage;
+    gAction = Cancel;
+    engine.hooks.afterStage = AfterStage;
+    EXPECT_EQ(testing::RunUniform(args), 0u);
+    const Lines stages(kOwnStageLines.begin(), kOwnStageLines.begin() + stage + 1);
+    EXPECT_EQ(Recorder::Instance().RunLog(),
+              kStart + Lines{"checking inputs..."} + allocate + Lines{"computing..."} + stages + free + kAllDone);
+    ExpectEndOfRun();
+  }
+}
+
+// The run log of a complete run: its own lines before and after the stages that follow the grids.
+void ExpectCompleteRunLog(const Lines& log, const Lines& allocate, const Lines& free, const Lines& end) {
+  const Lines head = kStart + Lines{"checking inputs..."} + allocate + Lines{"computing..."} + kOwnStageLines;
+  const Lines tail = free + end;
+  ASSERT_GE(log.size(), head.size() + tail.size());
+  EXPECT_EQ(Lines(log.begin(), log.begin() + head.size()), head);
+  EXPECT_EQ(Lines(log.end() - tail.size(), log.end()), tail);
+}
+
+TEST_F(RunControl, CompleteRunEndsAllDone) {
+  UniformRunArgs args;
+  EXPECT_EQ(testing::RunUniform(args), 0u);
+  const Lines log = Recorder::Instance().RunLog();
+  ExpectCompleteRunLog(log, DriverLines(AllocateAll), DriverLines(DeallocateAll), kAllDone);
+  Recorder::Instance().Clear();
+  testing::RunUniform(args);
+  ExpectEndOfRun();
+  EXPECT_EQ(engine.p.errcode, NO_ERROR);
+}
+
+TEST_F(RunControl, FaultOutsideTheStagesIsRecordedAndTheRunStillEnds) {
+  UniformRunArgs args;
+  testing::RunUniform(args);
+  const Lines allocate = DriverLines(AllocateAll);
+  const Lines free = DriverLines(DeallocateAll);
+  SetUp();
+  engine.hooks.afterOutputs = DivideByZero;
+  EXPECT_EQ(testing::RunUniform(args), ERR_COMPUTE);
+  ExpectCompleteRunLog(Recorder::Instance().RunLog(), allocate, free, kComputeError);
+  ExpectEndOfRun();
+  SetUp();
+  engine.hooks.afterOutputs = Throw;
+  EXPECT_EQ(testing::RunUniform(args), ERR_COMPUTE);
+  ExpectEndOfRun();
+}
+
+// ComputeStages on its own, as the scan passes call it once per point.
+TEST_F(RunControl, ComputeStagesRecordsItsOwnFaultsOnly) {
+  UniformRunArgs args;
+  testing::RunUniform(args);
+  testing::ReadUniformParameters(args);
+  DeriveRunSizes();
+  AllocateAll();
+  engine.p.errflags = 0;
+  DivideByZero();  // left over from before the calculation
+  ComputeStages();
+  EXPECT_EQ(engine.p.errflags, 0u);
+
+  // A fault of the last stage is recorded by ComputeStages itself and leaves the flags clear, so
+  // that the next scan point starts clean.
+  gStage = PipelineStages().size() - 1;
+  gAction = ExpOverflow;
+  engine.hooks.afterStage = AfterStage;
+  ComputeStages();
+  EXPECT_EQ(engine.p.errflags, ERR_COMPUTE);
+  EXPECT_EQ(engine.p.errcode, COMPUTE_ERROR);
+  EXPECT_FALSE(platform::FpFaultRaised());
+  DeallocateAll();
+}
+
+TEST_F(RunControl, EveryArgumentReachesItsField) {
+  // 54 distinct values in the entry's order; a swapped pair of arguments lands in the wrong field.
+  UniformRunArgs r;
+  long double v = 1;
+  auto next = [&v] { return v += 0.125L; };
+  r.a = next(), r.b = next(), r.c = next(), r.no0 = next(), r.dno = next(), r.nox = next();
+  r.spare1 = next(), r.spare2 = next(), r.Bo0 = next(), r.dBo = next(), r.Box = next(), r.fo = next();
+  r.m = next(), r.ant = 14, r.Nt = 15, r.LA = next(), r.N = next(), r.km0 = next(), r.dk = next();
+  r.kmx = next(), r.ion = "He", r.col = next(), r.fileout = "prefix", r.outflags = 0, r.zp = next();
+  r.rp = next(), r.z0 = next(), r.zx = next(), r.EB = next(), r.debugMode = 30, r.spare3 = 31;
+  r.useRant3 = 32, r.ei = next(), r.ZA = next(), r.Automatic = true, r.Lc = next(), r.Pga = next();
+  r.Pgc = next(), r.sP = next(), r.tP = next(), r.Tea = next(), r.Tec = next(), r.sT = next();
+  r.tT = next(), r.q1 = next(), r.q2 = next(), r.q3 = next(), r.q4 = next(), r.KphiOn = 51;
+  r.KphiFormula = "k*q1", r.dnoIncrem = 53, r.dBoIncrem = 54;
+  testing::RunUniform(r);
+  const EngineParams& p = engine.p;
+  const long double want[] = {r.a, r.b, r.c, r.no0, r.dno, r.nox, r.Bo0, r.dBo, r.Box, r.fo, r.m, r.LA, r.N,
+                              r.km0, r.dk, r.kmx, r.col, r.zp, r.rp, r.z0, r.zx, r.EB, r.ei, r.ZA, r.Lc, r.Pga,
+                              r.Pgc, r.sP, r.tP, r.Tea, r.Tec, r.sT, r.tT, r.q1, r.q2, r.q3, r.q4};
+  const long double got[] = {p.a, p.b, p.c, p.no0, p.dno, p.nox, p.Bo0, p.dBo, p.Box, p.fo, p.m, p.LA, p.N,
+                             p.km0, p.dk, p.kmx, p.col, p.zp, p.rp, p.z0, p.zx, p.EB, p.ei, p.ZA, p.Lc, p.Pga,
+                             p.Pgc, p.sP, p.tP, p.Tea, p.Tec, p.sT, p.tT, p.q1, p.q2, p.q3, p.q4};
+  for (std::size_t i = 0; i < std::size(want); ++i) EXPECT_EQ(got[i], want[i]) << "field " << i;
+  EXPECT_EQ(p.no, r.no0);
+  EXPECT_EQ(p.Bo, r.Bo0);
+  EXPECT_EQ(p.ant, 14);
+  EXPECT_EQ(p.Nt, 15);
+  EXPECT_STREQ(p.ion, "He");
+  EXPECT_EQ(p.ionA, 4);
+  EXPECT_EQ(p.ionCol, 2);
+  EXPECT_STREQ(p.fileout, "prefix");
+  EXPECT_EQ(p.debugMode, 30);
+  EXPECT_EQ(p.useRant3, 32);
+  EXPECT_TRUE(p.Automatic);
+  EXPECT_EQ(p.zpflags, r.zpflags);
+  EXPECT_EQ(p.rpflags, r.rpflags);
+  EXPECT_EQ(p.KphiOn, 51);
+  EXPECT_EQ(p.KphiFormula, "k*q1");
+  EXPECT_EQ(p.dnoIncrem, 53);
+  EXPECT_EQ(p.dBoIncrem, 54);
+  // The two debug notices and the file prefix reach the debug log after the run-start mark.
+  EXPECT_EQ(Recorder::Instance().DebugLines(),
+            (Lines{"prefix", "!!! program is running in programmer's debug mode !!!",
+                   "!!! Rant3 is used in output file RnB, not Rant !!!"}));
+}
+
+TEST_F(RunControl, ImageSignIsZeroWithoutTheBoundedCavity) {
+  UniformRunArgs args;
+  args.ei = -1;
+  args.Automatic = false;
+  testing::RunUniform(args);
+  EXPECT_EQ(engine.p.ei, 0);
+}
+
+}  // namespace
+}  // namespace orbek::calc
