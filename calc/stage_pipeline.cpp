@@ -1,9 +1,12 @@
 #include "calc/stage_pipeline.h"
 
+#include "calc/basis.h"
 #include "calc/constants.h"
+#include "calc/dielectric.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/faults.h"
+#include "calc/geometric.h"
 #include "calc/grids.h"
 #include "calc/reporting.h"
 #include "platform/fp_check.h"
@@ -18,6 +21,9 @@ constexpr PipelineStage kPipeline[] = {
     {ComputeConstantsStage, nullptr, nullptr},
     {ComputeCollisionRatesStage, nullptr, nullptr},
     {ComputeDiscreteVariablesStage, AllocateDiscreteVariables, FreeDiscreteVariables},
+    {ComputeDielectricStage, AllocateDielectric, FreeDielectric},
+    {ComputeBasisStage, AllocateBasis, FreeBasis},
+    {ComputeGeometricStage, AllocateGeometric, FreeGeometric},
 };
 
 }  // namespace

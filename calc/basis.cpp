@@ -1,0 +1,218 @@
+#include "calc/basis.h"
+
+#include <cstddef>
+#include <span>
+
+#include "calc/bessel.h"
+#include "calc/dielectric.h"
+#include "calc/engine_state.h"
+#include "calc/faults.h"
+#include "calc/reporting.h"
+#include "platform/exports.h"
+
+namespace orbek::calc {
+
+namespace {
+
+// A real x over a complex c + id as the stage forms it: (x c - i x d)/(c^2 + d^2).
+Complex RealOver(long double x, const Complex& z) {
+  const long double den = z.re * z.re + z.im * z.im;
+  return {(x * z.re) / den, -(x * z.im) / den};
+}
+
+// Bessel order of every function of the stage: m truncated toward zero.
+int Order() { return static_cast<int>(engine.p.m); }
+
+// The k-dependent combinations of one k point and the radius factor m/r of one row.
+struct Point {
+  long double r, k, ksq;
+  long double mr;  // m/r with the real m
+  Complex Q, F, G;
+};
+
+// Runs point(i, j) over rows i = 0.. while i <= N and k points j = 0..nk, with one progress step
+// after each row (a fault shows in the run log at the row where it happened).
+template <typename PointFn>
+void OverGrid(PointFn&& point) {
+  const EngineParams& p = engine.p;
+  for (int i = 0; i <= p.N; ++i) {
+    for (int j = 0; j <= p.nk; ++j) point(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
+    ThrowIfFault();
+    countup();
+  }
+}
+
+Point PointAt(std::size_t i, std::size_t j, const DielectricElements& e) {
+  const EngineParams& p = engine.p;
+  Point c;
+  c.r = engine.grids.r_v[i];
+  c.k = engine.grids.k_v[j];
+  c.ksq = c.k * c.k;
+  c.mr = p.m / c.r;
+  const long double k0sq = p.k0 * p.k0;
+  c.Q = engine.dielectric.RLTerm[j];
+  c.F = c.ksq - k0sq * e.S;
+  c.G = k0sq * e.D;
+  return c;
+}
+
+// E_phi and i E_r of one solution from its axial fields (e#z = E_z, b# = i B_z).
+void TransverseE(const Point& c, const Complex& ez, const Complex& ezP, const Complex& b, const Complex& bP,
+                 Complex& ephi, Complex& er) {
+  const Complex kQ = RealOver(c.k, c.Q);
+  const Complex omegaQ = RealOver(engine.p.omega, c.Q);
+  ephi = kQ * ((c.mr * c.F) * ez + c.G * ezP) + omegaQ * ((c.mr * c.G) * b + c.F * bP);
+  er = kQ * ((c.mr * c.G) * ez + c.F * ezP) + omegaQ * ((c.mr * c.F) * b + c.G * bP);
+}
+
+// i B_phi and B_r of one solution from its axial fields.
+void TransverseB(const Point& c, const DielectricElements& e, const Complex& ez, const Complex& ezP,
+                 const Complex& b, const Complex& bP, Complex& bphi, Complex& br) {
+  const EngineParams& p = engine.p;
+  const long double k0sq = p.k0 * p.k0;
+  const Complex K1 = (c.ksq * e.S) - ((k0sq * e.R) * e.L);
+  const Complex K2 = c.ksq * e.D;
+  const Complex kQ = RealOver(c.k, c.Q);
+  const Complex k0cQ = RealOver(p.k0, p.c_light * c.Q);
+  bphi = k0cQ * ((c.mr * K2) * ez + K1 * ezP) + kQ * ((c.mr * c.F) * b + c.G * bP);
+  br = -(kQ * ((c.mr * c.G) * b + c.F * bP)) - k0cQ * ((c.mr * K1) * ez + K2 * ezP);
+}
+
+}  // namespace
+
+Complex BasisC1(const DielectricElements& e, long double k, const Complex& T) {
+  const EngineParams& p = engine.p;
+  const long double k0sq = p.k0 * p.k0;
+  const Complex F = k * k - k0sq * e.S;
+  return (((p.c_light * k) * p.k0) * e.D) / ((T * T) * e.S + e.P * F);
+}
+
+Complex BasisC2(const DielectricElements& e, long double k, const Complex& T) {
+  const EngineParams& p = engine.p;
+  const long double k0sq = p.k0 * p.k0;
+  return (p.c_light * (e.S * (k * k + T * T) - (k0sq * e.R) * e.L)) / (((k * p.k0) * e.P) * e.D);
+}
+
+void ComputeBasisStage() {
+  Log(".basis functions");
+  BasisPart1();
+  if (CancelRequested()) return;
+  BasisPart2();
+  if (CancelRequested()) return;
+  BasisPart3();
+  if (CancelRequested()) return;
+  BasisPart4();
+}
+
+void BasisPart1() {
+  Log("..part 1( b#'s )");
+  BasisState& s = engine.basis;
+  const DielectricState& d = engine.dielectric;
+  const long double a = engine.p.a;
+  const int M = Order();
+  OverGrid([&](std::size_t i, std::size_t j) {
+    const long double r = engine.grids.r_v[i];
+    // The third argument a T decides for the whole k column whether the profiles are scaled.
+    const Complex T1 = d.T1[j], T2 = d.T2[j];
+    s.b1[i][j] = ScaledBesselJ(M, r * T1, a * T1);
+    s.b1P[i][j] = T1 * ScaledBesselJPrime(M, r * T1, a * T1);
+    s.b2[i][j] = ScaledBesselJ(M, r * T2, a * T2);
+    s.b2P[i][j] = T2 * ScaledBesselJPrime(M, r * T2, a * T2);
+    s.b3[i][j] = BesselJ(M, r * d.T3[j]);
+  });
+}
+
+void BasisPart2() {
+  Log("..part 2( e#z's, e#zP's )");
+  BasisState& s = engine.basis;
+  const DielectricElements e = DielectricAt(engine.p.dr);
+  OverGrid([&](std::size_t i, std::size_t j) {
+    const Point c = PointAt(i, j, e);
+    const Complex C1 = BasisC1(e, c.k, engine.dielectric.T1[j]);
+    const Complex C2 = BasisC2(e, c.k, engine.dielectric.T2[j]);
+    s.e1z[i][j] = C1 * s.b1[i][j];
+    s.e1zP[i][j] = C1 * s.b1P[i][j];
+    s.e2z[i][j] = C2 * s.b2[i][j];
+    s.e2zP[i][j] = C2 * s.b2P[i][j];
+    s.e3z[i][j] = Complex(0, 0);
+  });
+}
+
+void BasisPart3() {
+  Log("..part 3( e#phi's, e#r's )");
+  BasisState& s = engine.basis;
+  const DielectricElements e = DielectricAt(engine.p.dr);
+  OverGrid([&](std::size_t i, std::size_t j) {
+    const Point c = PointAt(i, j, e);
+    TransverseE(c, s.e1z[i][j], s.e1zP[i][j], s.b1[i][j], s.b1P[i][j], s.e1phi[i][j], s.e1r[i][j]);
+    TransverseE(c, s.e2z[i][j], s.e2zP[i][j], s.b2[i][j], s.b2P[i][j], s.e2phi[i][j], s.e2r[i][j]);
+  });
+}
+
+void BasisPart4() {
+  Log("..part 4( b#phi's and b#r's )");
+  BasisState& s = engine.basis;
+  const DielectricElements e = DielectricAt(engine.p.dr);
+  OverGrid([&](std::size_t i, std::size_t j) {
+    const Point c = PointAt(i, j, e);
+    TransverseB(c, e, s.e1z[i][j], s.e1zP[i][j], s.b1[i][j], s.b1P[i][j], s.b1phi[i][j], s.b1r[i][j]);
+    TransverseB(c, e, s.e2z[i][j], s.e2zP[i][j], s.b2[i][j], s.b2P[i][j], s.b2phi[i][j], s.b2r[i][j]);
+  });
+  // Solution 3 has E_z = 0; its B_r follows from b3 = J_M(r T3) alone.
+  const int M = Order();
+  OverGrid([&](std::size_t i, std::size_t j) {
+    const Point c = PointAt(i, j, e);
+    const Complex T3 = engine.dielectric.T3[j];
+    const Complex J = BesselJ(M, c.r * T3);
+    const Complex Jp = BesselJPrime(M, c.r * T3);
+    const Complex W = c.G / c.F;
+    const Complex U = DivideParts(RealOver(engine.p.m, T3), c.r);
+    s.b3r[i][j] = RealOver(c.k, T3) * (Jp + (U * W) * J);
+  });
+}
+
+namespace {
+
+using Member = StageArray BasisState::*;
+using Arrays = std::span<const Member>;
+
+// The arrays of each part, in the order of allocation.
+constexpr Member kPart1[] = {&BasisState::b1, &BasisState::b1P, &BasisState::b2, &BasisState::b2P, &BasisState::b3};
+constexpr Member kPart2[] = {&BasisState::e1z, &BasisState::e1zP, &BasisState::e2z, &BasisState::e2zP,
+                           &BasisState::e3z};
+constexpr Member kPart3[] = {&BasisState::e1phi, &BasisState::e2phi, &BasisState::e1r, &BasisState::e2r};
+constexpr Member kPart4[] = {&BasisState::b1phi, &BasisState::b2phi, &BasisState::b1r, &BasisState::b2r,
+                           &BasisState::b3r};
+
+// One allocation or release step per part, each with its own "..part n" line.
+void AllocatePart(const char* line, Arrays arrays) {
+  Log(line);
+  const auto rows = static_cast<std::size_t>(engine.p.N + 1);
+  const auto columns = static_cast<std::size_t>(engine.p.nk) + 1;
+  for (Member array : arrays) (engine.basis.*array).Allocate(rows, columns);
+}
+
+void FreePart(const char* line, Arrays arrays) {
+  Log(line);
+  for (Member array : arrays) (engine.basis.*array).Free();
+}
+
+}  // namespace
+
+void AllocateBasis() {
+  Log(".for basis functions");
+  AllocatePart("..part 1", kPart1);
+  AllocatePart("..part 2", kPart2);
+  AllocatePart("..part 3", kPart3);
+  AllocatePart("..part 4", kPart4);
+}
+
+void FreeBasis() {
+  Log(".for basis functions");
+  FreePart("..part 1", kPart1);
+  FreePart("..part 2", kPart2);
+  FreePart("..part 3", kPart3);
+  FreePart("..part 4", kPart4);
+}
+
+}  // namespace orbek::calc
