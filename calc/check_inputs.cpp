@@ -106,7 +106,10 @@ ErrorCode FirstFailure(const EngineParams& p) {
   if (p.Tea <= 0 || p.Tec <= 0 || p.Pga < 0 || p.Pgc < 0 || p.col < 0) return BAD_INPUT;
   if (p.sP <= 0 || p.sT <= 0 || p.tP < 0 || p.tT < 0) return BAD_INPUT;
   // The t-turn helix needs a turn, the m-odd antennas a nonzero mode: otherwise the spectrum is 0/0.
-  if ((p.ant == 6 && p.Nt < 1) || (p.ant >= 3 && p.m == 0)) return BAD_INPUT;
+  // The user formula replaces the built-in spectrum, and with it these two conditions.
+  if (!p.KphiOn && ((p.ant == 6 && p.Nt < 1) || (p.ant >= 3 && p.m == 0))) return BAD_INPUT;
+  // The end plates image the antenna with the sign trunc(ei): +1 insulating, -1 conducting.
+  if (p.Automatic && std::fabs(std::trunc(p.ei)) != 1) return BAD_INPUT;
   // Below this threshold the scaled solutions lose their other Hankel half visibly.
   if (p.EB < EB_MIN) return BAD_INPUT;
   return NO_ERROR;

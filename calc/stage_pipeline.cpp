@@ -2,6 +2,7 @@
 
 #include "calc/basis.h"
 #include "calc/constants.h"
+#include "calc/couplings.h"
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
@@ -9,6 +10,7 @@
 #include "calc/geometric.h"
 #include "calc/grids.h"
 #include "calc/reporting.h"
+#include "calc/total_fields.h"
 #include "platform/fp_check.h"
 
 namespace orbek::calc {
@@ -24,6 +26,8 @@ constexpr PipelineStage kPipeline[] = {
     {ComputeDielectricStage, AllocateDielectric, FreeDielectric},
     {ComputeBasisStage, AllocateBasis, FreeBasis},
     {ComputeGeometricStage, AllocateGeometric, FreeGeometric},
+    {ComputeTotalFieldsStage, AllocateTotalFields, FreeTotalFields},
+    {ComputeCouplingStage, AllocateCoupling, FreeCoupling},
 };
 
 }  // namespace
