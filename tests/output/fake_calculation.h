@@ -1,0 +1,81 @@
+#pragma once
+// A fake calculation for the tests of the passes and the writers: it records the point it is asked
+// for and fills the results that the writers read with values whose text is exact, numbered by the
+// call (point p = 0, 1, ...): R = 1000p + 0.5, Rant = R + 0.25, Rant3 = R + 0.75, Pk[j] = 100p + j,
+// Pantk[j] = -Pk[j], Sk[j] = 10j + 0.125, Pr[i] = p + i/4, S[i][j] = i + j/8, r_v[i] = (i + 1)/4,
+// k_v[j] = 5 + 2j up to the last point, which is the range's end; the plasma constants of the
+// stages. The antenna spectrum stays zero unless fieldValue is set.
+// It can record a fault as ComputeStages does, or press "&Cancel" during a chosen call.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "calc/constants.h"
+#include "calc/engine_state.h"
+#include "calc/errors.h"
+#include "calc/outflags.h"
+
+namespace orbek::testing {
+
+struct FakePoint {
+  long double no, Bo, kmx;
+  int nk;
+  bool operator==(const FakePoint&) const = default;
+};
+
+struct FakeCalculation {
+  std::vector<FakePoint> calls;
+  int faultAt = -1;
+  int cancelAt = -1;
+  long double fieldValue = 0;  // written into every DE entry when not 0
+
+  static FakeCalculation& Instance() {
+    static FakeCalculation fake;
+    return fake;
+  }
+  void Reset() { *this = FakeCalculation{}; }
+
+  static void Run() { Instance().Compute(); }
+
+  void Compute() {
+    calc::EngineParams& p = calc::engine.p;
+    const int point = static_cast<int>(calls.size());
+    calls.push_back({p.no, p.Bo, p.kmx, p.nk});
+    // The plasma constants are real: the axial power flow reads them.
+    calc::ComputeConstantsStage();
+    calc::ComputeCollisionRatesStage();
+    // The arrays are sized for the run's largest k range.
+    EXPECT_LE(static_cast<std::size_t>(p.nk) + 1, calc::engine.couplings.Pk.size());
+    const bool sharedGrid = p.Automatic && (p.outflags & calc::RPk);
+    const int K = sharedGrid ? p.nkAlloc : p.nk;
+    calc::GridsState& g = calc::engine.grids;
+    for (int i = 0; i <= p.N; ++i) g.r_v[i] = (i + 1) / 4.0L;
+    for (int j = 0; j < K; ++j) g.k_v[j] = 5 + 2 * j;
+    g.k_v[K] = sharedGrid ? p.kmxAlloc : p.kmx;
+    calc::CouplingsState& c = calc::engine.couplings;
+    c.R = 1000 * point + 0.5L;
+    c.Rant = c.R + 0.25L;
+    c.Rant3 = c.R + 0.75L;
+    for (int j = 0; j <= p.nk; ++j) {
+      c.Pk[j] = 100 * point + j;
+      c.Pantk[j] = -c.Pk[j];
+      c.Sk[j] = 10 * j + 0.125L;
+    }
+    for (int i = 0; i <= p.N; ++i) {
+      c.Pr[i] = point + i / 4.0L;
+      for (int j = 0; j <= p.nk; ++j) c.S[i][j] = i + j / 8.0L;
+    }
+    if (fieldValue != 0) {
+      calc::TotalFieldsState& f = calc::engine.fields;
+      calc::AntennaState& a = calc::engine.antenna;
+      for (int j = 0; j <= p.nk; ++j) a.K[j] = a.KM[j] = 1;
+      for (int i = 0; i <= p.N; ++i)
+        for (int j = 0; j <= p.nk; ++j) f.DEr[i][j] = f.DEphi[i][j] = f.DEz[i][j] = fieldValue;
+    }
+    if (point == faultAt) calc::RecordError(calc::ERR_COMPUTE, calc::COMPUTE_ERROR);
+    if (point == cancelAt) ConstThCancel = 1;
+  }
+};
+
+}  // namespace orbek::testing
