@@ -28,7 +28,8 @@ struct FakeCalculation {
   std::vector<FakePoint> calls;
   int faultAt = -1;
   int cancelAt = -1;
-  long double fieldValue = 0;  // written into every DE entry when not 0
+  long double fieldValue = 0;    // written into every entry of every field array when not 0
+  long double antennaValue = 1;  // K and KM of every k point when fieldValue is set
 
   static FakeCalculation& Instance() {
     static FakeCalculation fake;
@@ -69,9 +70,13 @@ struct FakeCalculation {
     if (fieldValue != 0) {
       calc::TotalFieldsState& f = calc::engine.fields;
       calc::AntennaState& a = calc::engine.antenna;
-      for (int j = 0; j <= p.nk; ++j) a.K[j] = a.KM[j] = 1;
-      for (int i = 0; i <= p.N; ++i)
-        for (int j = 0; j <= p.nk; ++j) f.DEr[i][j] = f.DEphi[i][j] = f.DEz[i][j] = fieldValue;
+      for (int j = 0; j <= p.nk; ++j) a.K[j] = a.KM[j] = antennaValue;
+      for (calc::StageArray* F : {&f.DBrH, &f.DBrTG, &f.DBr, &f.DBphiH, &f.DBphiTG, &f.DBphi, &f.DBzH, &f.DBzTG,
+                                  &f.DBz, &f.DErH, &f.DErTG, &f.DEr, &f.DEphiH, &f.DEphiTG, &f.DEphi, &f.DEzH,
+                                  &f.DEzTG, &f.DEz, &f.DJrH, &f.DJrTG, &f.DJr, &f.DJphiH, &f.DJphiTG, &f.DJphi,
+                                  &f.DJzH, &f.DJzTG, &f.DJz})
+        for (int i = 0; i <= p.N; ++i)
+          for (int j = 0; j <= p.nk; ++j) (*F)[i][j] = fieldValue;
     }
     if (point == faultAt) calc::RecordError(calc::ERR_COMPUTE, calc::COMPUTE_ERROR);
     if (point == cancelAt) ConstThCancel = 1;
