@@ -25,58 +25,50 @@ using calc::engine;
 
 bool Requested(unsigned flags) { return (engine.p.outflags & flags) != 0; }
 
-// The scan points of a pass, Bo outer and no inner, with the current point set in the engine's
-// no and Bo and its automatic k range; the visit returns false to end the pass.
+// The scan points of a pass, Bo outer and no inner: each point is set in the engine's no and Bo
+// with its automatic k range and calculated; visit(first) then writes a point that computed. A
+// faulted point is skipped (it has closed the error gate, the builders would add nothing of it).
+// False when the pass was cancelled.
 template <typename Visit>
-void ForEachScanPoint(Visit visit) {
+bool ForEachComputedPoint(Visit visit) {
   calc::EngineParams& p = engine.p;
   const std::vector<long double> BoValues = ScanValues(SCAN_BO);
   const std::vector<long double> noValues = ScanValues(SCAN_NO);
   bool first = true;
   for (const long double Bo : BoValues)
     for (const long double no : noValues) {
-      if (calc::CancelRequested()) return;
+      if (calc::CancelRequested()) return false;
       p.Bo = Bo;
       p.no = no;
       calc::rundebugmessage("no = ", p.no);
       calc::rundebugmessage("Bo = ", p.Bo);
       AutoKRange();
-      if (!visit(first)) return;
+      const PointResult result = ComputeScanPoint();
+      if (result == PointResult::Cancelled) return false;
+      if (result == PointResult::Computed) visit(first);
       first = false;
     }
+  return true;
 }
 
 void RunRPkRPrScan(ResultStream& pr, ColumnTable& RPrTable) {
   calc::Log(".preparing RPk/RPr file");
-  bool complete = true;
-  ForEachScanPoint([&](bool first) {
-    const PointResult result = ComputeScanPoint();
-    if (result == PointResult::Cancelled) return complete = false;
-    // A faulted point has closed the error gate: the builders would add nothing of it.
-    if (result == PointResult::Faulted) return true;
+  const bool complete = ForEachComputedPoint([&](bool first) {
     if (first) WriteRPkRPrTitle(pr, RPrTable);
     if (Requested(calc::RPk)) AddRPkRow();
     if (Requested(calc::RPr)) AddRPrRow(pr, RPrTable);
-    return true;
   });
-  if (!complete || calc::CancelRequested()) return;
-  if (HasScan() && Requested(calc::RPr)) WriteTransposed(pr, RPrTable);
+  if (complete && HasScan() && Requested(calc::RPr)) WriteTransposed(pr, RPrTable);
 }
 
 void RunRPzScan(ResultStream& pz) {
   calc::Log(".preparing Pz file");
   ColumnTable RPzTable;
-  bool complete = true;
-  ForEachScanPoint([&](bool first) {
-    const PointResult result = ComputeScanPoint();
-    if (result == PointResult::Cancelled) return complete = false;
-    if (result == PointResult::Faulted) return true;
+  const bool complete = ForEachComputedPoint([&](bool first) {
     if (first) WriteRPzTitle(pz, RPzTable);
     if (RunChecked(ComputeAxialPower)) AddRPzRow(pz, RPzTable);
-    return true;
   });
-  if (!complete || calc::CancelRequested()) return;
-  if (HasScan()) WriteTransposed(pz, RPzTable);
+  if (complete && HasScan()) WriteTransposed(pz, RPzTable);
 }
 
 // The single calculation at the start values and its writers, each after a cancel test. A faulted

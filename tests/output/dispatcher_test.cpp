@@ -20,21 +20,9 @@ namespace {
 
 using namespace calc;
 
-class Dispatcher : public OutputTest {
+class Dispatcher : public FakeRunTest {
  protected:
-  void SetUp() override {
-    OutputTest::SetUp();
-    FakeCalculation::Instance().Reset();
-    output::outputHooks.computeStages = FakeCalculation::Run;
-    args.N = 2;
-    args.kmx = 11;
-    args.z0 = 0;
-    args.zx = 0.02L;
-  }
-  FakeCalculation& fake() { return FakeCalculation::Instance(); }
   static bool Exists(const char* name) { return std::filesystem::exists(name); }
-
-  UniformRunArgs args;
 };
 
 struct OutputsCase {

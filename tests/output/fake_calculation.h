@@ -15,6 +15,8 @@
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/outflags.h"
+#include "output/dispatcher.h"
+#include "tests/output/output_fixture.h"
 
 namespace orbek::testing {
 
@@ -81,6 +83,25 @@ struct FakeCalculation {
     if (point == faultAt) calc::RecordError(calc::ERR_COMPUTE, calc::COMPUTE_ERROR);
     if (point == cancelAt) ConstThCancel = 1;
   }
+};
+
+//! A small run whose every calculation is the fake one: three radial rows, k = 5, 7, 9, 11
+//! (nk = 3), z = 0, 0.01, 0.02 (nz = 2), the window's other defaults.
+class FakeRunTest : public OutputTest {
+ protected:
+  void SetUp() override {
+    OutputTest::SetUp();
+    FakeCalculation::Instance().Reset();
+    output::outputHooks.computeStages = FakeCalculation::Run;
+    args.N = 2;
+    args.kmx = 11;
+    args.z0 = 0;
+    args.zx = 0.02L;
+  }
+  FakeCalculation& fake() { return FakeCalculation::Instance(); }
+  const std::vector<FakePoint>& Calls() { return FakeCalculation::Instance().calls; }
+
+  UniformRunArgs args;
 };
 
 }  // namespace orbek::testing

@@ -19,25 +19,12 @@ namespace {
 
 using namespace calc;
 
-class ScanFiles : public OutputTest {
+class ScanFiles : public FakeRunTest {
  protected:
-  void SetUp() override {
-    OutputTest::SetUp();
-    FakeCalculation::Instance().Reset();
-    output::outputHooks.computeStages = FakeCalculation::Run;
-    // Three radial rows, k = 5, 7, 9, 11 (nk = 3), z = 0, 0.01, 0.02 (nz = 2).
-    args.N = 2;
-    args.kmx = 11;
-    args.z0 = 0;
-    args.zx = 0.02L;
-  }
-  const std::vector<FakePoint>& Calls() { return FakeCalculation::Instance().calls; }
   std::vector<std::string> Tail(std::size_t n) {
     const auto log = Recorder::Instance().RunLog();
     return {log.end() - n, log.end()};
   }
-
-  UniformRunArgs args;
 };
 
 TEST_F(ScanFiles, WithoutAScanEveryFileHasItsFixedLayout) {
