@@ -61,6 +61,7 @@ TFormHeadquarter::TFormHeadquarter(platform::Dialogs& dialogs, QWidget* parent)
   connectInputBehaviour();
   connectOutputBehaviour();
   connectLogHelpBehaviour();
+  connectPlotBehaviour();
 
   outflags = 0;
   ShowStatusHint("");
