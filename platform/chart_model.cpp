@@ -79,8 +79,16 @@ std::string FormatAxisValue(const std::string& pattern, double value) {
   if (point != std::string::npos)
     for (std::size_t i = point + 1; i < pattern.size() && pattern[i] == '0'; ++i) ++decimals;
   const bool plain = pattern.find_first_not_of("0.") == std::string::npos && !pattern.empty();
-  if (exponent == std::string::npos && !plain) return FloatToStr(value);
   char buffer[64];
+  if (exponent == std::string::npos && !plain) {
+    // Six significant digits, large and small values with a bare exponent: "9.8", "1.5E12", "1E-6".
+    std::snprintf(buffer, sizeof buffer, "%.6g", value);
+    std::string text = buffer;
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos) return text == "-0" ? "0" : text;
+    const int power = std::atoi(text.c_str() + e + 1);
+    return text.substr(0, e) + "E" + std::to_string(power);
+  }
   if (exponent == std::string::npos) {
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     std::string text = buffer;

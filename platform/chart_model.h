@@ -42,7 +42,7 @@ struct ChartAxis {
   double minimum = 0, maximum = 0;
   double increment = 0;
   double positionPercent = 0;
-  std::string valuesFormat = "0.00";
+  std::string valuesFormat;  //!< the chart's general format until a plot sets a pattern
   bool labelsOnAxis = true;
   bool roundFirstLabel = false;
   std::string title;
@@ -74,7 +74,8 @@ std::vector<double> AxisTicks(AxisRange range, double increment, int maxLabels);
 
 //! The text of a value under a number pattern: "0.00" two decimals, "0" none, "0.00E+" a mantissa
 //! with two decimals and the exponent with its sign and no leading zeros ("6.00E-5", "1.25E+3").
-//! Another pattern falls back to the general 15-digit form.
+//! Any other pattern (the bottom axis's own, "") gives six significant digits, with a bare exponent
+//! for large and small values ("9.8", "1.5E12", "1E-6").
 std::string FormatAxisValue(const std::string& pattern, double value);
 
 }  // namespace orbek::platform

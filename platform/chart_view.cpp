@@ -2,6 +2,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
@@ -11,9 +12,10 @@ namespace orbek::platform {
 
 namespace {
 
-// Room a label needs along an axis [px]: bottom labels side by side, left labels one above the other.
-constexpr double kBottomLabelWidth = 64;
-constexpr double kLeftLabelHeight = 22;
+// Room between two labels along an axis [px]: side by side on the bottom axis, one above the other
+// on the left axis.
+constexpr double kBottomLabelGap = 14;
+constexpr double kLeftLabelGap = 6;
 
 QColor ColourOf(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff); }
 
@@ -66,16 +68,31 @@ void ChartView::render() {
   for (std::size_t i = 0; i < series_.size(); ++i)
     for (QLegendMarker* marker : c->legend()->markers(series_[i]))
       marker->setVisible(model_.series[i].active && !model_.series[i].title.empty());
-  const QRectF area = c->plotArea();
-  const int bottomLabels = std::max(2, static_cast<int>(area.width() / kBottomLabelWidth));
-  const int leftLabels = std::max(2, static_cast<int>(area.height() / kLeftLabelHeight));
-  renderAxis(bottom_, model_.bottom, AxisKind::Bottom, bottomLabels);
-  renderAxis(left_, model_.left, AxisKind::Left, leftLabels);
+  renderAxis(bottom_, model_.bottom, AxisKind::Bottom);
+  renderAxis(left_, model_.left, AxisKind::Left);
   viewport()->update();
 }
 
-void ChartView::renderAxis(QCategoryAxis* axis, const ChartAxis& m, AxisKind kind, int maxLabels) {
+int ChartView::fittingLabels(const ChartAxis& m, AxisKind kind, AxisRange range) const {
+  // As many labels as fit side by side (bottom) or one above the other (left): measured on the
+  // labels of a first guess, which a second pass corrects when they came out wider.
+  const QRectF area = chart()->plotArea();
+  const QFontMetricsF metrics(kind == AxisKind::Bottom ? bottom_->labelsFont() : left_->labelsFont());
+  const double length = kind == AxisKind::Bottom ? area.width() : area.height();
+  int labels = std::max(2, static_cast<int>(length / 60));
+  for (int pass = 0; pass < 2; ++pass) {
+    double room = metrics.height();
+    if (kind == AxisKind::Bottom)
+      for (const double tick : AxisTicks(range, m.increment, labels))
+        room = std::max(room, metrics.horizontalAdvance(QString::fromStdString(FormatAxisValue(m.valuesFormat, tick))));
+    labels = std::max(2, static_cast<int>(length / (room + (kind == AxisKind::Bottom ? kBottomLabelGap : kLeftLabelGap))));
+  }
+  return labels;
+}
+
+void ChartView::renderAxis(QCategoryAxis* axis, const ChartAxis& m, AxisKind kind) {
   const AxisRange range = ShownRange(model_, kind);
+  const int maxLabels = fittingLabels(m, kind, range);
   for (const QString& label : axis->categoriesLabels()) axis->remove(label);
   const double span = range.max - range.min;
   axis->setStartValue(range.min - span * 1e-9);

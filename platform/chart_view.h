@@ -32,7 +32,8 @@ class ChartView : public QChartView {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void renderAxis(QCategoryAxis* axis, const ChartAxis& model, AxisKind kind, int maxLabels);
+  void renderAxis(QCategoryAxis* axis, const ChartAxis& model, AxisKind kind);
+  int fittingLabels(const ChartAxis& model, AxisKind kind, AxisRange range) const;
 
   ChartModel model_;
   std::array<QLineSeries*, 3> series_{};
