@@ -158,3 +158,42 @@ TEST_F(PhysicsIdentities, CancelDuringTheRLineWritesNoFile) {
 
 }  // namespace
 }  // namespace orbek::testing
+
+namespace orbek::testing {
+namespace {
+
+// A small real run with every scan file: the row and value counts of each layout, and the same
+// bytes when the run is repeated in the same process.
+TEST_F(PhysicsIdentities, ScanFilesOfARealRunHaveTheirLayoutAndRepeat) {
+  UniformRunArgs args;
+  args.N = 9;
+  args.z0 = -0.05L;
+  args.zx = 0.05L;
+  args.outflags = RPk | Skj | RPr | RPz | RnB | Snj;
+  ASSERT_EQ(RunUniform(args), 0u);
+  const int nk = 23, nz = 10, rows = 10;
+  struct Layout {
+    const char* name;
+    std::size_t rows, values;
+  };
+  const Layout layouts[] = {{"tS-Pk.csv", nk + 2, 4}, {"tPr.csv", rows + 2, 2}, {"tPz.csv", nz + 3, 2},
+                            {"tRnB.csv", 2, 2}};
+  std::vector<std::string> first;
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.name);
+    const auto fileRows = FileRows(l.name);
+    ASSERT_EQ(fileRows.size(), l.rows);
+    for (const auto& row : fileRows) EXPECT_EQ(Fields(row).size(), l.values);
+    first.push_back(FileBytes(l.name));
+  }
+  const auto S = FileRows("tS.prn");
+  ASSERT_EQ(S.size(), static_cast<std::size_t>(rows));
+  for (const auto& row : S) EXPECT_EQ(row.size(), (nk + 1) * 31u);
+  first.push_back(FileBytes("tS.prn"));
+  ASSERT_EQ(RunUniform(args), 0u);
+  for (std::size_t i = 0; i < std::size(layouts); ++i) EXPECT_EQ(FileBytes(layouts[i].name), first[i]);
+  EXPECT_EQ(FileBytes("tS.prn"), first.back());
+}
+
+}  // namespace
+}  // namespace orbek::testing
