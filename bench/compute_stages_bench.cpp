@@ -1,47 +1,42 @@
-// One complete calculation (ComputeStages) of the built-in engine: at the main window's defaults
-// (N = 49, 24 wave numbers) and on a fine grid (N = 199, 500 wave numbers). The arrays are
-// allocated once outside the timed loop, as a run does.
-//   build/bench/orbek_bench --benchmark_filter=ComputeStages
-//   /usr/bin/time -v build/bench/orbek_bench --benchmark_filter=ComputeStagesFine  (peak memory)
+// Time of one calculation (ComputeStages) over the stages of the pipeline: at the main window's start
+// values (N = 49, 24 wave numbers) and on a fine grid (N = 199, 500 wave numbers). The arrays are
+// allocated once, as a run does before its first calculation. Peak memory of the fine grid:
+//   /usr/bin/time -v build/bench/orbek_bench --benchmark_filter=ComputeStagesOnAFineGrid
 
 #include <benchmark/benchmark.h>
 
 #include "calc/engine_state.h"
 #include "calc/run_control.h"
-#include "tests/calc/wave_run.h"
+#include "calc/stage_pipeline.h"
 #include "tests/support/recording_callbacks.h"
+#include "tests/support/uniform_run_args.h"
 
 namespace {
 
-using orbek::testing::WaveInputs;
-using orbek::testing::WaveRun;
-
-void RunComputeStages(benchmark::State& state, const WaveInputs& in) {
-  WaveRun run(in);
-  if (run.errflags != 0) {
-    state.SkipWithError("the calculation faulted");
-    return;
-  }
+void TimeComputeStages(benchmark::State& state, const orbek::testing::UniformRunArgs& args) {
+  orbek::testing::ReadUniformParameters(args);
+  orbek::calc::DeriveRunSizes();
+  orbek::calc::AllocateAll();
   for (auto _ : state) {
     orbek::calc::ComputeStages();
-    orbek::testing::Recorder::Instance().Clear();  // the recording callbacks keep every line
+    orbek::testing::Recorder::Instance().Clear();  // the recorder keeps every callback
   }
-  state.counters["radial points"] = static_cast<double>(static_cast<int>(in.N) + 1);
+  state.counters["errflags"] = orbek::calc::engine.p.errflags;
   state.counters["k points"] = orbek::calc::engine.p.nk + 1;
+  orbek::calc::DeallocateAll();
 }
 
-void BM_ComputeStagesWindowDefaults(benchmark::State& state) { RunComputeStages(state, WaveInputs{}); }
+void ComputeStagesAtWindowDefaults(benchmark::State& state) { TimeComputeStages(state, {}); }
+BENCHMARK(ComputeStagesAtWindowDefaults)->Unit(benchmark::kMicrosecond);
 
-void BM_ComputeStagesFine(benchmark::State& state) {
-  WaveInputs in;
-  in.N = 199;
-  in.km0 = 5;
-  in.kmx = 504;
-  in.dk = 1;  // 499 intervals: 500 wave numbers
-  RunComputeStages(state, in);
+void ComputeStagesOnAFineGrid(benchmark::State& state) {
+  orbek::testing::UniformRunArgs args;
+  args.N = 199;
+  args.km0 = 5;
+  args.dk = 1;
+  args.kmx = 504;  // 499 intervals: 500 wave numbers
+  TimeComputeStages(state, args);
 }
-
-BENCHMARK(BM_ComputeStagesWindowDefaults)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComputeStagesFine)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputeStagesOnAFineGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "calc/complex_functions.h"
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
+#include "calc/real_abs.h"
 #include "calc/reporting.h"
 #include "formula/formula.h"
 
@@ -13,10 +14,11 @@ namespace orbek::calc {
 namespace {
 
 // The spectrum's pi is the double 3.14159265358979 held in extended precision, not the full pi;
-// 1/pi is the extended quotient by that value.
+// 1/pi is the extended quotient by that value, 1/180 the extended quotient (degrees to half turns).
 constexpr long double PI = 3.14159265358979;
-constexpr long double INV_PI = 1.0L / PI;
-constexpr long double INV_180 = 1.0L / 180.0L;
+constexpr long double HALF_TURN_DEG = 180;
+constexpr long double INV_PI = 1 / PI;
+constexpr long double INV_180 = 1 / HALF_TURN_DEG;
 
 }  // namespace
 
@@ -91,7 +93,7 @@ void TotalFieldsPart4() {
   const RealKArray& k_v = engine.grids.k_v;
   // Without the cavity both +k and -k carry the antenna's whole spectrum; with the end-plate image
   // the two halves are the same standing wave, counted once.
-  const long double d = std::fabs(std::trunc(p.ei)) + 1;
+  const long double d = Abs(std::trunc(p.ei)) + 1;
   const long double Nt = p.Nt;
   for (int j = 0; j <= p.nk; ++j) {
     a.K[j] = CavityKphi(p.ant, k_v[j], p.LA, Nt, p.m);

@@ -108,6 +108,8 @@ ErrorCode FirstFailure(const EngineParams& p) {
   // The t-turn helix needs a turn, the m-odd antennas a nonzero mode: otherwise the spectrum is 0/0.
   // The user formula replaces the built-in spectrum, and with it these two conditions.
   if (!p.KphiOn && ((p.ant == 6 && p.Nt < 1) || (p.ant >= 3 && p.m == 0))) return BAD_INPUT;
+  // The helix spectrum sums one phase per turn at every k point, uninterrupted by a cancel.
+  if (!p.KphiOn && p.ant == 6 && p.Nt > TURNS_MAX) return BAD_INPUT;
   // The end plates image the antenna with the sign trunc(ei): +1 insulating, -1 conducting.
   if (p.Automatic && std::fabs(std::trunc(p.ei)) != 1) return BAD_INPUT;
   // Below this threshold the scaled solutions lose their other Hankel half visibly.

@@ -7,10 +7,11 @@
 #include <limits>
 #include <string>
 
+#include "calc/complex_functions.h"
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"
 #include "calc/faults.h"
-#include "calc/complex_functions.h"
+#include "calc/real_abs.h"
 #include "calc/reporting.h"
 #include "platform/exports.h"
 
@@ -81,7 +82,7 @@ long double RelativeDifference(long double numerator, long double denominator) {
     return numerator == 0 ? std::numeric_limits<long double>::quiet_NaN()
                           : std::numeric_limits<long double>::infinity();
   }
-  return std::fabs(numerator / denominator);
+  return Abs(numerator / denominator);
 }
 
 void ComputeCouplingStage() {
@@ -118,7 +119,7 @@ void CouplingPart1() {
                         aZ = Abs(Ez[j]);
       // E* . (epsilon E) with DEr = i E_r: the cross terms of D combine into 2 D Re(conj(DEr) DEphi).
       const Complex t1 = aR * (aR * Sd), t2 = aPhi * (aPhi * Sd), t3 = aZ * (aZ * Pd);
-      const long double cross = Er[j].re * Ephi[j].re + Er[j].im * Ephi[j].im;
+      const long double cross = (Conjugate(Er[j]) * Ephi[j]).re;
       const Complex t4 = cross * Dd2;
       const Complex T = ((t1 + t2) + t3) + t4;
       S[j] = P0 * T.im;

@@ -11,23 +11,30 @@ namespace orbek::calc {
 // imaginary part is +0 where -im would give -0. With col = 0 the signs of those zeros decide on which
 // side of the branch cut the later square roots fall, so the forms are kept as written.
 
-Complex DielectricS(long double r) {
+namespace {
+
+// The quantities that S and D share: A = kwh^2/k0^2, M = Mratio, delta = w_wceC(r), deltaI = w_wceI.
+struct CyclotronTerms {
+  long double A, M;
+  Complex delta, deltaI;
+};
+
+CyclotronTerms CyclotronTermsAt(long double r) {
   const EngineParams& p = engine.p;
-  const long double A = (p.kwh * p.kwh) / (p.k0 * p.k0);
-  const long double M = p.Mratio;
-  const Complex delta = w_wceC(r);
-  const Complex deltaI = p.w_wceI;
+  return {(p.kwh * p.kwh) / (p.k0 * p.k0), p.Mratio, w_wceC(r), p.w_wceI};
+}
+
+}  // namespace
+
+Complex DielectricS(long double r) {
+  const auto [A, M, delta, deltaI] = CyclotronTermsAt(r);
   const Complex electron = delta / (Complex(1) - delta * delta);
   const Complex ion = (M * deltaI) / ((M * M) * (deltaI * deltaI) - Complex(1));
   return Complex(1) + A * (electron - ion);
 }
 
 Complex DielectricD(long double r) {
-  const EngineParams& p = engine.p;
-  const long double A = (p.kwh * p.kwh) / (p.k0 * p.k0);
-  const long double M = p.Mratio;
-  const Complex delta = w_wceC(r);
-  const Complex deltaI = p.w_wceI;
+  const auto [A, M, delta, deltaI] = CyclotronTermsAt(r);
   const Complex electron = Complex(1) / (Complex(1) - delta * delta);
   const Complex ion = Complex(1) / ((M * M) * (deltaI * deltaI) - Complex(1));
   return A * (electron + ion);

@@ -11,6 +11,7 @@
 
 #include "calc/antenna.h"
 #include "calc/check_inputs.h"
+#include "calc/run_control.h"
 #include "calc/engine_state.h"
 #include "platform/fp_check.h"
 #include "tests/calc/wave_run.h"
@@ -231,6 +232,9 @@ TEST(AntennaInputs, SpectraThatFaultEverywhereAreRefusedAtInput) {
   const Case cases[] = {
       {"helix of no turns", 6, 0, 1, 0, false, 0, 5},
       {"helix of three turns", 6, 3, 1, 0, false, 0, -1},
+      {"helix of 10000 turns", 6, 10000, 1, 0, false, 0, -1},
+      {"helix of 10001 turns", 6, 10001, 1, 0, false, 0, 5},
+      {"Boswell gap of 10001 degrees", 4, 10001, 1, 0, false, 0, -1},
       {"Nagoya at m = 0", 3, 0, 0, 0, false, 0, 5},
       {"half helix at m = 0", 5, 0, 0, 0, false, 0, 5},
       {"one loop at m = 0", 0, 0, 0, 0, false, 0, -1},
@@ -254,7 +258,8 @@ TEST(AntennaInputs, SpectraThatFaultEverywhereAreRefusedAtInput) {
     in.Automatic = c.automatic;
     in.ei = c.ei;
     if (c.automatic) in.km0 = in.dk = 3.141592653589793, in.kmx = 20 * in.dk;
-    testing::ReadWaveInputs(in);
+    StartBanner();
+    testing::ReadUniformParameters(in);
     EXPECT_EQ(CheckInputs(), c.code == -1 ? 0 : 1);
     EXPECT_EQ(engine.p.errcode, c.code);
   }

@@ -2,6 +2,11 @@
 // estimate, and a lossless column that must not fault.
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,13 +15,14 @@
 #include "calc/couplings.h"
 #include "calc/engine_state.h"
 #include "platform/fp_check.h"
+#include "tests/calc/wave_run.h"
 #include "tests/support/recording_callbacks.h"
 
 namespace orbek::calc {
 namespace {
 
 // N = 2 (rows r = dr, 2 dr, a) and nk = 2, with every input of parts 2 to 5 set by hand.
-class CouplingsFixture : public ::testing::Test {
+class CouplingSums : public ::testing::Test {
  protected:
   static constexpr int kRows = 3, kPoints = 3;
 
@@ -73,7 +79,7 @@ class CouplingsFixture : public ::testing::Test {
   }
 };
 
-TEST_F(CouplingsFixture, RadialAndWaveNumberIntegralsTakeTheirWeights) {
+TEST_F(CouplingSums, RadialAndWaveNumberIntegralsTakeTheirWeights) {
   CouplingsState& c = engine.couplings;
   for (int i = 0; i < kRows; ++i)
     for (int j = 0; j < kPoints; ++j) c.SC[i][j] = Complex(1 + i + 10 * j, 0.5L * i - j);
@@ -101,7 +107,7 @@ TEST_F(CouplingsFixture, RadialAndWaveNumberIntegralsTakeTheirWeights) {
   EXPECT_NEAR(c.R, fromPr, 1e-15L * std::fabs(R));
 }
 
-TEST_F(CouplingsFixture, EdgeEstimateReadsTheLastRowOnly) {
+TEST_F(CouplingSums, EdgeEstimateReadsTheLastRowOnly) {
   EngineParams& p = engine.p;
   TotalFieldsState& f = engine.fields;
   for (int i = 0; i < kRows; ++i)
@@ -125,7 +131,7 @@ TEST_F(CouplingsFixture, EdgeEstimateReadsTheLastRowOnly) {
   EXPECT_NEAR(engine.couplings.Rant, 2 * p.dk * sum, 1e-15L * std::fabs(sum));
 }
 
-TEST_F(CouplingsFixture, LosslessColumnGivesAnErrWithoutAFault) {
+TEST_F(CouplingSums, LosslessColumnGivesAnErrWithoutAFault) {
   // No absorption anywhere (SC = 0) makes R = 0 exactly; the relative difference of R and Rant is
   // then not a number, which must not stop the calculation.
   struct Case { long double edgeB; const char* err; };
@@ -151,6 +157,90 @@ TEST(RelativeDifference, ZeroDivisorRaisesNoFlag) {
   EXPECT_TRUE(std::isnan(RelativeDifference(0, 0)));
   EXPECT_EQ(RelativeDifference(-1, 4), 0.25L);
   EXPECT_FALSE(faults.Raised());
+}
+
+}  // namespace
+}  // namespace orbek::calc
+
+namespace orbek::calc {
+namespace {
+
+using orbek::testing::Recorder;
+
+// The run log, the progress steps and the debug lines of the stage on a finished calculation.
+class CouplingStage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run_ = std::make_unique<orbek::testing::WaveRun>(orbek::testing::WaveInputs{});
+    ASSERT_EQ(run_->errflags, 0u);
+    Recorder::Instance().Clear();
+  }
+  void TearDown() override { ConstThCancel = 0; }
+  std::unique_ptr<orbek::testing::WaveRun> run_;
+};
+
+TEST_F(CouplingStage, LogsEveryPartWithItsProgressSteps) {
+  ComputeCouplingStage();
+  const std::vector<std::string> lines = {".antenna couplings",     "..part 1( SC, S, SC3 )", "..part 2( SCk, Sk, Pk )",
+                                          "..part 3( Pr, Pr3 )",    "..part 4( Z, R, X, Rm )", "..part 5",
+                                          "..part 6"};
+  EXPECT_EQ(Recorder::Instance().RunLog(), lines);
+  EXPECT_EQ(Recorder::Instance().CountUps(), 8);  // part 1 steps once more after its loop
+  const auto debug = Recorder::Instance().DebugLines();
+  ASSERT_EQ(debug.size(), 3u);
+  char want[64];
+  std::snprintf(want, sizeof want, "R = %.10g", static_cast<double>(engine.couplings.R));
+  EXPECT_EQ(debug[0], want);
+  std::snprintf(want, sizeof want, "Rant = %.10g", static_cast<double>(engine.couplings.Rant));
+  EXPECT_EQ(debug[1], want);
+  std::snprintf(want, sizeof want, "Err = %.16g", static_cast<double>(engine.couplings.Err));
+  EXPECT_EQ(debug[2], want);
+}
+
+TEST_F(CouplingStage, AllocationAndReleaseLogOnePartEach) {
+  for (void (*driver)() : {FreeCoupling, AllocateCoupling}) {
+    Recorder::Instance().Clear();
+    driver();
+    const std::vector<std::string> lines = {".for antenna couplings", "..part 1", "..part 2", "..part 3",
+                                            "..part 4",               "..part 5", "..part 6"};
+    EXPECT_EQ(Recorder::Instance().RunLog(), lines);
+    EXPECT_EQ(Recorder::Instance().CountUps(), 7);
+  }
+}
+
+TEST_F(CouplingStage, CancelDuringPartOneSkipsTheRest) {
+  const long double rantBefore = engine.couplings.Rant;
+  engine.couplings.Rant = -1;
+  ConstThCancel = 1;
+  ComputeCouplingStage();
+  EXPECT_EQ(Recorder::Instance().RunLog(), (std::vector<std::string>{".antenna couplings", "..part 1( SC, S, SC3 )"}));
+  EXPECT_EQ(engine.couplings.Rant, -1);
+  EXPECT_GT(rantBefore, 0);
+}
+
+TEST_F(CouplingStage, DebugModeWritesTheLastResultsBesideTheRun) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbek_couplings_debug";
+  std::filesystem::create_directories(dir);
+  std::filesystem::current_path(dir);
+  engine.p.debugMode = 1;
+  ComputeCouplingStage();
+  engine.p.debugMode = 0;
+  std::filesystem::current_path(before);
+  auto read = [&](const char* name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  auto field = [](long double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%30.20Lg", v);
+    return std::string(text);
+  };
+  const CouplingsState& c = engine.couplings;
+  EXPECT_EQ(read("dbgfile.txt"),
+            "Res = " + field(c.R) + "\r\nRant = " + field(c.Rant) + "\r\nErr = " + field(c.Err) + "\r\n");
+  EXPECT_EQ(read("dbgfile2.txt"), "Rant3 = " + field(c.Rant3) + "\r\nErr3 = " + field(c.Err3) + "\r\n");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(DielectricElements, AbsorptionMatchesCollisionRate) {
   }
 }
 
-// mpmath at 50 digits from the engine's rounded constants: the elements to a few ulp, the roots
+// mpmath at 50 digits from the engine's rounded constants: the elements to about 1e-17, the roots
 // to about 1e-15 (the double square roots and atan2 of the polar root set that size).
 TEST_F(DielectricElements, MatchMpmathReference) {
   const ReferenceTable table("dielectric_reference.csv");

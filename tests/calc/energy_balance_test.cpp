@@ -16,34 +16,10 @@
 namespace orbek::calc {
 namespace {
 
-using testing::WaveInputs;
-using testing::WaveRun;
+using namespace orbek::testing;  // the wave-run helpers of tests/calc/wave_run.h
 
-struct BalanceCase {
-  const char* name;
-  WaveInputs inputs;
-};
-
-WaveInputs Defaults() { return {}; }
-WaveInputs LoopAtMZero() {
-  WaveInputs in;
-  in.m = 0;
-  in.ant = 0;
-  return in;
-}
-// Five times the default field at ten times the density: the Trivelpiece-Gould wave is evanescent
-// over a fraction of a millimetre and its profiles are exponentially scaled (EB <= a |Im T2|) at
-// every k point. Wave numbers up to 15 m^-1 keep the run short.
-WaveInputs HighFieldScaled() {
-  WaveInputs in;
-  in.Bo = 1000;
-  in.no = 1e13L;
-  in.kmx = 15;
-  return in;
-}
-
-const BalanceCase kBalanceCases[] = {
-    {"window defaults", Defaults()}, {"m = 0 loop", LoopAtMZero()}, {"high field, scaled", HighFieldScaled()}};
+const WaveCase kBalanceCases[] = {
+    {"window defaults", WaveInputs{}}, {"m = 0 loop", WithMode(0, 0)}, {"high field, scaled", HighFieldScaled()}};
 
 struct Balance {
   long double R, Rant, Err;
@@ -83,16 +59,15 @@ TEST(EnergyBalance, AbsorbedPowerConvergesToTheAntennaResistance) {
     // The edge estimate does not depend on the grid: it reads the exact profiles at r = a.
     EXPECT_NEAR(fine.Rant, coarse.Rant, 1e-13L * coarse.Rant);
   }
-  EXPECT_GT(RunBalance(HighFieldScaled(), 49).scaledColumns, engine.p.nk);
+  // The high-field case does take the scaled branch, at every k point.
+  const Balance scaled = RunBalance(HighFieldScaled(), 49);
+  EXPECT_EQ(scaled.scaledColumns, engine.p.nk + 1);
 }
 
 TEST(EnergyBalance, RadialAndWaveNumberIntegralsAgree) {
   // R is the k sum of the radial integrals; the same R follows from Pr (the k sums at each radius)
   // by the radial trapezoid with a at the edge, and from the spectrum Pk by the k weights.
-  for (const auto& c : kBalanceCases) {
-    SCOPED_TRACE(c.name);
-    WaveRun run(c.inputs);
-    ASSERT_EQ(run.errflags, 0u);
+  ForEachWaveRun(kBalanceCases, [](const WaveCase&) {
     const EngineParams& p = engine.p;
     const CouplingsState& s = engine.couplings;
     const int n = static_cast<int>(p.N);
@@ -102,16 +77,13 @@ TEST(EnergyBalance, RadialAndWaveNumberIntegralsAgree) {
     long double spectral = s.Pk[p.nk] / 2;
     for (int j = 0; j < p.nk; ++j) spectral += s.Pk[j];
     EXPECT_NEAR(s.R, 2 * p.dk * spectral, 1e-15L * s.R);
-  }
+  });
 }
 
 TEST(EnergyBalance, ThePlasmaOnlyAbsorbs) {
   // With collisions the anti-Hermitian part of the dielectric tensor is positive definite, so the
   // absorbed power density is nowhere negative; S is the real part of SC, bit for bit.
-  for (const auto& c : kBalanceCases) {
-    SCOPED_TRACE(c.name);
-    WaveRun run(c.inputs);
-    ASSERT_EQ(run.errflags, 0u);
+  ForEachWaveRun(kBalanceCases, [](const WaveCase&) {
     const CouplingsState& s = engine.couplings;
     for (int i = 0; i <= static_cast<int>(engine.p.N); ++i) {
       for (int j = 0; j <= engine.p.nk; ++j) {
@@ -120,7 +92,7 @@ TEST(EnergyBalance, ThePlasmaOnlyAbsorbs) {
       }
     }
     for (int j = 0; j <= engine.p.nk; ++j) EXPECT_GE(s.Pk[j], 0) << j;
-  }
+  });
 }
 
 TEST(EnergyBalance, CollisionlessColumnAbsorbsNothingWithoutAFault) {

@@ -16,44 +16,25 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calc/engine_state.h"
+#include "calc/total_fields.h"
 #include "platform/complex.h"
 #include "tests/calc/wave_run.h"
+#include "tests/support/recording_callbacks.h"
 
 namespace orbek::calc {
 namespace {
 
-using testing::WaveInputs;
-using testing::WaveRun;
+using namespace orbek::testing;  // the wave-run helpers of tests/calc/wave_run.h
 
 long double Abs(const Complex& z) { return std::sqrt(Norm(z)); }
 
-struct FieldCase {
-  const char* name;
-  WaveInputs inputs;
-};
-
-WaveInputs WithMode(long double m, int ant) {
-  WaveInputs in;
-  in.m = m;
-  in.ant = ant;
-  return in;
-}
-// Five times the default field at ten times the density: the Trivelpiece-Gould wave is evanescent
-// over a fraction of a millimetre and its profiles are scaled at every k point.
-WaveInputs HighFieldScaled() {
-  WaveInputs in;
-  in.Bo = 1000;
-  in.no = 1e13L;
-  in.kmx = 15;
-  return in;
-}
-
-const FieldCase kFieldCases[] = {{"window defaults", WaveInputs{}},
+const WaveCase kFieldCases[] = {{"window defaults", WaveInputs{}},
                                  {"m = 0 loop", WithMode(0, 0)},
                                  {"m = -1 helix", WithMode(-1, 5)},
                                  {"m = 2 Nagoya", WithMode(2, 3)},
@@ -145,17 +126,14 @@ TEST(TotalFields, MaxwellAlgebraicComponentsHoldToRounding) {
   // The relations mix terms up to the column's largest, so rounding shows relative to that scale;
   // the roots T1, T2 come from double-precision square roots, which bounds how exactly the
   // profiles solve the dispersion relation.
-  constexpr long double kTol = 1e-11;
-  for (const auto& c : kFieldCases) {
-    SCOPED_TRACE(c.name);
-    WaveRun run(c.inputs);
-    ASSERT_EQ(run.errflags, 0u);
+  ForEachWaveRun(kFieldCases, [](const WaveCase&) {
+    constexpr long double kTol = 1e-11;
     const Residuals r = MaxwellResiduals();
     EXPECT_LT(r.faradayR, kTol);
     EXPECT_LT(r.faradayPhi, kTol);
     EXPECT_LT(r.ampereR, kTol);
     EXPECT_LT(r.amperePhi, kTol);
-  }
+  });
 }
 
 TEST(TotalFields, MaxwellAxialComponentsHoldToTheGridOrder) {
@@ -188,10 +166,7 @@ TEST(TotalFields, EdgeFieldsMatchTheAntennaDrivenVacuumFields) {
   // At r = a the plasma fields meet the vacuum solution between the plasma, the antenna sheet at b
   // and the wall at c. With the geometric stage's coefficients the two matching conditions read
   //   c2 DEz + c1 DBz + DBr = c5  and  c4 DEz + c3 DBz - k DBphi = -c7  (per unit antenna current).
-  for (const auto& c : kFieldCases) {
-    SCOPED_TRACE(c.name);
-    WaveRun run(c.inputs);
-    ASSERT_EQ(run.errflags, 0u);
+  ForEachWaveRun(kFieldCases, [](const WaveCase&) {
     const EngineParams& p = engine.p;
     const GeometricState& g = engine.geometric;
     const TotalFieldsState& f = engine.fields;
@@ -211,7 +186,7 @@ TEST(TotalFields, EdgeFieldsMatchTheAntennaDrivenVacuumFields) {
       EXPECT_NEAR(second.re, -c7, 1e-12L * scale);
       EXPECT_NEAR(second.im, 0, 1e-12L * scale);
     }
-  }
+  });
 }
 
 TEST(TotalFields, ScalingThresholdDoesNotChangeTheResults) {
@@ -255,6 +230,48 @@ TEST(TotalFields, ScalingThresholdDoesNotChangeTheResults) {
     const long double scale = largest(b);
     for (std::size_t x = 0; x < a.size(); ++x) ASSERT_LT(Abs(a[x] - b[x]), 1e-12L * scale) << x;
   }
+}
+
+}  // namespace
+}  // namespace orbek::calc
+
+namespace orbek::calc {
+namespace {
+
+using orbek::testing::Recorder;
+
+TEST(TotalFieldsStage, LogsItsPartsAndStopsAtACancel) {
+  WaveRun run(WaveInputs{});
+  ASSERT_EQ(run.errflags, 0u);
+  Recorder::Instance().Clear();
+  ComputeTotalFieldsStage();
+  const std::vector<std::string> lines = {".total fields",          "..part 1( DB )", "..part 2( DE )", "..part 3( DJ )",
+                                          "..part 4( K, KM, AI )", "..part 9( DB3, DE3, DJ3 )"};
+  EXPECT_EQ(Recorder::Instance().RunLog(), lines);
+  EXPECT_EQ(Recorder::Instance().CountUps(), 6);
+  for (void (*driver)() : {FreeTotalFields, AllocateTotalFields}) {
+    Recorder::Instance().Clear();
+    driver();
+    const std::vector<std::string> parts = {".for total fields", "..part 1", "..part 2", "..part 3", "..part 4",
+                                            "..part 9"};
+    EXPECT_EQ(Recorder::Instance().RunLog(), parts);
+    EXPECT_EQ(Recorder::Instance().CountUps(), 6);
+  }
+  // A cancel is seen between the parts: the part that runs finishes, the rest keep their values.
+  Recorder::Instance().Clear();
+  ConstThCancel = 1;
+  ComputeTotalFieldsStage();
+  ConstThCancel = 0;
+  EXPECT_EQ(Recorder::Instance().RunLog(), (std::vector<std::string>{".total fields", "..part 1( DB )"}));
+  EXPECT_EQ(engine.fields.DEr[3][4], Complex(0, 0));  // reallocated above, part 2 never ran
+}
+
+TEST(TotalFieldsStage, SecondFieldSetHasNoAxialElectricField) {
+  WaveRun run(WaveInputs{});
+  ASSERT_EQ(run.errflags, 0u);
+  const TotalFieldsState& f = engine.fields;
+  for (int i = 0; i <= static_cast<int>(engine.p.N); ++i)
+    for (int j = 0; j <= engine.p.nk; ++j) ASSERT_EQ(f.DE3z[i][j], Complex(0, 0)) << i << ", " << j;
 }
 
 }  // namespace

@@ -3,47 +3,28 @@
 // inputs (changed per test), run through the parameter intake, the checks, the allocation and
 // ComputeStages. The arrays stay in the engine state for the test to read while the WaveRun lives.
 
-#include <cstdint>
+#include <gtest/gtest.h>
 
 #include "calc/check_inputs.h"
 #include "calc/engine_state.h"
 #include "calc/run_control.h"
 #include "calc/stage_pipeline.h"
+#include "tests/support/uniform_run_args.h"
 
 namespace orbek::testing {
 
-//! The main window's defaults, uniform density, no scan.
-struct WaveInputs {
-  long double a = 0.05L, b = 0.055L, c = 0.15L;
-  long double no = 1e12L, Bo = 200, fo = 1.356e7L, m = 1;
-  int ant = 5, Nt = 0;
-  long double LA = 0.2L, N = 49, km0 = 5, dk = 2, kmx = 50;
-  const char* ion = "Ar";
-  long double col = 1, EB = 23;
-  long double ei = -1, ZA = 0, Lc = 1;
-  bool Automatic = false;
-  long double Pga = 10, Pgc = 10, sP = 1, tP = 1, Tea = 3, Tec = 3, sT = 1, tT = 1;
-  int KphiOn = 0;
-  const char* KphiFormula = "";
+//! The main window's start values for one calculation without a scan. The Pr output is requested
+//! rather than the S-Pk spectra, so that the k grid is the point's own also in the bounded mode.
+struct WaveInputs : UniformRunArgs {
+  WaveInputs() { outflags = 0x02; }
 };
-
-//! The start of a run with these inputs: start banner, parameter intake and debug options, as the
-//! entry does them (the Pr output requested, so that the k grid is the point's own; no scan).
-inline void ReadWaveInputs(const WaveInputs& in) {
-  static const std::uint8_t noFiles[7] = {};
-  calc::StartBanner();
-  calc::ReadParameters(in.a, in.b, in.c, in.no, 0, in.no, 0, 0, in.Bo, 0, in.Bo, in.fo, in.m, in.ant, in.Nt, in.LA,
-                 in.N, in.km0, in.dk, in.kmx, in.ion, in.col, "t", 0x02, 0.2L, 0.02L, -0.63L, 0.63L, in.ei,
-                 in.ZA, in.Automatic, in.Lc, noFiles, noFiles, in.Pga, in.Pgc, in.sP, in.tP, in.Tea, in.Tec,
-                 in.sT, in.tT, 0, 0, 0, 0, in.KphiOn, in.KphiFormula, 0, 0);
-  calc::SetDebugOptions(in.EB, 0, 0, 0);
-}
 
 //! One calculation; errflags is 0 when the inputs passed the checks and no stage faulted.
 class WaveRun {
  public:
   explicit WaveRun(const WaveInputs& in) {
-    ReadWaveInputs(in);
+    calc::StartBanner();
+    ReadUniformParameters(in);
     if (calc::CheckInputs() != 0) {
       errflags = 0x20;
       return;
@@ -65,5 +46,42 @@ class WaveRun {
  private:
   bool allocated_ = false;
 };
+
+//! A named input set of the physics tests.
+struct WaveCase {
+  const char* name;
+  WaveInputs inputs;
+};
+
+//! The defaults with another mode number and antenna type.
+inline WaveInputs WithMode(long double m, int ant) {
+  WaveInputs in;
+  in.m = m;
+  in.ant = ant;
+  return in;
+}
+
+//! Five times the default field at ten times the density: the Trivelpiece-Gould wave is evanescent
+//! over a fraction of a millimetre and its profiles are exponentially scaled (EB <= a |Im T2|) at
+//! every k point. Wave numbers up to 15 m^-1 keep the run short.
+inline WaveInputs HighFieldScaled() {
+  WaveInputs in;
+  in.Bo0 = 1000;
+  in.no0 = in.nox = 1e13L;
+  in.kmx = 15;
+  return in;
+}
+
+//! Runs each case and hands the finished calculation to check; a case that fails its run fails the
+//! test and is skipped.
+template <typename Cases, typename Check>
+void ForEachWaveRun(const Cases& cases, Check check) {
+  for (const WaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WaveRun run(c.inputs);
+    EXPECT_EQ(run.errflags, 0u);
+    if (run.errflags == 0) check(c);
+  }
+}
 
 }  // namespace orbek::testing

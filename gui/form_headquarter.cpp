@@ -1,0 +1,141 @@
+#include "gui/form_headquarter.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "gui/window_inputs.h"
+#include "gui/inputs_file.h"
+#include "platform/dialogs.h"
+#include "platform/exception_boundary.h"
+#include "platform/focus_tracker.h"
+
+namespace orbek::gui {
+
+namespace {
+constexpr int kClientWidth = 578;
+constexpr int kClientHeight = 464;
+constexpr int kStatusHeight = 19;
+}  // namespace
+
+TFormHeadquarter::TFormHeadquarter(platform::Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      focus_(new platform::FocusTracker(this)) {
+  setWindowTitle("ORBEK v. 1.0");
+  setFixedSize(kClientWidth, kClientHeight);
+  QFont face("DejaVu Sans");
+  face.setPixelSize(11);
+  setFont(face);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+  statusHintLine = new QLabel(StatusBar1);
+  statusHintLine->setAutoFillBackground(true);
+  statusHintLine->setContentsMargins(4, 0, 4, 0);
+  StatusBar1->addWidget(statusHintLine, 1);
+  ProgressBar1 = new platform::ProgressBar(this);
+  ProgressBar1->setGeometry(0, kClientHeight - 20, kClientWidth, 20);
+  ProgressBar1->hide();
+
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setGeometry(0, 0, kClientWidth - 1, kClientHeight - kStatusHeight);
+  // As with the original page control, a click on a tab focuses the tab row, so that a page is
+  // entered only when the focus moves into one of its controls.
+  PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  buildInputsPage();
+  buildOutputsPage();
+  buildLogPage();
+  buildPlotSelectionPage();
+  buildPlotsPage();
+  buildHelpPage();
+  PageControl1->setCurrentIndex(0);
+  connectInputBehaviour();
+  connectOutputBehaviour();
+  connectLogHelpBehaviour();
+
+  outflags = 0;
+  ShowStatusHint("");
+  PageControl1->tabBar()->setFocus();
+  FormCreate();
+}
+
+TFormHeadquarter::~TFormHeadquarter() = default;
+
+void TFormHeadquarter::setInfoWindows(TAboutBox* about, TAboutBox_comments* comments) {
+  about_ = about;
+  comments_ = comments;
+}
+
+void TFormHeadquarter::FormCreate() {
+  std::error_code ec;
+  Edit_Brow->setText(QString::fromStdString(std::filesystem::current_path(ec).string()));
+}
+
+void TFormHeadquarter::ShowStatusHint(const std::string& text) {
+  statusHintLine->setText(QString::fromStdString(text));
+  QPalette p = statusHintLine->palette();
+  p.setColor(QPalette::Window, text.empty() ? palette().color(QPalette::Button) : QColor(Qt::yellow));
+  statusHintLine->setPalette(p);
+}
+
+std::string TFormHeadquarter::statusHint() const { return statusHintLine->text().toStdString(); }
+
+bool TFormHeadquarter::statusHintHighlighted() const {
+  return statusHintLine->palette().color(QPalette::Window) == QColor(Qt::yellow);
+}
+
+void TFormHeadquarter::hint(QWidget* control, const char* text, bool kept) {
+  control->setToolTip(QString::fromUtf8(text));
+  const std::string line = text;
+  focus_->onEnter(control, [this, line] { ShowStatusHint(line); });
+  if (!kept) focus_->onExit(control, [this] { ShowStatusHint(""); });
+}
+
+QLineEdit* TFormHeadquarter::numberEdit(const std::string& key, const char* text, QWidget* parent) {
+  auto* e = new QLineEdit(QString::fromUtf8(text), parent);
+  e->setObjectName(QString::fromStdString("Edit_" + key));
+  edits_[key] = e;
+  return e;
+}
+
+QLineEdit* TFormHeadquarter::editOf(const std::string& key) const {
+  const auto it = edits_.find(key);
+  return it == edits_.end() ? nullptr : it->second;
+}
+
+void TFormHeadquarter::WriteRunInputsFile() {
+  WindowInputs inputs(*this);
+  WriteInputsFile(Edit_Brow->text().toStdString() + "/" + Edit_fileout->text().toStdString() + "Input.csv", true,
+                  inputs, dialogs_);
+}
+
+void TFormHeadquarter::closeEvent(QCloseEvent* event) {
+  platform::Answer answer = platform::Answer::No;
+  platform::RunGuarded(
+      [&] { answer = dialogs_.message("Exit ORBEK?", "Exit?", platform::Icon::Question, platform::Buttons::YesNo); });
+  if (answer == platform::Answer::Yes)
+    event->accept();
+  else
+    event->ignore();
+}
+
+bool TFormHeadquarter::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PageControl2->tabBar() && event->type() == QEvent::MouseButtonRelease)
+    platform::RunGuarded([this] { PageControl2MouseUp(); });
+  return QWidget::eventFilter(watched, event);
+}
+
+void TFormHeadquarter::PageControl2MouseUp() {
+  ShowStatusHint(PageControl2->currentIndex() == 2 ? "n/no = 1 + a1(r/a) + a2(r/a)^2 + a3(r/a)^3 +..." : "");
+}
+
+}  // namespace orbek::gui

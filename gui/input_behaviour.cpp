@@ -1,0 +1,158 @@
+// Behaviour of the Inputs page: status-bar hints, the antenna rule, the wave-number step and its
+// axial half period, the image-sign check and the scan ends.
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <cmath>
+
+#include "gui/antenna_types.h"
+#include "gui/axial_range.h"
+#include "gui/form_headquarter.h"
+#include "platform/dialogs.h"
+#include "platform/focus_tracker.h"
+#include "platform/guarded_connect.h"
+#include "platform/number_text.h"
+
+namespace orbek::gui {
+
+using platform::connectGuarded;
+using platform::FloatToStr;
+using platform::StrToFloat;
+
+void TFormHeadquarter::connectInputBehaviour() {
+  hint(Edit_a, "Plasma radius (m)");
+  hint(Edit_b, "Antenna radius (m)");
+  hint(Edit_c, "Cavity radius (m)");
+  hint(ComboBox_ion, "Pick an ion");
+  hint(Edit_fo, "Frequency (Hz)");
+  hint(Edit_m, "Azimuthal mode");
+  hint(ComboBox_ant, "Pick an antenna type");
+  hint(Edit_Nt,
+       "For t-turn Helix, enter integral no. of wavelengths.  For Boswell ant., enter angle (deg) subtended by one gap.");
+  hint(Edit_LA, "Antenna length (m)", true);
+  hint(Edit_km0, "Start of k-spectrum");
+  hint(Edit_dk, "Step size");
+  hint(Edit_kmx, "End of k-spectrum", true);
+  hint(Edit_zx, "Results are periodic in z with period 2pi/dk");
+  hint(Edit_z0, "Results are periodic in z with period 2pi/dk");
+  hint(Edit_Lc, "Plasma cavity length");
+  hint(Edit_ei, "+1 for insulating endplate,  -1 for conducting endplate");
+  hint(Edit_ZA1, "Location of antenna midplane relative to cavity midplane (m)");
+  hint(Edit_no0, "Plasma density or start of density scan");
+  hint(Edit_dno, "Step size for density increments");
+  hint(Edit_nox, "End of density scan");
+  hint(RadioGroup_dno,
+       "lin dno for linear density increments OR log dno where dno is the No. of steps per decade of density increase");
+  hint(Edit_Bo0, "DC magnetic field, or start of B scan");
+  hint(Edit_dBo, "Step size for B-field increments");
+  hint(Edit_Box, "Magnetic field end (G)");
+  hint(RadioGroup_dBo,
+       "lin dBo for linear B-field increments OR log dBo where dBo is the No. of steps per decade of B-field increase");
+  hint(Edit_Pgc, "Neutral pressure on axis");
+  hint(Edit_Pga, "Neutral pressure at plasma edge");
+  hint(Edit_Tec, "Electron temperature on axis");
+  hint(Edit_Tea, "Electron temperature at plasma edge");
+  hint(Edit_s, "Exponent s for parametric fit");
+  hint(Edit_tt, "Exponent t for parametric fit");
+  hint(Edit_fa, "Ratio of edge density to central density");
+  const char* polynomialHint = "n/no = 1 + a1(r/a) + a2(r/a)^2 + a3(r/a)^3 +...";
+  for (QLineEdit* e : {Edit_a1, Edit_a2, Edit_a3, Edit_a4, Edit_a5, Edit_a6}) hint(e, polynomialHint);
+  hint(Edit_N, "No. of radial steps; N + 1 values of radius will be computed");
+  hint(Edit_col, "Normally, col = 1.  To change from the standard collision rates, enter a multiplier here");
+  hint(Edit_EB, "Location of transition from exact to high-Bo equation solutions");
+
+  // The density-profile pages act as controls: entering one shows its hint, leaving it clears the line.
+  const std::array<std::pair<QWidget*, const char*>, 3> profilePages = {
+      {{TabSheet_uniform, "Uniform plasma density profile selected"},
+       {TabSheet_stfa, "(s, t, fa) plasma density profile selected"},
+       {TabSheet_polynomial, polynomialHint}}};
+  for (int i = 0; i < 3; ++i) {
+    auto [page, text] = profilePages[i];
+    focus_->addContainer(page);
+    PageControl2->setTabToolTip(i, text);
+    const std::string line = text;
+    focus_->onEnter(page, [this, line] { ShowStatusHint(line); });
+    focus_->onExit(page, [this] { ShowStatusHint(""); });
+  }
+  PageControl2->tabBar()->installEventFilter(this);
+
+  focus_->onExit(Edit_dk, [this] { Edit_dkExit(); });
+  focus_->onExit(Edit_ei, [this] { Edit_eiExit(); });
+  ComboBox_ant->onChange = [this] { ComboBox_antChange(); };
+  connectGuarded(Edit_dk, &QLineEdit::textChanged, this, [this](const QString&) { Edit_dkChange(); });
+  connectGuarded(Edit_dno, &QLineEdit::textChanged, this, [this](const QString&) { Edit_dnoChange(); });
+  connectGuarded(Edit_dBo, &QLineEdit::textChanged, this, [this](const QString&) { Edit_dBoChange(); });
+}
+
+void TFormHeadquarter::ComboBox_antChange() {
+  const AntennaRule rule = AntennaRuleFor(ComboBox_ant->itemIndex());
+  Edit_Nt->setEnabled(rule.NtEnabled);
+  Edit_LA->setEnabled(rule.LAEnabled);
+  Edit_m->setText(QString::fromUtf8(rule.m.data(), static_cast<int>(rule.m.size())));
+  Edit_m->setEnabled(rule.mEnabled);
+  if (!rule.statusText.empty()) ShowStatusHint(std::string(rule.statusText));
+}
+
+void TFormHeadquarter::Edit_dkChange() {
+  const std::string text = Edit_dk->text().toStdString();
+  if (text.empty()) return;
+  const double x = HalfPeriod(StrToFloat(text));
+  Edit_zx->setText(QString::fromStdString(FloatToStr(x)));
+  Edit_z0->setText(QString::fromStdString(FloatToStr(-x)));
+}
+
+void TFormHeadquarter::Edit_dkExit() {
+  ShowStatusHint("");
+  if (!Edit_dk->text().isEmpty()) return;
+  dialogs_.message("Please specify a value for dk", "Missing input", platform::Icon::Warning);
+  focus_->setFocusTo(Edit_dk);
+}
+
+void TFormHeadquarter::Edit_eiExit() {
+  // The truncated value is tested, on the extended value: an int conversion of 1e20 is undefined.
+  const long double ei = std::trunc(StrToFloat(Edit_ei->text().toStdString()));
+  if (ei != 1 && ei != -1) {
+    dialogs_.message("The value of ei should be equal to +1 or -1", "Invalid Input", platform::Icon::Warning);
+    focus_->setFocusTo(Edit_ei);
+    return;
+  }
+  ShowStatusHint("");
+}
+
+void TFormHeadquarter::Edit_dnoChange() {
+  const std::string text = Edit_dno->text().toStdString();
+  if (text.empty()) return;
+  Edit_nox->setEnabled(StrToFloat(text) != 0);
+}
+
+void TFormHeadquarter::Edit_dBoChange() {
+  const std::string text = Edit_dBo->text().toStdString();
+  if (text.empty()) return;
+  Edit_Box->setEnabled(StrToFloat(text) != 0);
+}
+
+long double TFormHeadquarter::AxialRangeEnd() const {
+  if (PageControl3->currentIndex() == 1) return BoundedAxialEnd(StrToFloat(Edit_Lc->text().toStdString()));
+  return StrToFloat(Edit_zx->text().toStdString());
+}
+
+long double TFormHeadquarter::AxialRangeStart() const { return -AxialRangeEnd(); }
+
+void TFormHeadquarter::TabSheet_outputsShow() {
+  if (PageControl3->currentIndex() != 1) return;
+  const std::array<std::pair<QLineEdit*, const char*>, 3> required = {
+      {{Edit_Lc, "Please type in a value for Lc"}, {Edit_ei, "Please type in a value for ei"},
+       {Edit_ZA1, "Please type in a value for ZA"}}};
+  for (auto [edit, text] : required) {
+    if (edit->text().isEmpty()) {
+      dialogs_.message(text, "Input required", platform::Icon::Warning);
+      return;
+    }
+  }
+  const long double zx = AxialRangeEnd();
+  const long double z0 = AxialRangeStart();
+  Edit_zx->setText(QString::fromStdString(FloatToStr(zx)));
+  Edit_z0->setText(QString::fromStdString(FloatToStr(z0)));
+}
+
+}  // namespace orbek::gui

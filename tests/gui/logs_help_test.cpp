@@ -1,0 +1,95 @@
+// The log panes with their clear and save buttons, the help list and the two info windows.
+
+#include <QPushButton>
+
+#include "gui/window_inputs.h"
+#include "platform/program_folder.h"
+#include "window_fixture.h"
+
+namespace orbek::gui {
+namespace {
+
+using testing::WindowFixture;
+using LogsAndHelp = WindowFixture;
+using Kind = platform::ShownDialog::Kind;
+
+TEST_F(LogsAndHelp, SavedLogHasOneCrLfLinePerMemoLine) {
+  TFormHeadquarter& m = w();
+  for (const char* line : {"a", "", "b"}) m.MemoRunning->addLine(line);
+  const auto runLog = folder / "run.log";
+  const auto debugLog = folder / "debug.log";
+  dialogs.script(std::optional<std::string>(runLog.string()));
+  m.Button_savelog->click();
+  dialogs.script(std::optional<std::string>(debugLog.string()));
+  m.Button_save_programmer_log->click();
+  EXPECT_EQ(ReadFile(runLog), "a\r\n\r\nb\r\n");
+  EXPECT_TRUE(std::filesystem::exists(debugLog));
+  EXPECT_EQ(ReadFile(debugLog), "") << "an empty memo writes an empty file";
+  ASSERT_EQ(dialogs.shown().size(), 2u);
+  const auto& first = dialogs.shown()[0].file;
+  EXPECT_EQ(first.defaultExt, "log");
+  EXPECT_EQ(first.filter, "Log files(*.log)|*.log|Text files(*.txt)|*.txt|All files(*.*)|*.*");
+  EXPECT_EQ(first.initialDir, m.Edit_Brow->text().toStdString());
+  EXPECT_EQ(dialogs.shown()[1].file.fileName, runLog.string()) << "both logs share the last name";
+
+  m.Button_savelog->click();  // cancelled
+  EXPECT_EQ(ReadFile(runLog), "a\r\n\r\nb\r\n");
+  m.Button_clear->click();
+  EXPECT_EQ(m.MemoRunning->count(), 0);
+  m.MemoDebugLog->addLine("x");
+  m.Button_clear_programmer_log->click();
+  EXPECT_EQ(m.MemoDebugLog->count(), 0);
+}
+
+TEST_F(LogsAndHelp, UnwritableLogFileIsReported) {
+  TFormHeadquarter& m = w();
+  m.MemoRunning->addLine("kept");
+  dialogs.script(std::optional<std::string>((folder / "missing folder" / "x.log").string()));
+  m.Button_savelog->click();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_NE(dialogs.messages()[0].text.find("missing folder"), std::string::npos);
+  EXPECT_EQ(m.MemoRunning->lines(), std::vector<std::string>{"kept"});
+}
+
+TEST_F(LogsAndHelp, HelpListOpensTheDocumentsBesideTheProgram) {
+  TFormHeadquarter& m = w();
+  pick(m.Combo_Help, 0);
+  pick(m.Combo_Help, 1);
+  pick(m.Combo_Help, 2);
+  m.Combo_Help->lineEdit()->setText("ORBEK");
+  emit m.Combo_Help->lineEdit()->textEdited("ORBEK");  // typed text: nothing
+  ASSERT_EQ(dialogs.shown().size(), 3u);
+  const auto program = platform::ProgramFolder();
+  EXPECT_EQ(dialogs.shown()[0].kind, Kind::Document);
+  EXPECT_EQ(dialogs.shown()[0].text, (program / "ORBEK Instructions.html").string());
+  EXPECT_EQ(dialogs.shown()[1].text, (program / "ORBEK Equations.html").string());
+  EXPECT_EQ(dialogs.shown()[2].kind, Kind::Form);
+  EXPECT_EQ(dialogs.shown()[2].caption, "About this program");
+}
+
+TEST_F(LogsAndHelp, CommentsPersistAndTravelWithTheInputsFile) {
+  TFormHeadquarter& m = w();
+  dialogs.script(platform::ScriptedDialogs::FormAction([](platform::ModalForm& form) {
+    auto& comments = dynamic_cast<TAboutBox_comments&>(form);
+    comments.Memo_comments->setPlainText("plasma run 7\nwith \"quotes\"");
+  }));
+  m.Button_comments->click();
+  m.Button_comments->click();  // shown again: the same lines
+  ASSERT_EQ(dialogs.shown().size(), 2u);
+  EXPECT_EQ(dialogs.shown()[1].caption, "Comments");
+  const std::vector<std::string> lines{"plasma run 7", "with \"quotes\""};
+  EXPECT_EQ(windows->comments.Memo_comments->lines(), lines);
+
+  const auto path = (folder / "with comments.csv").string();
+  WindowInputs inputs(m);
+  WriteInputsFile(path, true, inputs, dialogs);
+  const std::string text = ReadFile(path);
+  const std::string tail = "\"plasma run 7\"\r\n\"with \"quotes\"\"\r\n";
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+  windows->comments.Memo_comments->clearLines();
+  ReadInputsFile(path, inputs, dialogs);
+  EXPECT_EQ(windows->comments.Memo_comments->lines(), lines);
+}
+
+}  // namespace
+}  // namespace orbek::gui

@@ -1,0 +1,295 @@
+// Behaviour of the Inputs and Outputs pages: the antenna rule, the dk and ei checks, the scan ends,
+// the axial range and the output selection.
+
+#include <QPushButton>
+#include <random>
+
+#include "gui/antenna_types.h"
+#include "window_fixture.h"
+
+namespace orbek::gui {
+namespace {
+
+using testing::WindowFixture;
+using PageBehaviour = WindowFixture;
+using Kind = platform::ShownDialog::Kind;
+
+TEST_F(PageBehaviour, AntennaChoiceSetsItsFields) {
+  TFormHeadquarter& m = w();
+  struct Case { int item; bool Nt, LA, mEnabled; const char* mText; const char* status; };
+  const Case cases[] = {
+      {0, false, false, false, "0", "1-loop (m=0)"},       {1, false, true, true, "1", "2 loops (same dir.)"},
+      {2, false, true, false, "0", "2 loops (opposite dir.)"}, {3, false, true, true, "1", "Nagoya III (m odd)"},
+      {4, true, true, true, "1", "Boswell (m odd)"},       {5, false, true, true, "1", "m=1 Half helix"},
+      {6, true, true, true, "1", "t-turn Helix (m odd)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    m.Edit_m->setText("7");
+    pick(m.ComboBox_ant, c.item);
+    EXPECT_EQ(m.Edit_Nt->isEnabled(), c.Nt);
+    EXPECT_EQ(m.Edit_LA->isEnabled(), c.LA);
+    EXPECT_EQ(m.Edit_m->isEnabled(), c.mEnabled);
+    EXPECT_EQ(m.Edit_m->text().toStdString(), c.mText);
+    EXPECT_EQ(m.statusHint(), c.status);
+  }
+  // Typed text that is no item: like an (m odd) type, and the status line stays.
+  m.ShowStatusHint("before");
+  m.ComboBox_ant->lineEdit()->setText("Spiral");
+  emit m.ComboBox_ant->lineEdit()->textEdited("Spiral");
+  EXPECT_EQ(m.ComboBox_ant->itemIndex(), -1);
+  EXPECT_FALSE(m.Edit_Nt->isEnabled());
+  EXPECT_TRUE(m.Edit_LA->isEnabled());
+  EXPECT_TRUE(m.Edit_m->isEnabled());
+  EXPECT_EQ(m.Edit_m->text(), "1");
+  EXPECT_EQ(m.statusHint(), "before");
+}
+
+TEST_F(PageBehaviour, WaveNumberStepSetsTheHalfPeriod) {
+  TFormHeadquarter& m = w();
+  type(m.Edit_dk, "5");
+  EXPECT_EQ(m.Edit_zx->text(), "0.628318530717959");
+  EXPECT_EQ(m.Edit_z0->text(), "-0.628318530717959");
+  type(m.Edit_dk, "2");
+  EXPECT_EQ(m.Edit_zx->text(), "1.5707963267949");
+  EXPECT_EQ(m.Edit_z0->text(), "-1.5707963267949");
+  type(m.Edit_dk, "");
+  EXPECT_EQ(m.Edit_zx->text(), "1.5707963267949");
+  EXPECT_TRUE(dialogs.shown().empty());
+
+  struct Bad { const char* dk; const char* box; };
+  const Bad bad[] = {{"0", "Floating point division by zero"},
+                     {"-", "'-' is not a valid floating point value"},
+                     {"1e", "'1e' is not a valid floating point value"},
+                     {"1e-320", "Floating point overflow"}};
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.dk);
+    dialogs.clear();
+    type(m.Edit_dk, b.dk);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, b.box);
+    EXPECT_EQ(m.Edit_zx->text(), "1.5707963267949") << "fields unchanged";
+    EXPECT_EQ(m.Edit_z0->text(), "-1.5707963267949");
+  }
+}
+
+TEST_F(PageBehaviour, LeavingAnEmptyDkAsksForItAndStays) {
+  TFormHeadquarter& m = w();
+  focusOn(m.Edit_dk);
+  type(m.Edit_dk, "");
+  focusOn(m.Edit_a);
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "Please specify a value for dk");
+  EXPECT_EQ(dialogs.messages()[0].caption, "Missing input");
+  EXPECT_EQ(dialogs.messages()[0].icon, platform::Icon::Warning);
+  EXPECT_EQ(QApplication::focusWidget(), m.Edit_dk);
+  EXPECT_EQ(m.statusHint(), "") << "the target was not entered";
+  type(m.Edit_dk, "abc");  // not tested on leaving; the change handler reports it
+  dialogs.clear();
+  focusOn(m.Edit_a);
+  EXPECT_TRUE(dialogs.messages().empty());
+  EXPECT_EQ(m.statusHint(), "Plasma radius (m)");
+}
+
+TEST_F(PageBehaviour, ImageSignIsCheckedOnItsTruncatedValue) {
+  TFormHeadquarter& m = w();
+  struct Case { const char* ei; bool accepted; };
+  const Case cases[] = {{"1", true},    {"-1", true}, {"1.7", true}, {"-1.2", true}, {"-1.99", true}, {"0.9", false},
+                        {"0", false},   {"2", false}, {"-2", false}, {"1e20", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ei);
+    dialogs.clear();
+    focusOn(m.Edit_a);
+    m.focus().silently([&] { m.PageControl3->setCurrentIndex(1); });
+    focusOn(m.Edit_ei);
+    m.Edit_ei->setText(c.ei);
+    focusOn(m.Edit_b);
+    if (c.accepted) {
+      EXPECT_TRUE(dialogs.messages().empty());
+      EXPECT_EQ(m.statusHint(), "Antenna radius (m)");
+    } else {
+      ASSERT_EQ(dialogs.messages().size(), 1u);
+      EXPECT_EQ(dialogs.messages()[0].text, "The value of ei should be equal to +1 or -1");
+      EXPECT_EQ(dialogs.messages()[0].caption, "Invalid Input");
+      EXPECT_EQ(QApplication::focusWidget(), m.Edit_ei);
+      EXPECT_EQ(m.statusHint(), "+1 for insulating endplate,  -1 for conducting endplate");
+    }
+    m.Edit_ei->setText("-1");
+  }
+}
+
+TEST_F(PageBehaviour, ScanStepEnablesItsEnd) {
+  TFormHeadquarter& m = w();
+  for (auto [step, end] : {std::pair{m.Edit_dno, m.Edit_nox}, std::pair{m.Edit_dBo, m.Edit_Box}}) {
+    const QString endText = end->text();
+    type(step, "2");
+    EXPECT_TRUE(end->isEnabled());
+    type(step, "");
+    EXPECT_TRUE(end->isEnabled()) << "an empty step changes nothing";
+    type(step, "0");
+    EXPECT_FALSE(end->isEnabled());
+    EXPECT_EQ(end->text(), endText);
+  }
+}
+
+TEST_F(PageBehaviour, OutputsPageTakesTheAxialRangeFromTheCavity) {
+  TFormHeadquarter& m = w();
+  struct Case { const char* Lc; const char* zx; const char* z0; };
+  const Case cases[] = {{"1.0", "0.5", "-0.5"}, {"1.23", "0.615", "-0.615"}, {"0.145", "0.075", "-0.075"},
+                        {"0.837", "0.42", "-0.42"}};
+  m.focus().silently([&] { m.PageControl3->setCurrentIndex(1); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Lc);
+    m.Edit_Lc->setText(c.Lc);
+    m.Edit_zx->setText("9");
+    showPage(0);
+    focusOn(m.Edit_a);
+    showPage(1);
+    focusOn(m.Edit_Brow);
+    EXPECT_EQ(m.Edit_zx->text().toStdString(), c.zx);
+    EXPECT_EQ(m.Edit_z0->text().toStdString(), c.z0);
+  }
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(PageBehaviour, OutputsPageChecksTheCavityFieldsInOrder) {
+  TFormHeadquarter& m = w();
+  m.focus().silently([&] { m.PageControl3->setCurrentIndex(1); });
+  struct Case { QLineEdit* empty; const char* box; };
+  const Case cases[] = {{m.Edit_Lc, "Please type in a value for Lc"}, {m.Edit_ei, "Please type in a value for ei"},
+                        {m.Edit_ZA1, "Please type in a value for ZA"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    dialogs.clear();
+    m.Edit_Lc->setText("1.0");
+    m.Edit_ei->setText("-1");
+    m.Edit_ZA1->setText("0");
+    c.empty->setText("");
+    showPage(0);
+    showPage(1);
+    focusOn(m.Edit_fileout);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, c.box);
+    EXPECT_EQ(dialogs.messages()[0].caption, "Input required");
+    EXPECT_EQ(m.Edit_zx->text(), "0.63");
+  }
+  // Unbounded: nothing happens, whatever the cavity fields hold.
+  dialogs.clear();
+  m.focus().silently([&] { m.PageControl3->setCurrentIndex(0); });
+  showPage(0);
+  showPage(1);
+  focusOn(m.Edit_fileout);
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(m.Edit_zx->text(), "0.63");
+  EXPECT_EQ(m.Edit_z0->text(), "-0.63");
+}
+
+TEST_F(PageBehaviour, SimpleOutputBoxesSetTheirBits) {
+  TFormHeadquarter& m = w();
+  const std::pair<QCheckBox*, std::uint32_t> boxes[] = {
+      {m.CheckBox_RPk, 0x01}, {m.CheckBox_RPr, 0x02}, {m.CheckBox_RnB, 0x10}, {m.CheckBox_RPz, 0x80}};
+  for (auto [box, bit] : boxes) {
+    box->click();
+    EXPECT_EQ(m.outflags, bit);
+    box->click();
+    EXPECT_EQ(m.outflags, 0u);
+  }
+  m.Check_Input->click();
+  EXPECT_EQ(m.outflags, 0u) << "the inputs file is no outflags bit";
+}
+
+TEST_F(PageBehaviour, WGroupScenarios) {
+  TFormHeadquarter& m = w();
+  m.Check_zp3->click();
+  EXPECT_EQ(m.outflags, 0x04u);
+  EXPECT_TRUE(m.Edit_zp->isEnabled());
+  EXPECT_EQ(m.zpflags, (std::array<std::int32_t, 7>{0, 0, 0, 1, 0, 0, 0}));
+  m.CheckBox_BEzp->click();
+  m.Check_zp3->click();
+  EXPECT_EQ(m.outflags, 0x04u);
+  EXPECT_TRUE(m.Edit_zp->isEnabled());
+  m.CheckBox_BEzp->click();
+  EXPECT_EQ(m.outflags, 0u);
+  EXPECT_FALSE(m.Edit_zp->isEnabled());
+
+  m.Check_rp1->click();
+  m.CheckBox_RPz->click();
+  m.CheckBox_RPz->click();
+  EXPECT_FALSE(m.Edit_z0->isEnabled());
+  EXPECT_FALSE(m.Edit_zx->isEnabled());
+  EXPECT_TRUE(m.Edit_rp->isEnabled());
+  EXPECT_EQ(m.outflags, 0x08u);
+}
+
+TEST_F(PageBehaviour, WGroupStateFollowsItsBoxesUnderRandomClicks) {
+  TFormHeadquarter& m = w();
+  std::mt19937 rng(3);
+  // Which of Pz and the (rp,z) group acted last on the axial fields, and how.
+  bool axialEnabled = true;
+  for (int i = 0; i < 400; ++i) {
+    const int which = std::uniform_int_distribution<int>(0, 14)(rng);
+    if (which == 14) {
+      m.CheckBox_RPz->click();
+      axialEnabled = m.CheckBox_RPz->isChecked();
+    } else {
+      const bool rp = which >= 7;
+      const int element = which % 7;
+      auto& boxes = rp ? m.rpBoxes : m.zpBoxes;
+      bool othersTicked = false;
+      for (int j = 0; j < 7; ++j) othersTicked = othersTicked || (j != element && boxes[j]->isChecked());
+      boxes[element]->click();
+      if (rp && !othersTicked) axialEnabled = boxes[element]->isChecked();
+    }
+    bool anyZp = false, anyRp = false;
+    for (int j = 0; j < 7; ++j) {
+      ASSERT_EQ(m.zpflags[j], m.zpBoxes[j]->isChecked() ? 1 : 0);
+      ASSERT_EQ(m.rpflags[j], m.rpBoxes[j]->isChecked() ? 1 : 0);
+      anyZp = anyZp || m.zpflags[j];
+      anyRp = anyRp || m.rpflags[j];
+    }
+    ASSERT_EQ((m.outflags & 0x04) != 0, anyZp);
+    ASSERT_EQ(m.Edit_zp->isEnabled(), anyZp);
+    ASSERT_EQ((m.outflags & 0x08) != 0, anyRp);
+    ASSERT_EQ(m.Edit_rp->isEnabled(), anyRp);
+    ASSERT_EQ((m.outflags & 0x80) != 0, m.CheckBox_RPz->isChecked());
+    ASSERT_EQ(m.Edit_z0->isEnabled(), axialEnabled);
+    ASSERT_EQ(m.Edit_zx->isEnabled(), axialEnabled);
+  }
+}
+
+TEST_F(PageBehaviour, UserAntennaFileChoice) {
+  TFormHeadquarter& m = w();
+  m.Check_Kphi->click();
+  EXPECT_TRUE(m.Edit_Kphi_Txt->isEnabled());
+  EXPECT_TRUE(m.Button_Kphi->isEnabled());
+  dialogs.script(std::optional<std::string>((folder / "kphi.txt").string()));
+  m.Button_Kphi->click();
+  m.Button_Kphi->click();  // cancelled: unchanged
+  EXPECT_EQ(m.Edit_Kphi_Txt->text().toStdString(), (folder / "kphi.txt").string());
+  ASSERT_EQ(dialogs.shown().size(), 2u);
+  EXPECT_EQ(dialogs.shown()[0].kind, Kind::OpenFile);
+  EXPECT_EQ(dialogs.shown()[0].file.initialDir, m.Edit_Brow->text().toStdString());
+  EXPECT_EQ(dialogs.shown()[0].file.filter, "Text(*.txt)|*.txt|All files (*.*)|*.*");
+  EXPECT_TRUE(dialogs.shown()[0].file.mustExist);
+  m.Check_Kphi->click();
+  EXPECT_EQ(m.Edit_Kphi_Txt->text(), "");
+  EXPECT_FALSE(m.Button_Kphi->isEnabled());
+  m.Check_Kphi->click();
+  EXPECT_EQ(m.Edit_Kphi_Txt->text(), "") << "ticking again does not bring the path back";
+}
+
+TEST_F(PageBehaviour, BrowseReplacesTheFolderOnlyWhenConfirmed) {
+  TFormHeadquarter& m = w();
+  dialogs.script(std::optional<std::string>("/data/run 1"));
+  m.Button1->click();
+  EXPECT_EQ(m.Edit_Brow->text(), "/data/run 1");
+  m.Button1->click();
+  EXPECT_EQ(m.Edit_Brow->text(), "/data/run 1");
+  ASSERT_EQ(dialogs.shown().size(), 2u);
+  EXPECT_EQ(dialogs.shown()[0].kind, Kind::Folder);
+  EXPECT_EQ(dialogs.shown()[0].caption, " ");
+  EXPECT_EQ(dialogs.shown()[0].file.initialDir, folder.string()) << "preselects the current directory";
+}
+
+}  // namespace
+}  // namespace orbek::gui

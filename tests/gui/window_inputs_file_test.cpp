@@ -1,0 +1,172 @@
+// The inputs file through the real window: its bytes for the start window, the round trip of a
+// changed window, LF files, refusals that leave the window unchanged, and the three buttons.
+
+#include <QPushButton>
+
+#include "gui/inputs_file.h"
+#include "gui/window_inputs.h"
+#include "window_fixture.h"
+
+namespace orbek::gui {
+namespace {
+
+using testing::WindowFixture;
+using WindowInputsFile = WindowFixture;
+
+std::string Saved(TFormHeadquarter& m, const std::filesystem::path& path) {
+  platform::ScriptedDialogs quiet;
+  WindowInputs inputs(m);
+  WriteInputsFile(path.string(), true, inputs, quiet);
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(WindowInputsFile, StartWindowWritesTheKnownValueLine) {
+  const std::string text = Saved(w(), folder / "Input.csv");
+  EXPECT_EQ(text, std::string(kInputsKeyLine) + "\r\n" +
+                      "Input.csv,0.05,0.055,0.15,1e+12,0,1e+12,10,10,1,1,3,3,1,1,200,0,100,1.356e+07,1,5,0,0.2,49,5,"
+                      "2,50,Ar,1,0.2,0.02,-0.63,0.63,2,1,0.1,1,-1,0,1,1,1,1,1,1,0,0,0,0,FALSE,STFA,0,0\r\n");
+}
+
+TEST_F(WindowInputsFile, ChangedWindowRoundTripsByteForByte) {
+  TFormHeadquarter& m = w();
+  pick(m.ComboBox_ant, 6);
+  m.Edit_Nt->setText("3");
+  pick(m.ComboBox_ion, 1);
+  m.focus().silently([&] {
+    m.PageControl3->setCurrentIndex(1);
+    m.PageControl2->setCurrentIndex(2);
+  });
+  m.RadioGroup_dno->setItemIndex(1);
+  type(m.Edit_dno, "4");
+  type(m.Edit_dBo, "0");
+  m.Edit_nox->setText("1e13");
+  m.Edit_z0->setText("-0.25");
+  m.Edit_zx->setText("0.3");
+  m.Edit_a6->setText("-2.5e-3");
+  m.Edit_q3->setText("1.23456789");
+  windows->comments.Memo_comments->setLines({"run \"A\"", "", "end"});
+  const std::string first = Saved(m, folder / "a.csv");
+
+  // A second window reads it and writes it again.
+  windows.reset();
+  windows = std::make_unique<OrbekWindows>(dialogs);
+  TFormHeadquarter& n = w();
+  WindowInputs inputs(n);
+  ReadInputsFile((folder / "a.csv").string(), inputs, dialogs);
+  EXPECT_EQ(Saved(n, folder / "a.csv"), first);
+  EXPECT_EQ(n.PageControl3->currentIndex(), 1);
+  EXPECT_EQ(n.PageControl2->currentIndex(), 2);
+  EXPECT_EQ(n.ComboBox_ant->itemIndex(), 6);
+  EXPECT_EQ(n.ComboBox_ion->text(), "He");
+  EXPECT_TRUE(n.Edit_nox->isEnabled());
+  EXPECT_FALSE(n.Edit_Box->isEnabled());
+  EXPECT_EQ(n.Edit_q3->text(), "1.23457") << "six significant digits";
+  EXPECT_EQ(n.Edit_z0->text(), "-0.25") << "the file's z0 stands after dk's handler";
+  EXPECT_EQ(n.RadioGroup_dno->itemIndex(), 1);
+  EXPECT_EQ(n.statusHint(), "") << "selecting the antenna from the file shows no antenna text";
+
+  // LF line ends read alike.
+  std::string lf = first;
+  lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
+  std::ofstream(folder / "lf.csv", std::ios::binary) << lf;
+  windows.reset();
+  windows = std::make_unique<OrbekWindows>(dialogs);
+  WindowInputs again(w());
+  ReadInputsFile((folder / "lf.csv").string(), again, dialogs);
+  std::string expectedName = first;
+  expectedName.replace(expectedName.find("a.csv,"), 5, "b.csv");
+  EXPECT_EQ(Saved(w(), folder / "b.csv"), expectedName);
+}
+
+TEST_F(WindowInputsFile, AntennaAndDkFromTheFile) {
+  TFormHeadquarter& m = w();
+  m.Edit_m->setText("3");
+  pick(m.ComboBox_ant, 3);
+  m.Edit_m->setText("3");
+  m.Edit_dk->blockSignals(true);
+  m.Edit_dk->setText("0");
+  m.Edit_dk->blockSignals(false);
+  const std::string text = Saved(m, folder / "x.csv");
+  pick(m.ComboBox_ant, 0);
+  m.Edit_dk->blockSignals(true);
+  m.Edit_dk->setText("2");  // the file's "0" is then a change
+  m.Edit_dk->blockSignals(false);
+  dialogs.clear();
+  WindowInputs inputs(m);
+  ReadInputsFile((folder / "x.csv").string(), inputs, dialogs);
+  EXPECT_EQ(m.Edit_m->text(), "1");
+  EXPECT_TRUE(m.Edit_m->isEnabled());
+  EXPECT_EQ(m.ComboBox_ant->itemIndex(), 3);
+  // dk = 0 in the file: the handler's fault is shown and the reading goes on to its end.
+  ASSERT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_EQ(dialogs.messages()[0].text, "Floating point division by zero");
+  EXPECT_EQ(dialogs.messages()[1].text, "Input parameters read from file successfully");
+  EXPECT_EQ(m.Edit_zx->text(), "0.63");
+  EXPECT_EQ(m.Edit_z0->text(), "-0.63");
+}
+
+TEST_F(WindowInputsFile, MalformedFilesLeaveTheWindowUnchanged) {
+  TFormHeadquarter& m = w();
+  const std::string good = Saved(m, folder / "good.csv");
+  const std::string before = good;
+  std::string badAnt = good;
+  badAnt.replace(badAnt.find(",5,0,0.2,"), 9, ",5x,0,0.2,");
+  const std::pair<const char*, std::string> files[] = {
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"extra comma", good + "\"a,b\"\r\n"},
+      {"empty", ""},
+      {"bad antenna index", badAnt},
+  };
+  m.Edit_a->setText("0.06");
+  for (const auto& [name, text] : files) {
+    SCOPED_TRACE(name);
+    dialogs.clear();
+    std::ofstream(folder / "bad.csv", std::ios::binary | std::ios::trunc) << text;
+    WindowInputs inputs(m);
+    // As from the button: a conversion error is shown by the exception boundary.
+    platform::RunGuarded([&] { ReadInputsFile((folder / "bad.csv").string(), inputs, dialogs); });
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(m.Edit_a->text(), "0.06");
+  }
+  EXPECT_EQ(dialogs.messages()[0].text, "'5x' is not a valid integer value");
+  EXPECT_EQ(dialogs.messages()[0].caption, "ORBEK");
+}
+
+TEST_F(WindowInputsFile, ButtonsUseTheirDialogsAndKeepTheCurrentDirectory) {
+  TFormHeadquarter& m = w();
+  const auto path = folder / "chosen.csv";
+  dialogs.script(std::optional<std::string>(path.string()));
+  m.Button_writeinputs->click();
+  ASSERT_TRUE(std::filesystem::exists(path));
+  const auto& save = dialogs.shown()[0].file;
+  EXPECT_EQ(save.defaultExt, "csv");
+  EXPECT_EQ(save.fileName, "*.csv");
+  EXPECT_EQ(save.filter, "Space Limited (*.csv)|*.csv|All Files (*.*)|*.*");
+  EXPECT_EQ(dialogs.shown()[1].text, "Input parameters written to file successfully");
+
+  m.Edit_b->setText("0.09");
+  dialogs.script(std::optional<std::string>(path.string()));
+  m.Button_readinputs->click();
+  EXPECT_EQ(m.Edit_b->text(), "0.055");
+  EXPECT_EQ(dialogs.shown()[2].file.filter, "Comma Delimited(*.csv)|*.csv|All files (*.*)|*.*");
+  EXPECT_TRUE(dialogs.shown()[2].file.mustExist);
+  EXPECT_EQ(std::filesystem::current_path(), folder);
+
+  // "Upload Plot Inputs" reads Folder/<stub>Input.csv.
+  dialogs.clear();
+  m.Edit_fileout->setText("run7");
+  m.BPlot_Input->click();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "The specified file doesn't exist.  Try again.");
+  EXPECT_EQ(dialogs.messages()[0].caption, "Invalid file path");
+  EXPECT_EQ(QApplication::focusWidget(), m.Edit_fileout);
+  m.WriteRunInputsFile();
+  EXPECT_TRUE(std::filesystem::exists(folder / "run7Input.csv"));
+  EXPECT_EQ(dialogs.messages().size(), 1u) << "the run's write is quiet";
+  m.BPlot_Input->click();
+  EXPECT_EQ(dialogs.messages().back().text, "Input parameters read from file successfully");
+}
+
+}  // namespace
+}  // namespace orbek::gui
