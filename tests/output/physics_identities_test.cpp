@@ -61,7 +61,24 @@ TEST_F(PhysicsIdentities, AxialResistanceOverAPeriodIsTheLoadingResistance) {
     EXPECT_NEAR(Rz, R + args.dk * PkLast, 1e-10L * R);
     // Passivity: with collisions every slice of the column absorbs.
     for (std::size_t j = 2; j < pz.size(); ++j) EXPECT_GT(pz[j][1], 0) << j;
+    // A loop drives +k and -k alike (KM = K): the absorption is symmetric about the antenna.
+    if (c.ant == 0) {
+      for (std::size_t j = 0; j <= 126; ++j) EXPECT_NEAR(pz[2 + j][1], pz[2 + 126 - j][1], 1e-14L * pz[2 + 63][1]);
+    }
   }
+}
+
+// A temperature profile with a non-integer exponent: the last grid radius lies an ulp beyond a,
+// where the profile must still be Tea and raise no fault in the axial power flow.
+TEST_F(PhysicsIdentities, AxialPowerAtTheEdgeOfAProfiledColumn) {
+  UniformRunArgs args;
+  args.tT = 1.5L;
+  args.Tec = 5;
+  args.outflags = RPz;
+  EXPECT_EQ(RunUniform(args), 0u);
+  const auto pz = FileValues("tPz.csv");
+  ASSERT_EQ(pz.size(), 126u + 3);
+  EXPECT_GT(pz[1][1], 0);
 }
 
 // J = sigma . E holds for each k with one tensor (taken at r = dr), so it holds along the lines for
