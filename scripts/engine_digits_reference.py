@@ -2,7 +2,7 @@
 """Exact digits of the engine's arithmetic, from a second implementation of its formulas.
 
 Run with Debian's interpreter (python3-numpy): /usr/bin/python3 scripts/engine_digits_reference.py
-It rewrites tests/calc/data/wave_digits.csv and tests/calc/data/function_digits.csv.
+It rewrites wave_digits.csv, collision_digits.csv and function_digits.csv in tests/calc/data.
 
 The engine's result files reproduce only with its exact arithmetic: x87 extended precision for the
 quantities, the double-precision library functions at fixed rounding points, the textbook complex
@@ -457,6 +457,42 @@ CASES = [
 ]
 
 
+# ---- the collision model along the radius, with profiles that are not flat ----
+
+class Profiles:
+    a, no, fo, col, ionCol = L("0.05"), L("1.7e12"), L("1.356e7"), L("1.3"), 3  # neon
+    Tea, Tec, sT, tT = L(2), L("4.5"), L(2), L("1.5")
+    Pga, Pgc, sP, tP = L(4), L(12), L("1.5"), L(2)
+    # NeutralRateTable column of neon at the rows that Te(r) reaches (20 .. 45)
+    NEON = {20: 2.196, 21: 2.216, 22: 2.235, 23: 2.253, 24: 2.271, 25: 2.289, 26: 2.306, 27: 2.323, 28: 2.34,
+            29: 2.357, 30: 2.373, 31: 2.388, 32: 2.404, 33: 2.419, 34: 2.434, 35: 2.449, 36: 2.463, 37: 2.477,
+            38: 2.491, 39: 2.505, 40: 2.518, 41: 2.531, 42: 2.544, 43: 2.556, 44: 2.568, 45: 2.581}
+
+
+def collision_rows():
+    pr = Profiles
+
+    def profile(r, edge, axis, s, t):
+        u = L(1) - np.power(r / pr.a, s)
+        return edge + (axis - edge) * np.power(u, t)
+
+    rows = []
+    for i in range(21):
+        r = (pr.a / 20) * i
+        Pg = profile(r, pr.Pga, pr.Pgc, pr.sP, pr.tP)
+        Te = profile(r, pr.Tea, pr.Tec, pr.sT, pr.tT)
+        row = np.floor(Te * 10)
+        G = L(pr.NEON[int(row)])
+        neutral = (G * (np.sqrt(Te) * (Pg * 210000))) / (L(6.28318530717958) * pr.fo)
+        Te15 = np.power(Te, L(1.5))
+        ion = ((L(1) * (L(4.63e-7) * pr.no)) / (Te15 * pr.fo)) * (L(math.log(float(Te15 / np.sqrt(pr.no)))) + 23)
+        for name, v in (("PressureProfile", Pg), ("TemperatureProfile", Te), ("NeutralRateRow", row),
+                        ("ElectronNeutralRate", neutral), ("ElectronIonRate", ion),
+                        ("CollisionRate", pr.col * (ion + neutral))):
+            rows.append((name, r, v))
+    return rows
+
+
 # ---- single functions at chosen arguments ----
 
 def function_rows():
@@ -522,6 +558,8 @@ def main():
         wave_stages(pc, stage_values)
     write("wave_digits.csv", ["case", "quantity", "i", "j", "re", "im"],
           [(case, q, str(i), str(j), text(z.re), text(z.im)) for case, q, i, j, z in stage_values])
+    write("collision_digits.csv", ["function", "r", "value"],
+          [(f, text(r), text(v)) for f, r, v in collision_rows()])
     write("function_digits.csv", ["function", "n", "xr", "xi", "wr", "wi", "re", "im"],
           [(f, str(n), text(x.re), text(x.im), text(w.re), text(w.im), text(v.re), text(v.im))
            for f, n, x, w, v in function_rows()])

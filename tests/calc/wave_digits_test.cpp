@@ -1,5 +1,5 @@
 // The engine's digits against a second implementation of its formulas, bit for bit (fixtures
-// written by scripts/engine_digits_reference.py): plasma constants, collision rate, dielectric
+// written by scripts/engine_digits_reference.py): plasma constants, the collision model, dielectric
 // elements and roots, the basis profiles, and the special and complex Bessel functions. A
 // reordered product, a rounding point moved between double and extended precision, a real form
 // used for a complex one or a lost sign of zero changes the last bits here, long before a physics
@@ -163,6 +163,29 @@ TEST_F(WaveDigits, StagesReproduceTheFormulasBitForBit) {
     seen.insert(name);
   }
   for (const ReferenceRow& row : table.rows()) EXPECT_EQ(seen.count(row.Text("case")), 1u) << row.Text("case");
+}
+
+// ---- the collision model ----
+
+TEST(CollisionDigits, ProfilesAndRatesReproduceTheFormulasBitForBit) {
+  static const ReferenceTable table("collision_digits.csv");
+  calc::EngineParams& p = engine.p;
+  p = calc::EngineParams{};
+  p.a = 0.05L, p.no = 1.7e12L, p.fo = 1.356e7L, p.col = 1.3L, p.ionCol = 3;  // neon
+  p.Tea = 2, p.Tec = 4.5L, p.sT = 2, p.tT = 1.5L;
+  p.Pga = 4, p.Pgc = 12, p.sP = 1.5L, p.tP = 2;
+  const std::map<std::string, long double (*)(long double)> functions = {
+      {"PressureProfile", calc::PressureProfile},         {"TemperatureProfile", calc::TemperatureProfile},
+      {"NeutralRateRow", calc::NeutralRateRow},           {"ElectronNeutralRate", calc::ElectronNeutralRate},
+      {"ElectronIonRate", calc::ElectronIonRate},         {"CollisionRate", calc::CollisionRate},
+  };
+  for (const ReferenceRow& row : table.rows()) {
+    const auto it = functions.find(row.Text("function"));
+    ASSERT_NE(it, functions.end()) << row.Text("function");
+    const long double r = row.Value("r");
+    const std::string what = row.Text("function") + "(" + Digits(r) + ")";
+    EXPECT_TRUE(SameBits(what.c_str(), Complex(it->second(r)), Complex(row.Value("value"))));
+  }
 }
 
 // ---- single functions ----
