@@ -18,6 +18,7 @@ inline long double AutoKMaxOf(long double fo, long double Lc, long double no, lo
   // The cavity's axial modes are k = n pi/Lc; this range keeps an even number of them.
   const long double u = 3.141592653589793 / Lc;
   const long double r = kh / u;
+  // floor and ceil take the ratio rounded to double, as the engine's elementary functions do.
   return r < 1 ? (u * 2) * std::ceil(static_cast<double>(r)) : (u * 2) * std::floor(static_cast<double>(r));
 }
 

@@ -61,7 +61,24 @@ TEST_F(PhysicsIdentities, AxialResistanceOverAPeriodIsTheLoadingResistance) {
     EXPECT_NEAR(Rz, R + args.dk * PkLast, 1e-10L * R);
     // Passivity: with collisions every slice of the column absorbs.
     for (std::size_t j = 2; j < pz.size(); ++j) EXPECT_GT(pz[j][1], 0) << j;
+    // A loop drives +k and -k alike (KM = K): the absorption is symmetric about the antenna.
+    if (c.ant == 0) {
+      for (std::size_t j = 0; j <= 126; ++j) EXPECT_NEAR(pz[2 + j][1], pz[2 + 126 - j][1], 1e-14L * pz[2 + 63][1]);
+    }
   }
+}
+
+// A temperature profile with a non-integer exponent: the last grid radius lies an ulp beyond a,
+// where the profile must still be Tea and raise no fault in the axial power flow.
+TEST_F(PhysicsIdentities, AxialPowerAtTheEdgeOfAProfiledColumn) {
+  UniformRunArgs args;
+  args.tT = 1.5L;
+  args.Tec = 5;
+  args.outflags = RPz;
+  EXPECT_EQ(RunUniform(args), 0u);
+  const auto pz = FileValues("tPz.csv");
+  ASSERT_EQ(pz.size(), 126u + 3);
+  EXPECT_GT(pz[1][1], 0);
 }
 
 // J = sigma . E holds for each k with one tensor (taken at r = dr), so it holds along the lines for
@@ -154,6 +171,45 @@ TEST_F(PhysicsIdentities, CancelDuringTheRLineWritesNoFile) {
   ConstThCancel = 0;
   EXPECT_TRUE(output::DoBEJrzpFiles());
   EXPECT_EQ(FileRows("tW(r,zp).csv").size(), 11u);
+}
+
+}  // namespace
+}  // namespace orbek::testing
+
+namespace orbek::testing {
+namespace {
+
+// A small real run with every scan file: the row and value counts of each layout, and the same
+// bytes when the run is repeated in the same process.
+TEST_F(PhysicsIdentities, ScanFilesOfARealRunHaveTheirLayoutAndRepeat) {
+  UniformRunArgs args;
+  args.N = 9;
+  args.z0 = -0.05L;
+  args.zx = 0.05L;
+  args.outflags = RPk | Skj | RPr | RPz | RnB | Snj;
+  ASSERT_EQ(RunUniform(args), 0u);
+  const int nk = 23, nz = 10, rows = 10;
+  struct Layout {
+    const char* name;
+    std::size_t rows, values;
+  };
+  const Layout layouts[] = {{"tS-Pk.csv", nk + 2, 4}, {"tPr.csv", rows + 2, 2}, {"tPz.csv", nz + 3, 2},
+                            {"tRnB.csv", 2, 2}};
+  std::vector<std::string> first;
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.name);
+    const auto fileRows = FileRows(l.name);
+    ASSERT_EQ(fileRows.size(), l.rows);
+    for (const auto& row : fileRows) EXPECT_EQ(Fields(row).size(), l.values);
+    first.push_back(FileBytes(l.name));
+  }
+  const auto S = FileRows("tS.prn");
+  ASSERT_EQ(S.size(), static_cast<std::size_t>(rows));
+  for (const auto& row : S) EXPECT_EQ(row.size(), (nk + 1) * 31u);
+  first.push_back(FileBytes("tS.prn"));
+  ASSERT_EQ(RunUniform(args), 0u);
+  for (std::size_t i = 0; i < std::size(layouts); ++i) EXPECT_EQ(FileBytes(layouts[i].name), first[i]);
+  EXPECT_EQ(FileBytes("tS.prn"), first.back());
 }
 
 }  // namespace

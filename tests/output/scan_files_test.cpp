@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -175,6 +176,39 @@ TEST_F(ScanFiles, SkWithoutRPkWritesAnEmptyFile) {
   ASSERT_EQ(RunUniform(args), 0u);
   EXPECT_TRUE(std::filesystem::exists("tS-Pk.csv"));
   EXPECT_EQ(FileBytes("tS-Pk.csv"), "");
+}
+
+}  // namespace
+}  // namespace orbek::testing
+
+namespace orbek::testing {
+namespace {
+
+// The run log of the RPz pass without a scan, with the axial power flow's eight lines, of which
+// "Pz calculation" alone takes no progress step, and its two debug lines.
+TEST_F(ScanFiles, AxialPowerPassLogsItsLines) {
+  args.outflags = RPz;
+  ASSERT_EQ(RunUniform(args), 0u);
+  const auto events = Recorder::Instance().Events();
+  std::vector<std::string> lines, stepless, debug;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (events[i].call == Call::RunDebugMessage) debug.push_back(events[i].text);
+    if (events[i].call != Call::ProgramFlow) continue;
+    lines.push_back(events[i].text);
+    if (i + 1 == events.size() || events[i + 1].call != Call::CountUp) stepless.push_back(events[i].text);
+  }
+  const auto from = std::find(lines.begin(), lines.end(), "doing Pz file...");
+  const std::vector<std::string> want = {
+      "doing Pz file...", ".creating RPz file", ".preparing Pz file", ".constants", ".collision rates",
+      ".writing Pz file title", "Pz calculation", ".memory allocation", "..z_v", "..SEr, SEphi, SEz", "..SPz",
+      "..Pz", "..Rz, Errz", ".memory deallocation", ".writing results to Pz file", "deallocating memory..."};
+  ASSERT_GE(static_cast<std::size_t>(lines.end() - from), want.size());
+  EXPECT_EQ(std::vector<std::string>(from, from + want.size()), want);
+  EXPECT_NE(std::find(stepless.begin(), stepless.end(), "Pz calculation"), stepless.end());
+  EXPECT_EQ(std::count(stepless.begin(), stepless.end(), ".memory allocation"), 0);
+  // The fake's antenna current is zero, so Rz = 0 and ErrZ = (Rant - 0)/Rant = 1.
+  EXPECT_NE(std::find(debug.begin(), debug.end(), "Rz = 0"), debug.end());
+  EXPECT_NE(std::find(debug.begin(), debug.end(), "ErrZ = 1"), debug.end());
 }
 
 }  // namespace
