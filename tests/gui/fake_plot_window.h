@@ -1,15 +1,10 @@
 #pragma once
 // A plot page for the plot tests without Qt: the main window's start values, settable selections,
-// and a record of the pages shown and the boxes raised. Result files go into a fresh current
-// directory, as a launch makes the output folder current.
+// and a record of the pages shown and the boxes raised.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
+#include <cmath>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "gui/plot_window.h"
@@ -63,26 +58,6 @@ class FakePlotWindow : public PlotWindow {
   std::vector<int> pages;
   bool domainFocused = false;
   platform::ScriptedDialogs boxes;
-};
-
-//! Every test in its own empty current directory.
-class PlotFolderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/orbek-plot-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    std::filesystem::current_path(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-  static void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-
-  std::filesystem::path previous_, folder_;
 };
 
 }  // namespace orbek::gui::testing

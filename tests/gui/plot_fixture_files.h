@@ -1,9 +1,15 @@
 #pragma once
 // Result files for the plot tests, written as the engines write them: every value followed by ",",
-// rows ended by CR LF, numbers with 20 significant digits.
+// rows ended by CR LF, numbers with 20 significant digits; and a fresh current directory for them,
+// as a launch makes the output folder current.
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace orbek::gui::testing {
@@ -42,5 +48,25 @@ inline std::string WTitleRow(bool uniform, bool alongZ) {
   }
   return row + "\r\n";
 }
+
+//! Every test in its own empty current directory.
+class PlotFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    char pattern[] = "/tmp/orbek-plot-XXXXXX";
+    folder_ = mkdtemp(pattern);
+    std::filesystem::current_path(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+  static void WriteFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+
+  std::filesystem::path previous_, folder_;
+};
 
 }  // namespace orbek::gui::testing
