@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#include "tests/support/temporary_folder.h"
 
 namespace orbek::gui::testing {
 
@@ -52,21 +52,11 @@ inline std::string WTitleRow(bool uniform, bool alongZ) {
 //! Every test in its own empty current directory.
 class PlotFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/orbek-plot-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    std::filesystem::current_path(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
   static void WriteFile(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
 
-  std::filesystem::path previous_, folder_;
+  orbek::testing::TemporaryCurrentFolder folder_;
 };
 
 }  // namespace orbek::gui::testing
