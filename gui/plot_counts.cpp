@@ -53,7 +53,7 @@ int PlotKCount(const PlotWindow& w, long double no, long double Bo) {
 }
 
 int ChosenScanPoint(const PlotWindow& w) {
-  if (!w.bounded()) return PlotKCount(w, 0, 1);
+  if (!w.bounded()) return PlotKCount(w, 0, 0);  // the edits' k range: no and Bo play no part
   const ScanSettings s = ReadScanSettings(w);
   const std::size_t line = static_cast<std::size_t>(std::max(0, w.whichLineIndex()));
   // The point that the which-line item names: the lists are built from the same settings, so the
