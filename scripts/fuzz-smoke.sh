@@ -22,8 +22,11 @@ for source in tests/fuzz/*_fuzz.cpp; do
   mkdir -p "$scratch" "$artifacts" "$seeds"
   dict=()
   [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
+  # Files a target writes go to a scratch folder of the build, emptied for each run.
+  scratch_tmp=$PWD/build-fuzz/tmp/$target
+  rm -rf "$scratch_tmp" && mkdir -p "$scratch_tmp"
   echo "== fuzzing $target for ${seconds}s =="
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  TMPDIR=$scratch_tmp ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "${dict[@]}" "$scratch" "$seeds"
 done

@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The files go into a folder of their own, named by the prefix: libFuzzer's corpus paths are
   // relative to the current directory, which stays as it is.
   static const std::string folder = [] {
-    char pattern[] = "/tmp/orbek-plot-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    return std::string(pattern) + "/";
+    std::string pattern = (std::filesystem::temp_directory_path() / "orbek-plot-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    return pattern + "/";
   }();
 
   testing::FakePlotWindow w;
