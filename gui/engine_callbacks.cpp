@@ -41,6 +41,10 @@ std::string WithValue(const char* text, double value) {
 
 void SetReportWindow(TFormHeadquarter* window) { reportWindow = window; }
 
+void ReleaseReportWindow(TFormHeadquarter* window) {
+  if (reportWindow == window) reportWindow = nullptr;
+}
+
 }  // namespace orbek::gui
 
 using orbek::gui::Deliver;

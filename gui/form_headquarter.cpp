@@ -73,7 +73,7 @@ TFormHeadquarter::~TFormHeadquarter() {
   // A window that goes while a calculation runs (the program's end) stops it first: the worker
   // reports to this window and shows its boxes through its dialogs until it has ended.
   StopRunningWorker();
-  SetReportWindow(nullptr);
+  ReleaseReportWindow(this);
 }
 
 void TFormHeadquarter::setInfoWindows(TAboutBox* about, TAboutBox_comments* comments) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calc/debug_log_model.h"
@@ -50,6 +51,8 @@ enum class DebugRule {
 
 //! The window the engines' reports reach (engine_callbacks.cpp); set by the window on the GUI thread.
 void SetReportWindow(TFormHeadquarter* window);
+//! A window that goes: the reports reach nothing, unless another window has taken its place.
+void ReleaseReportWindow(TFormHeadquarter* window);
 
 //! Bits of `outflags`, the requested outputs.
 enum OutFlag : std::uint32_t {
@@ -220,6 +223,8 @@ class TFormHeadquarter : public QWidget {
   void CancelRunningWorker();
   //! Cancels a running worker and waits for it, keeping the GUI queue going.
   void StopRunningWorker();
+  //! The formula line of the file in Edit_Kphi_Txt; nullopt after the box of a file that cannot be read.
+  std::optional<std::string> ReadKphiFormulaFile();
   //! A refusal of the launch: the box on the named page.
   void RefuseInput(int page, const std::string& text);
 

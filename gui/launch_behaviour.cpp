@@ -146,7 +146,12 @@ bool TFormHeadquarter::CheckRunInputs() {
   // library, give a current the user did not write): the run is refused before it starts.
   checkedKphiFormula_.clear();
   if (Check_Kphi->isChecked()) {
-    const std::string formula = ReadKphiFormula();
+    const auto read = ReadKphiFormulaFile();
+    if (!read) {
+      focus_->silently([&] { PageControl1->setCurrentIndex(1); });
+      return false;
+    }
+    const std::string& formula = *read;
     if (formula.empty()) {
       RefuseInput(1,
                   "The Kphi file holds no formula! Write the formula on a line of its own, ended by a line end; "
@@ -165,11 +170,15 @@ bool TFormHeadquarter::CheckRunInputs() {
 
 std::string TFormHeadquarter::ReadKphiFormula() {
   if (!Check_Kphi->isChecked()) return {};
-  const auto line = ReadKphiLine(Edit_Kphi_Txt->text().toStdString());
-  if (line) return *line;
-  dialogs_.message("Error encountered in reading the Kphi file! Please make sure input file name is valid.",
-                   "File IO Error", Icon::Warning);
-  return {};
+  return ReadKphiFormulaFile().value_or(std::string());
+}
+
+std::optional<std::string> TFormHeadquarter::ReadKphiFormulaFile() {
+  auto line = ReadKphiLine(Edit_Kphi_Txt->text().toStdString());
+  if (!line)
+    dialogs_.message("Error encountered in reading the Kphi file! Please make sure input file name is valid.",
+                     "File IO Error", Icon::Warning);
+  return line;
 }
 
 void TFormHeadquarter::StartCalculation() {
