@@ -124,10 +124,14 @@ void GeometricPart3() {
   for (int j = 0; j <= p.nk; ++j) {
     const long double k = engine.grids.k_v[j];
     const EdgeCoefficients c = GeometricCoefficients(j);
-    g.F1[j] = c.c2 * s.e1z[ia][j] + (c.c1 * s.b1[ia][j] + s.b1r[ia][j]);
-    g.F2[j] = c.c2 * s.e2z[ia][j] + (c.c1 * s.b2[ia][j] + s.b2r[ia][j]);
-    g.G1[j] = c.c4 * s.e1z[ia][j] + (c.c3 * s.b1[ia][j] - k * s.b1phi[ia][j]);
-    g.G2[j] = c.c4 * s.e2z[ia][j] + (c.c3 * s.b2[ia][j] - k * s.b2phi[ia][j]);
+    // The four coefficients enter as complex numbers c + 0i in full complex products: the zero
+    // imaginary part takes part in both sums, which decides the sign of a zero part (lossless
+    // columns have exactly real or imaginary profiles). k multiplies as a real.
+    const Complex c1(c.c1, 0), c2(c.c2, 0), c3(c.c3, 0), c4(c.c4, 0);
+    g.F1[j] = c2 * s.e1z[ia][j] + (c1 * s.b1[ia][j] + s.b1r[ia][j]);
+    g.F2[j] = c2 * s.e2z[ia][j] + (c1 * s.b2[ia][j] + s.b2r[ia][j]);
+    g.G1[j] = c4 * s.e1z[ia][j] + (c3 * s.b1[ia][j] - k * s.b1phi[ia][j]);
+    g.G2[j] = c4 * s.e2z[ia][j] + (c3 * s.b2[ia][j] - k * s.b2phi[ia][j]);
   }
 }
 

@@ -1,15 +1,157 @@
 #include "output/dispatcher.h"
 
+#include <vector>
+
 #include "calc/engine_state.h"
+#include "calc/errors.h"
+#include "calc/outflags.h"
+#include "calc/reporting.h"
 #include "calc/stage_pipeline.h"
+#include "output/auto_k_range.h"
+#include "output/axial_power.h"
+#include "output/field_map_files.h"
+#include "output/output_state.h"
+#include "output/outside_faults.h"
+#include "output/scan.h"
+#include "output/scan_files.h"
 
 namespace orbek::output {
 
-void ProduceOutputs() {
-  calc::EngineParams& p = calc::engine.p;
-  p.no = p.no0;
+OutputHooks outputHooks;
+
+namespace {
+
+using calc::engine;
+
+bool Requested(unsigned flags) { return (engine.p.outflags & flags) != 0; }
+
+// The scan points of a pass, Bo outer and no inner: each point is set in the engine's no and Bo
+// with its automatic k range and calculated; visit(first) then writes a point that computed. A
+// faulted point is skipped (it has closed the error gate, the builders would add nothing of it).
+// False when the pass was cancelled.
+template <typename Visit>
+bool ForEachComputedPoint(Visit visit) {
+  calc::EngineParams& p = engine.p;
+  const std::vector<long double> BoValues = ScanValues(SCAN_BO);
+  const std::vector<long double> noValues = ScanValues(SCAN_NO);
+  bool first = true;
+  for (const long double Bo : BoValues)
+    for (const long double no : noValues) {
+      if (calc::CancelRequested()) return false;
+      p.Bo = Bo;
+      p.no = no;
+      calc::rundebugmessage("no = ", p.no);
+      calc::rundebugmessage("Bo = ", p.Bo);
+      AutoKRange();
+      const PointResult result = ComputeScanPoint();
+      if (result == PointResult::Cancelled) return false;
+      if (result == PointResult::Computed) visit(first);
+      first = false;
+    }
+  return true;
+}
+
+void RunRPkRPrScan(ResultStream& pr, ColumnTable& RPrTable) {
+  calc::Log(".preparing RPk/RPr file");
+  const bool complete = ForEachComputedPoint([&](bool first) {
+    if (first) WriteRPkRPrTitle(pr, RPrTable);
+    if (Requested(calc::RPk)) AddRPkRow();
+    if (Requested(calc::RPr)) AddRPrRow(pr, RPrTable);
+  });
+  if (complete && HasScan() && Requested(calc::RPr)) WriteTransposed(pr, RPrTable);
+}
+
+void RunRPzScan(ResultStream& pz) {
+  calc::Log(".preparing Pz file");
+  ColumnTable RPzTable;
+  const bool complete = ForEachComputedPoint([&](bool first) {
+    if (first) WriteRPzTitle(pz, RPzTable);
+    if (RunChecked(ComputeAxialPower)) AddRPzRow(pz, RPzTable);
+  });
+  if (complete && HasScan()) WriteTransposed(pz, RPzTable);
+}
+
+// The single calculation at the start values and its writers, each after a cancel test. A faulted
+// calculation gives no field map and no S file; the S-Pk file is then created empty by its gate.
+void RunSingleCalculation() {
+  calc::EngineParams& p = engine.p;
   p.Bo = p.Bo0;
-  calc::ComputeStages();
+  p.no = p.no0;
+  AutoKRange();
+  const PointResult result = ComputeScanPoint();
+  const bool computed = result == PointResult::Computed;
+  // A field-map file that did not open is recorded only after the other writers, so that it does
+  // not close the S-Pk file's error gate.
+  bool mapsWritten = true;
+  if (Requested(calc::BEzp)) {
+    if (calc::CancelRequested()) return;
+    if (computed) mapsWritten = DoBEJrzpFiles() && mapsWritten;
+  }
+  if (Requested(calc::BErp)) {
+    if (calc::CancelRequested()) return;
+    if (computed) mapsWritten = DoBEJrpzFiles() && mapsWritten;
+  }
+  if (Requested(calc::Skj)) {
+    if (calc::CancelRequested()) return;
+    DoSkFile();
+  }
+  if (Requested(calc::Snj)) {
+    if (calc::CancelRequested()) return;
+    if (computed) DoSFile();
+  }
+  if (!mapsWritten) calc::RecordError(calc::ERR_FILE, calc::FILE_NOT_WRITTEN);
+}
+
+}  // namespace
+
+PointResult ComputeScanPoint() {
+  calc::EngineParams& p = engine.p;
+  // A fault of this calculation shows as a new 0x40 bit, so an earlier one is set aside meanwhile.
+  const unsigned before = p.errflags;
+  p.errflags &= ~calc::ERR_COMPUTE;
+  if (outputHooks.computeStages) {
+    outputHooks.computeStages();
+  } else {
+    calc::ComputeStages();
+  }
+  const bool faulted = (p.errflags & calc::ERR_COMPUTE) != 0;
+  p.errflags |= before;
+  if (calc::CancelRequested()) return PointResult::Cancelled;
+  return faulted ? PointResult::Faulted : PointResult::Computed;
+}
+
+void DoRPkRPrFile() {
+  calc::Log("doing RPk/r file...");
+  ResultStream pr;
+  ColumnTable RPrTable;
+  if (Requested(calc::RPr)) OpenPrFile(pr);
+  RunRPkRPrScan(pr, RPrTable);
+  CloseResultFile(pr);
+}
+
+void DoPzFile() {
+  calc::Log("doing Pz file...");
+  ResultStream pz;
+  if (Requested(calc::RPz)) OpenPzFile(pz);
+  RunRPzScan(pz);
+  CloseResultFile(pz);
+  out.Pz.Free();
+}
+
+void ProduceOutputs() {
+  ResetOutputState();
+  calc::Log("determining output types...");
+  if (Requested(calc::RnB)) DoRnBFile();
+  if (calc::CancelRequested()) return;
+  if (Requested(calc::RPk | calc::RPr)) {
+    DoRPkRPrFile();
+    if (calc::CancelRequested()) return;
+  }
+  if (Requested(calc::RPz)) {
+    DoPzFile();
+    if (calc::CancelRequested()) return;
+  }
+  if (Requested(calc::BEzp | calc::BErp | calc::Skj | calc::Snj)) RunSingleCalculation();
 }
 
 }  // namespace orbek::output

@@ -64,6 +64,33 @@ TEST_F(GeometricMatching, TotalsMeetTheVacuumAtTheEdge) {
   }
 }
 
+// The coefficients c1 to c4 multiply the edge profiles as complex numbers c + 0i, whose product
+// with x + 0i has the imaginary part c 0 + 0 x = +0 for either sign of c; a real factor would give
+// c 0 = -0 for c < 0. Lossless columns hold exactly real profiles, so the sign of such zeros reaches
+// the boundary combinations. Here m < 0 makes c2 and c3 negative, pk and q negative c1 and c4.
+TEST_F(GeometricMatching, CoefficientsMultiplyAsComplexNumbers) {
+  PlasmaCase pc = Defaults();
+  pc.m = -1;
+  Prepare(pc);
+  RunThroughBasis();
+  calc::GeometricPart1();
+  calc::GeometricPart2();
+  calc::GeometricState& g = engine.geometric;
+  calc::BasisState& s = engine.basis;
+  const int ia = Rows() - 1;
+  g.pk[0] = -1, g.q[0] = -1;
+  s.e1z[ia][0] = s.b1[ia][0] = Complex(1, 0.0L);
+  s.b1r[ia][0] = Complex(1, -0.0L);
+  s.b1phi[ia][0] = Complex(0, 0);
+  const calc::EdgeCoefficients c = calc::GeometricCoefficients(0);
+  ASSERT_TRUE(c.c1 < 0 && c.c2 < 0 && c.c3 < 0 && c.c4 < 0);
+  calc::GeometricPart3();
+  EXPECT_EQ(g.F1[0].im, 0);
+  EXPECT_FALSE(std::signbit(g.F1[0].im));
+  EXPECT_EQ(g.G1[0].im, 0);
+  EXPECT_FALSE(std::signbit(g.G1[0].im));
+}
+
 // With the antenna on the plasma surface (b = a) the antenna-side ratios equal the edge ones.
 TEST_F(GeometricMatching, AntennaOnPlasmaSurface) {
   PlasmaCase pc = Defaults();

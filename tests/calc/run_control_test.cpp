@@ -32,6 +32,15 @@ const Lines kAllDone = {"---------", "all done!"};
 const Lines kComputeError = {"------", "ERROR!",
                              "Error encountered while computing. May be caused by inappropriate input values"};
 
+// The outputs of the runs below: the (r,zp) maps with none of their files selected, so that a run
+// makes the single calculation at the start values and writes no file.
+UniformRunArgs OneCalculationArgs() {
+  UniformRunArgs args;
+  args.outflags = 0x04;
+  return args;
+}
+const Lines kDispatch = {"determining output types..."};
+
 Lines operator+(Lines a, const Lines& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -177,7 +186,7 @@ TEST_F(RunControl, FaultInAStageEndsTheCalculationThere) {
                               {"exp overflow", ExpOverflow},
                               {"sqrt(-1)", RootOfNegative},
                               {"exception", Throw}};
-  UniformRunArgs args;
+  UniformRunArgs args = OneCalculationArgs();
   testing::RunUniform(args);  // sizes the drivers' lines
   const Lines allocate = DriverLines(AllocateAll);
   const Lines free = DriverLines(DeallocateAll);
@@ -192,7 +201,7 @@ TEST_F(RunControl, FaultInAStageEndsTheCalculationThere) {
       EXPECT_EQ(engine.p.errcode, COMPUTE_ERROR);
       const Lines stages(kOwnStageLines.begin(), kOwnStageLines.begin() + stage + 1);
       EXPECT_EQ(Recorder::Instance().RunLog(),
-                kStart + Lines{"checking inputs..."} + allocate + Lines{"computing..."} + stages + free + kComputeError);
+                kStart + Lines{"checking inputs..."} + allocate + kDispatch + Lines{"computing..."} + stages + free + kComputeError);
       ExpectEndOfRun();
       EXPECT_FALSE(platform::FpFaultRaised());
     }
@@ -200,7 +209,7 @@ TEST_F(RunControl, FaultInAStageEndsTheCalculationThere) {
 }
 
 TEST_F(RunControl, CancelAfterAStageRunsNoLaterStageAndEndsAllDone) {
-  UniformRunArgs args;
+  UniformRunArgs args = OneCalculationArgs();
   testing::RunUniform(args);
   const Lines allocate = DriverLines(AllocateAll);
   const Lines free = DriverLines(DeallocateAll);
@@ -213,14 +222,14 @@ TEST_F(RunControl, CancelAfterAStageRunsNoLaterStageAndEndsAllDone) {
     EXPECT_EQ(testing::RunUniform(args), 0u);
     const Lines stages(kOwnStageLines.begin(), kOwnStageLines.begin() + stage + 1);
     EXPECT_EQ(Recorder::Instance().RunLog(),
-              kStart + Lines{"checking inputs..."} + allocate + Lines{"computing..."} + stages + free + kAllDone);
+              kStart + Lines{"checking inputs..."} + allocate + kDispatch + Lines{"computing..."} + stages + free + kAllDone);
     ExpectEndOfRun();
   }
 }
 
 // The run log of a complete run: its own lines before and after the stages that follow the grids.
 void ExpectCompleteRunLog(const Lines& log, const Lines& allocate, const Lines& free, const Lines& end) {
-  const Lines head = kStart + Lines{"checking inputs..."} + allocate + Lines{"computing..."} + kOwnStageLines;
+  const Lines head = kStart + Lines{"checking inputs..."} + allocate + kDispatch + Lines{"computing..."} + kOwnStageLines;
   const Lines tail = free + end;
   ASSERT_GE(log.size(), head.size() + tail.size());
   EXPECT_EQ(Lines(log.begin(), log.begin() + head.size()), head);
@@ -228,7 +237,7 @@ void ExpectCompleteRunLog(const Lines& log, const Lines& allocate, const Lines& 
 }
 
 TEST_F(RunControl, CompleteRunEndsAllDone) {
-  UniformRunArgs args;
+  UniformRunArgs args = OneCalculationArgs();
   EXPECT_EQ(testing::RunUniform(args), 0u);
   const Lines log = Recorder::Instance().RunLog();
   ExpectCompleteRunLog(log, DriverLines(AllocateAll), DriverLines(DeallocateAll), kAllDone);
@@ -239,7 +248,7 @@ TEST_F(RunControl, CompleteRunEndsAllDone) {
 }
 
 TEST_F(RunControl, FaultOutsideTheStagesIsRecordedAndTheRunStillEnds) {
-  UniformRunArgs args;
+  UniformRunArgs args = OneCalculationArgs();
   testing::RunUniform(args);
   const Lines allocate = DriverLines(AllocateAll);
   const Lines free = DriverLines(DeallocateAll);

@@ -1,0 +1,36 @@
+// A whole run of the built-in engine with "RnB.csv" over a 20-point density scan (1e12 to 2.9e12
+// cm^-3 in steps of 1e11) at the main window's other defaults: 20 calculations and the file.
+//   build/bench/orbek_bench --benchmark_filter=RnBDensityScan
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/recording_callbacks.h"
+#include "tests/support/uniform_run_args.h"
+
+namespace {
+
+void RnBDensityScan(benchmark::State& state) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  char pattern[] = "/tmp/orbek-bench-XXXXXX";
+  const std::filesystem::path folder = mkdtemp(pattern);
+  std::filesystem::current_path(folder);
+  orbek::testing::UniformRunArgs args;
+  args.outflags = 0x10;  // RnB
+  args.dno = 1e11L;
+  args.nox = 2.9e12L;
+  unsigned errflags = 0;
+  for (auto _ : state) {
+    errflags |= orbek::testing::RunUniform(args);
+    orbek::testing::Recorder::Instance().Clear();  // the recording callbacks keep every line
+  }
+  if (errflags != 0) state.SkipWithError("the run reported an error");
+  state.counters["points"] = 20;
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(RnBDensityScan)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "output/scan.h"
+
+#include "calc/engine_state.h"
+
+namespace orbek::output {
+
+ScanRange<long double> ScanRangeOf(ScanVariable variable) {
+  const calc::EngineParams& p = calc::engine.p;
+  if (variable == SCAN_NO) return {p.no0, p.dno, p.nox, p.dnoIncrem};
+  return {p.Bo0, p.dBo, p.Box, p.dBoIncrem};
+}
+
+std::vector<long double> ScanValues(ScanVariable variable) { return ScanPoints(ScanRangeOf(variable)); }
+
+bool HasScan() {
+  const calc::EngineParams& p = calc::engine.p;
+  return p.dno != 0 || p.dBo != 0;
+}
+
+int ScanType() {
+  const calc::EngineParams& p = calc::engine.p;
+  if (p.dno <= 0) return 2;
+  if (p.dBo <= 0) return 1;
+  if (p.no0 == p.nox) return 2;
+  if (p.Bo0 == p.Box) return 1;
+  if (p.no0 > p.nox) return 2;
+  if (p.Bo0 > p.Box) return 1;
+  return 0;
+}
+
+}  // namespace orbek::output

@@ -1,0 +1,81 @@
+#pragma once
+// Stepping of the density and field scans, shared by the built-in engine (long double), the
+// calculation library (double) and the plot page, which must name exactly the points an engine
+// computes. Qt-free and free of engine state: everything it needs is in ScanRange.
+//
+// A scan runs from start towards end: linear (mode 0) adds step, logarithmic (mode 1) multiplies
+// by 10^(1/step), step being points per decade. A value that overshoots the end by less than one
+// step is set to the end, so the end is always the last point. A value that falls short of the end
+// by less than a millionth of a step counts as the end too: without that rule, 100 to 1000 at two
+// points per decade gives 100, 316.2, 999.99999999999999994 and then 1000 in long double but 100,
+// 316.2, 1000 in double, and the two engines and the plot would disagree on the points.
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace orbek::output {
+
+//! One scanned variable: no [cm^-3] with dno, nox, dnoIncrem, or Bo [G] with dBo, Box, dBoIncrem.
+template <typename Real>
+struct ScanRange {
+  Real start = 0;  //!< first value
+  Real step = 0;   //!< linear step, or points per decade; 0 means no scan
+  Real end = 0;    //!< last value
+  int mode = 0;    //!< 0 linear, 1 logarithmic; any other mode does not move the value
+};
+
+//! Share of one step within which a value counts as the end of the scan: well above the rounding
+//! of 10^5 steps in double, well below any spacing a user would ask for.
+constexpr double SCAN_END_TOLERANCE = 1e-6;
+
+//! Steps value in place: value + step (linear) or value * 10^(1/step) (logarithmic), the power
+//! formed in Real.
+template <typename Real>
+void AdvanceScanValue(Real& value, const ScanRange<Real>& s) {
+  if (s.mode == 0) {
+    value = value + s.step;
+  } else if (s.mode == 1) {
+    value = value * std::pow(static_cast<Real>(10), 1 / s.step);
+  }
+}
+
+//! The value that AdvanceScanValue would give, without changing the argument.
+template <typename Real>
+Real NextScanValue(Real value, const ScanRange<Real>& s) {
+  AdvanceScanValue(value, s);
+  return value;
+}
+
+//! Whether the stepped value is a point of the scan. A value within the tolerance of the end, or
+//! beyond it by less than one step, is set to the end and is the last point: the next step from
+//! the end lands on n = NextScanValue(end), which ends the scan.
+template <typename Real>
+bool ContinueScan(Real& value, const ScanRange<Real>& s) {
+  const Real n = NextScanValue(s.end, s);
+  const Real tolerance = static_cast<Real>(SCAN_END_TOLERANCE) * (n - s.end);
+  if (value < s.end - tolerance) return true;
+  if (value < n - tolerance) {
+    value = s.end;
+    return true;
+  }
+  return false;
+}
+
+//! Every value of one scanned variable in the order of the scan: the start alone when the step
+//! is 0 or the start lies above the end. At most maxPoints values; the input checks refuse scans
+//! that would have more, so the bound is never reached in a run that passed them.
+template <typename Real>
+std::vector<Real> ScanPoints(const ScanRange<Real>& s, std::size_t maxPoints = 100000) {
+  std::vector<Real> points{s.start};
+  if (s.step == 0 || s.start > s.end) return points;
+  Real value = s.start;
+  while (points.size() < maxPoints) {
+    AdvanceScanValue(value, s);
+    if (!ContinueScan(value, s)) break;
+    points.push_back(value);
+  }
+  return points;
+}
+
+}  // namespace orbek::output

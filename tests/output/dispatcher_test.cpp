@@ -1,0 +1,148 @@
+// The passes of the dispatcher: which calculations each output needs, in which order, and what a
+// cancel or a fault at any point leaves behind.
+
+#include "output/dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calc/errors.h"
+#include "calc/outflags.h"
+#include "output/result_stream.h"
+#include "tests/output/fake_calculation.h"
+#include "tests/output/output_fixture.h"
+
+namespace orbek::testing {
+namespace {
+
+using namespace calc;
+
+class Dispatcher : public FakeRunTest {
+ protected:
+  static bool Exists(const char* name) { return std::filesystem::exists(name); }
+};
+
+struct OutputsCase {
+  unsigned outflags;
+  std::size_t calculations;  // with no (2 values) and Bo (3 values) scanned
+};
+
+TEST_F(Dispatcher, EachPassComputesItsOwnPoints) {
+  const OutputsCase cases[] = {
+      {BErp, 1},       // the single calculation alone
+      {BEzp | BErp | Skj | Snj, 1},
+      {RPk | Skj, 6 + 1},
+      {RPr, 6},
+      {RPk | RPr, 6},
+      {RPz, 6},
+      {RPk | Skj | RPz, 6 + 6 + 1},  // the spectra and the Pz profiles from separate passes
+      {RnB, 6},
+      {RnB | RPr | RPz | BEzp, 6 + 6 + 6 + 1},
+  };
+  for (const OutputsCase& c : cases) {
+    SCOPED_TRACE(c.outflags);
+    TearDown();
+    SetUp();
+    args.outflags = c.outflags;
+    args.dno = 1e12L, args.nox = 2e12L;
+    args.Bo0 = 100, args.dBo = 50, args.Box = 200;
+    ASSERT_EQ(RunUniform(args), 0u);
+    EXPECT_EQ(fake().calls.size(), c.calculations);
+    // The single calculation is at the start values.
+    if (c.outflags & (BEzp | BErp | Skj | Snj)) EXPECT_EQ(fake().calls.back(), (FakePoint{1e12L, 100, 11, 3}));
+  }
+}
+
+TEST_F(Dispatcher, OnlyBErpWithAutomaticTakesTheStartPointsRange) {
+  args.outflags = BErp;
+  args.Automatic = true;
+  args.km0 = args.dk = 3.141592653589793;
+  args.nox = 4e12L, args.dno = 1e12L;
+  ASSERT_EQ(RunUniform(args), 0u);
+  ASSERT_EQ(fake().calls.size(), 1u);
+  EXPECT_NEAR(fake().calls[0].kmx, 18 * 3.141592653589793L, 1e-15L);
+  EXPECT_EQ(fake().calls[0].nk, 17);
+  EXPECT_EQ(engine.p.nkAlloc, 35);  // the arrays are sized for the whole scan
+}
+
+// Cancel pressed during the k-th calculation of a run with every output: that calculation and
+// everything after it write nothing, yet the run frees its arrays and ends with its banner and the
+// button change.
+TEST_F(Dispatcher, CancelAtAnyCalculationWritesNothingLater) {
+  const int rnb = 4, rpk = 4, rpz = 4;
+  for (int k = 0; k < rnb + rpk + rpz + 1; ++k) {
+    SCOPED_TRACE(k);
+    TearDown();
+    SetUp();
+    args.outflags = RnB | RPk | Skj | RPr | RPz | Snj | BEzp;
+    args.zpflags[0] = 1;
+    args.dno = 1e12L, args.nox = 2e12L;
+    args.Bo0 = 100, args.dBo = 100, args.Box = 200;
+    fake().cancelAt = k;
+    EXPECT_EQ(RunUniform(args), 0u);
+    EXPECT_EQ(fake().calls.size(), static_cast<std::size_t>(k + 1));
+    const auto log = Recorder::Instance().RunLog();
+    EXPECT_EQ(log.back(), "all done!");
+    EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
+    EXPECT_FALSE(engine.grids.r_v.allocated());
+    // RnB (no outer, Bo inner): the cells before the cancelled point; its own is not written, and
+    // its row stays unfinished.
+    if (k < rnb) {
+      std::string want = "0,100,200,\r\n";
+      for (int point = 0; point < k; ++point) {
+        if (point % 2 == 0) want += point == 0 ? "1000000000000," : "2000000000000,";
+        want += output::FormatNumber(1000 * point + 0.75L) + ",";
+        if (point % 2 == 1) want += "\r\n";
+      }
+      if (k % 2 == 0) want += k == 0 ? "1000000000000," : "2000000000000,";
+      EXPECT_EQ(FileBytes("tRnB.csv"), want);
+    }
+    // The tables of a cancelled pass are not written; later passes do not run.
+    if (k < rnb + rpk) EXPECT_TRUE(!Exists("tPr.csv") || FileBytes("tPr.csv").empty());
+    if (k < rnb + rpk + rpz) EXPECT_TRUE(!Exists("tPz.csv") || FileBytes("tPz.csv").empty());
+    EXPECT_FALSE(Exists("tS-Pk.csv"));
+    EXPECT_FALSE(Exists("tS.prn"));
+    EXPECT_FALSE(Exists("tW(r,zp).csv"));
+    if (k >= rnb + rpk) EXPECT_EQ(FileRows("tPr.csv").size(), 5u);
+  }
+}
+
+TEST_F(Dispatcher, FaultOutsideTheCalculationIsRecordedAndTheRunEnds) {
+  // Fields so large that the absorbed power density overflows in the axial power flow.
+  args.outflags = RPz | RPr;
+  fake().fieldValue = 1e3000L;
+  EXPECT_EQ(RunUniform(args), ERR_COMPUTE);
+  EXPECT_EQ(engine.p.errcode, COMPUTE_ERROR);
+  const auto log = Recorder::Instance().RunLog();
+  EXPECT_EQ(log.back(), "Error encountered while computing. May be caused by inappropriate input values");
+  EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
+  EXPECT_FALSE(engine.grids.r_v.allocated());
+  // The Pr file was complete before; the faulted Pz point adds no row.
+  EXPECT_EQ(FileRows("tPr.csv").size(), 5u);
+  EXPECT_EQ(FileBytes("tPz.csv"), "");
+  // The single calculation's field map also faults and writes nothing.
+  TearDown();
+  SetUp();
+  args.outflags = BEzp;
+  args.zpflags[0] = 1;
+  fake().fieldValue = 1e3000L;
+  fake().antennaValue = 1e3000L;  // the field sums overflow
+  EXPECT_EQ(RunUniform(args), ERR_COMPUTE);
+  EXPECT_FALSE(Exists("tW(r,zp).csv"));
+}
+
+TEST_F(Dispatcher, FieldMapThatCannotOpenIsReportedAfterTheOtherFiles) {
+  args.outflags = BEzp | RPk | Skj;
+  args.zpflags[0] = args.zpflags[1] = 1;
+  std::filesystem::create_directory("tW(r,zp).csv");
+  EXPECT_EQ(RunUniform(args), ERR_FILE);
+  EXPECT_EQ(Recorder::Instance().RunLog().back(), "File not written");
+  EXPECT_EQ(FileRows("tMagB(r,zp).csv").size(), 4u);  // title and N + 1 rows
+  EXPECT_EQ(FileRows("tS-Pk.csv").size(), 5u);        // written after the maps, its gate still open
+}
+
+}  // namespace
+}  // namespace orbek::testing
