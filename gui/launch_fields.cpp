@@ -43,6 +43,34 @@ KZRange RunRanges(const TFormHeadquarter& w) {
   return {Real(w.Edit_km0), Real(w.Edit_dk), Real(w.Edit_kmx), Real(w.Edit_z0), Real(w.Edit_zx), 0};
 }
 
+// The runs of fields that both workers take in the same order and form.
+template <class Worker>
+void FillProbeFields(const TFormHeadquarter& w, Worker& t, const KZRange& range) {
+  t.zp = Real(w.Edit_zp);
+  t.rp = Real(w.Edit_rp);
+  t.z0 = range.z0;
+  t.zx = range.zx;
+  t.EB = Real(w.Edit_EB);
+}
+
+template <class Worker>
+void FillProfileAndFormulaFields(const TFormHeadquarter& w, Worker& t, const std::string& formula) {
+  t.Pga = Real(w.Edit_Pga);
+  t.Pgc = Real(w.Edit_Pgc);
+  t.sP = Real(w.Edit_sP);
+  t.tP = Real(w.Edit_tP);
+  t.Tea = Real(w.Edit_Tea);
+  t.Tec = Real(w.Edit_Tec);
+  t.sT = Real(w.Edit_sT);
+  t.tT = Real(w.Edit_t_T);
+  t.q1 = Real(w.Edit_q1);
+  t.q2 = Real(w.Edit_q2);
+  t.q3 = Real(w.Edit_q3);
+  t.q4 = Real(w.Edit_q4);
+  t.KphiOn = w.Check_Kphi->isChecked() ? 1 : 0;
+  t.KphiFormula = formula;
+}
+
 }  // namespace
 
 void TFormHeadquarter::StartUniformCalculation() {
@@ -75,11 +103,7 @@ void TFormHeadquarter::StartUniformCalculation() {
   t->col = Real(Edit_col);
   t->fileout = fileout;
   t->outflags = outflags;
-  t->zp = Real(Edit_zp);
-  t->rp = Real(Edit_rp);
-  t->z0 = range.z0;
-  t->zx = range.zx;
-  t->EB = Real(Edit_EB);
+  FillProbeFields(*this, *t, range);
   t->debugMode = 0;
   t->spare3 = 0;
   t->useRant3 = 0;
@@ -91,20 +115,7 @@ void TFormHeadquarter::StartUniformCalculation() {
     t->zpflags[i] = zpflags[i] != 0 ? 1 : 0;
     t->rpflags[i] = rpflags[i] != 0 ? 1 : 0;
   }
-  t->Pga = Real(Edit_Pga);
-  t->Pgc = Real(Edit_Pgc);
-  t->sP = Real(Edit_sP);
-  t->tP = Real(Edit_tP);
-  t->Tea = Real(Edit_Tea);
-  t->Tec = Real(Edit_Tec);
-  t->sT = Real(Edit_sT);
-  t->tT = Real(Edit_t_T);
-  t->q1 = Real(Edit_q1);
-  t->q2 = Real(Edit_q2);
-  t->q3 = Real(Edit_q3);
-  t->q4 = Real(Edit_q4);
-  t->KphiOn = Check_Kphi->isChecked() ? 1 : 0;
-  t->KphiFormula = checkedKphiFormula_;
+  FillProfileAndFormulaFields(*this, *t, checkedKphiFormula_);
   t->dnoIncrem = RadioGroup_dno->itemIndex();
   t->dBoIncrem = RadioGroup_dBo->itemIndex();
 
@@ -144,11 +155,7 @@ void TFormHeadquarter::StartProfileCalculation() {
   t->LA = Real(Edit_LA);
   t->fileout = fileout;
   t->outflags = outflags;
-  t->zp = Real(Edit_zp);
-  t->rp = Real(Edit_rp);
-  t->z0 = range.z0;
-  t->zx = range.zx;
-  t->EB = Real(Edit_EB);
+  FillProbeFields(*this, *t, range);
   t->profile = DensityProfileKind();
   t->profcoef = DensityProfileCoefficients();
   t->useRungeKutta = 0;
@@ -164,20 +171,7 @@ void TFormHeadquarter::StartProfileCalculation() {
   t->Lc = CheckedDouble(Real(Edit_Lc));
   t->zpflags = zpflags;
   t->rpflags = rpflags;
-  t->Pga = Real(Edit_Pga);
-  t->Pgc = Real(Edit_Pgc);
-  t->sP = Real(Edit_sP);
-  t->tP = Real(Edit_tP);
-  t->Tea = Real(Edit_Tea);
-  t->Tec = Real(Edit_Tec);
-  t->sT = Real(Edit_sT);
-  t->tT = Real(Edit_t_T);
-  t->q1 = Real(Edit_q1);
-  t->q2 = Real(Edit_q2);
-  t->q3 = Real(Edit_q3);
-  t->q4 = Real(Edit_q4);
-  t->KphiOn = Check_Kphi->isChecked() ? 1 : 0;
-  t->KphiFormula = checkedKphiFormula_;
+  FillProfileAndFormulaFields(*this, *t, checkedKphiFormula_);
   t->cancelflag = &CalcThCancel;
   t->dnoIncrem = RadioGroup_dno->itemIndex();
   t->dBoIncrem = RadioGroup_dBo->itemIndex();

@@ -223,18 +223,35 @@ void CheckUniformFiles() {
     Check(std::string("no file unasked: ") + name, !fs::exists(out / name));
 }
 
+//! The density profile and the prefix of the next run, chosen on their pages.
+void PrepareRun(TFormHeadquarter& w, int profilePage, const char* prefix) {
+  ShowTab(w.PageControl1, 0);
+  ShowTab(w.PageControl2, profilePage);
+  ShowTab(w.PageControl1, 1);
+  TypeInto(w.Edit_fileout, prefix);
+}
+
+//! Presses "&Calculate"; returns the number of boxes seen before.
+std::size_t StartRun(TFormHeadquarter& w) {
+  const std::size_t before = boxes.size();
+  Click(w.Button_calculate);
+  return before;
+}
+
+//! Waits for the run's "Timer" box and for the buttons to come back.
+void FinishRun(TFormHeadquarter& w, std::size_t before, const std::string& run) {
+  Check(run + " ends with its Timer box", WaitForTimer(before, 60000));
+  WaitUntil([&] { return Idle(w); }, 5000);
+}
+
 void Drive(TFormHeadquarter& w) {
   // 1. The defaults of a uniform density, with six outputs.
-  ShowTab(w.PageControl2, 0);
-  ShowTab(w.PageControl1, 1);
+  PrepareRun(w, 0, "run1");
   TypeInto(w.Edit_Brow, out.string());
-  TypeInto(w.Edit_fileout, "run1");
   for (QCheckBox* box : {w.Check_Input, w.CheckBox_RPk, w.CheckBox_RPr, w.CheckBox_RPz, w.CheckBox_BEzp, w.Check_zp1})
     SetTicked(box, true);
-  std::size_t before = boxes.size();
-  Click(w.Button_calculate);
-  Check("uniform run ends with its Timer box", WaitForTimer(before, 60000));
-  WaitUntil([&] { return Idle(w); }, 5000);
+  std::size_t before = StartRun(w);
+  FinishRun(w, before, "uniform run");
   const auto log1 = Lines(w.MemoRunning);
   Check("run log of the uniform run", log1.size() > 10 && log1[0] == "--" && log1[1] == "BE" && log1.back() == "all done!",
         log1.empty() ? "empty" : log1.back());
@@ -246,20 +263,16 @@ void Drive(TFormHeadquarter& w) {
   const std::string spk1 = Read(out / "run1S-Pk.csv");
 
   // 2. A density scan of 500 points, cancelled after a few.
-  ShowTab(w.PageControl1, 1);
-  TypeInto(w.Edit_fileout, "scan");
-  for (QCheckBox* box : {w.Check_Input, w.CheckBox_RPz, w.Check_zp1, w.CheckBox_BEzp}) SetTicked(box, false);
   ShowTab(w.PageControl1, 0);
   TypeInto(w.Edit_dno, "10000000000");
   TypeInto(w.Edit_nox, "5e12");
-  ShowTab(w.PageControl1, 1);
-  before = boxes.size();
-  Click(w.Button_calculate);
+  PrepareRun(w, 0, "scan");
+  for (QCheckBox* box : {w.Check_Input, w.CheckBox_RPz, w.Check_zp1, w.CheckBox_BEzp}) SetTicked(box, false);
+  before = StartRun(w);
   const bool scanning = WaitUntil([&] { return CountPrefix(Lines(w.MemoDebugLog), "no = ") >= 10; }, 60000);
   Check("scan under way", scanning);
   Click(w.BN_Cancel);
-  Check("cancelled scan ends with its Timer box", WaitForTimer(before, 60000));
-  WaitUntil([&] { return Idle(w); }, 5000);
+  FinishRun(w, before, "cancelled scan");
   const int points = CountPrefix(Lines(w.MemoDebugLog), "no = ");
   Check("stopped halfway", points < 400, std::to_string(points) + " points");
   const auto log2 = Lines(w.MemoRunning);
@@ -273,14 +286,9 @@ void Drive(TFormHeadquarter& w) {
   Check("the first run's files stay", Read(out / "run1S-Pk.csv") == spk1);
 
   // 3. The calculation library beside the program (a stand-in that reports the binding).
-  ShowTab(w.PageControl1, 0);
-  ShowTab(w.PageControl2, 2);
-  ShowTab(w.PageControl1, 1);
-  TypeInto(w.Edit_fileout, "lib");
-  before = boxes.size();
-  Click(w.Button_calculate);
-  Check("library run ends with its Timer box", WaitForTimer(before, 60000));
-  WaitUntil([&] { return Idle(w); }, 5000);
+  PrepareRun(w, 2, "lib");
+  before = StartRun(w);
+  FinishRun(w, before, "library run");
   const std::string record = Read(out / "clhde_args.txt");
   for (const auto& name : orbek::platform::kExportNames)
     Check("Orbek10 exports " + std::string(name.original),
@@ -290,12 +298,8 @@ void Drive(TFormHeadquarter& w) {
   Check("library run shows only its Timer box", boxes.size() == before + 1);
 
   // 4. Closing the window during a scan: the run is stopped first.
-  ShowTab(w.PageControl1, 0);
-  ShowTab(w.PageControl2, 0);
-  ShowTab(w.PageControl1, 1);
-  TypeInto(w.Edit_fileout, "close");
-  before = boxes.size();
-  Click(w.Button_calculate);
+  PrepareRun(w, 0, "close");
+  before = StartRun(w);
   Check("scan before the close", WaitUntil([&] { return CountPrefix(Lines(w.MemoDebugLog), "no = ") >= points + 5; }, 60000));
   QElapsedTimer closing;
   closing.start();

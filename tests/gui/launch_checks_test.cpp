@@ -164,13 +164,7 @@ TEST_F(LaunchChecks, RefusesRunsTheEnginesCannotDo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    // A fresh window for each case, on the page that a user leaves it.
-    windows = std::make_unique<OrbekWindows>(dialogs);
-    w().Edit_Brow->setText(QString::fromStdString(out.string()));
-    type(w().Edit_fileout, "t");
-    w().focus().silently([&] { w().PageControl2->setCurrentIndex(0); });
-    tick(w().CheckBox_RPk);
-    w().focus().silently([&] { w().PageControl1->setCurrentIndex(1); });  // "&Calculate" is on page 1
+    renewWindow();
     std::filesystem::remove(out / "tInput.csv");
     std::filesystem::current_path(folder);
     c.set();
@@ -249,11 +243,7 @@ TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    windows = std::make_unique<OrbekWindows>(dialogs);
-    w().Edit_Brow->setText(QString::fromStdString(out.string()));
-    type(w().Edit_fileout, "t");
-    w().focus().silently([&] { w().PageControl2->setCurrentIndex(0); });
-    tick(w().CheckBox_RPk);
+    renewWindow();
     c.set();
     boxes.clear();
     calculate();

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -53,6 +54,19 @@ class LaunchFixture : public WindowFixture {
     ClockMilliseconds = savedClock;
   }
 
+  //! A new window in place of the old one, with the fixture's folder and stub and "S-Pk" ticked,
+  //! on the "Uniform Density" page and the "&Outputs" page, where "&Calculate" is.
+  void renewWindow() {
+    windows = std::make_unique<OrbekWindows>(dialogs);
+    w().show();
+    w().Edit_Brow->setText(QString::fromStdString(out.string()));
+    type(w().Edit_fileout, "t");
+    w().focus().silently([&] {
+      w().PageControl2->setCurrentIndex(0);
+      w().PageControl1->setCurrentIndex(1);
+    });
+    tick(w().CheckBox_RPk);
+  }
   //! The user ticks (or unticks) an output box.
   static void tick(QCheckBox* box) { box->click(); }
   //! The user presses "&Calculate" (nothing happens while it is disabled).

@@ -61,12 +61,8 @@ TEST_F(RunOrder, BuiltInEngineEndsEveryRunAlike) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    windows = std::make_unique<OrbekWindows>(dialogs);
-    w().show();
-    w().Edit_Brow->setText(QString::fromStdString(out.string()));
+    renewWindow();
     type(w().Edit_fileout, c.name);
-    profilePage(0);
-    tick(w().CheckBox_RPk);
     c.set();
     boxes.clear();
     w().Button_calculate->click();  // the running state, before the worker's first report arrives
