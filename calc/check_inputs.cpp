@@ -12,6 +12,7 @@
 #include "calc/outflags.h"
 #include "calc/reporting.h"
 #include "calc/run_sizes.h"
+#include "output/scan_stepping.h"
 #include "platform/fp_check.h"
 
 namespace orbek::calc {
@@ -23,24 +24,6 @@ bool AllFinite(std::initializer_list<long double> values) {
 }
 
 bool IsInteger(long double x) { return std::trunc(x) == x; }
-
-// A scan of one variable from start to end (start > 0) by step in mode 0 (linear) or 1
-// (logarithmic, step = points per decade) must reach its end in a bounded number of points: every
-// step has to move the largest value of the scan, and the factor 10^(1/step) must stay finite.
-bool ScanTerminates(long double start, long double step, long double end, int mode) {
-  if (step == 0) return true;
-  if (mode != 0 && mode != 1) return false;
-  if (start > end) return true;  // a start above the end gives the start alone
-  if (mode == 0) {
-    const long double ulp = std::nextafter(end, std::numeric_limits<long double>::infinity()) - end;
-    return step > ulp && (end - start) / step + 1 <= SCAN_POINTS_MAX;
-  }
-  const long double decades = std::log10(end / start);
-  const long double exponent = 1 / step;
-  if (exponent > 4900 || exponent + std::log10(end) > 4900) return false;  // factor or end * factor overflows
-  const long double factor = std::pow(10.0L, exponent);
-  return factor > 1 + 4 * std::numeric_limits<long double>::epsilon() && step * decades + 1 <= SCAN_POINTS_MAX;
-}
 
 // Upper bound of the number of k intervals of the run. With Automatic the k maximum of a point is
 // an even multiple of u = pi/Lc at least 2u and at most twice the estimated helicon wave number,
@@ -97,7 +80,8 @@ ErrorCode FirstFailure(const EngineParams& p) {
   // The z line's row must be a row of the arrays: rp = a would give row N + 1.
   if (berp && RadialRowOf(p.rp, p.a, p.N) > p.N) return RP_OUT_OF_RANGE;
 
-  if (!ScanTerminates(p.no0, p.dno, p.nox, p.dnoIncrem) || !ScanTerminates(p.Bo0, p.dBo, p.Box, p.dBoIncrem))
+  if (!output::ScanTerminates<long double>({p.no0, p.dno, p.nox, p.dnoIncrem}, SCAN_POINTS_MAX) ||
+      !output::ScanTerminates<long double>({p.Bo0, p.dBo, p.Box, p.dBoIncrem}, SCAN_POINTS_MAX))
     return BAD_INPUT;
 
   // Physically meaningful inputs: the antenna between plasma and cavity wall, a hot electron gas

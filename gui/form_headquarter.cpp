@@ -62,6 +62,7 @@ TFormHeadquarter::TFormHeadquarter(platform::Dialogs& dialogs, QWidget* parent)
   connectOutputBehaviour();
   connectLogHelpBehaviour();
   connectLaunchBehaviour();
+  connectPlotBehaviour();
 
   outflags = 0;
   ShowStatusHint("");

@@ -4,7 +4,9 @@
 //
 // Construction is split by page (inputs_page.cpp, outputs_page.cpp, ...); the behaviour of the input
 // and output pages is in input_behaviour.cpp and output_behaviour.cpp, the logs and help in
-// log_help_behaviour.cpp, the inputs-file buttons in inputs_file_buttons.cpp.
+// log_help_behaviour.cpp, the inputs-file buttons in inputs_file_buttons.cpp, the plot selection
+// page and "&Plot" in plot_behaviour.cpp, "&Calculate" and "&Cancel" in launch_behaviour.cpp and
+// launch_fields.cpp, the engines' reports in engine_callbacks.cpp.
 
 #include <QWidget>
 #include <array>
@@ -14,8 +16,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/debug_log_model.h"
+#include "gui/plot_window.h"
 #include "platform/controls.h"
 
 class QCheckBox;
@@ -26,11 +30,10 @@ class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 class QGroupBox;
-class QChart;
-class QChartView;
 class QLineSeries;
 
 namespace orbek::platform {
+class ChartView;
 class Dialogs;
 class FocusTracker;
 }  // namespace orbek::platform
@@ -117,6 +120,11 @@ class TFormHeadquarter : public QWidget {
   void Button_writeinputsClick();
   void Button_readinputsClick();
   void BPlot_InputClick();
+  void TagSheet_PlotSelectionEnter();
+  void PreparePlotSelection();
+  void RadioGroup_RNBClick();
+  void Check_MagnClick();
+  void Button_plotClick();
 
   // ---- Calculation launch (launch_behaviour.cpp, launch_fields.cpp) ----
   void Button_calculateClick();
@@ -190,9 +198,13 @@ class TFormHeadquarter : public QWidget {
   platform::RadioGroup* RadioGroup_RNB;
   platform::ComboBox *ComboBox_Rn, *ComboBox_RB;
   QPushButton* Button_plot;
+  //! The (Bo, no) pairs of the which-line items of a two-variable scan, entry i for item i; kept
+  //! when the list is filled with single values.
+  std::vector<ScanPair> ScanPairs;
 
   // Page 4, Plots
-  QChartView* Chart1;
+  //! The chart; the plots fill its model, Series1..3 draw model series 0..2.
+  platform::ChartView* Chart1;
   QLineSeries *Series1, *Series2, *Series3;
 
   // Page 5, Help
@@ -227,6 +239,7 @@ class TFormHeadquarter : public QWidget {
   std::optional<std::string> ReadKphiFormulaFile();
   //! A refusal of the launch: the box on the named page.
   void RefuseInput(int page, const std::string& text);
+  void connectPlotBehaviour();
 
   //! An edit of an inputs-file quantity: default text, its key in the inputs file.
   QLineEdit* numberEdit(const std::string& key, const char* text, QWidget* parent);

@@ -46,6 +46,7 @@ void TFormHeadquarter::BPlot_InputClick() {
   WindowInputs inputs(*this);
   ReadInputsFile(Edit_Brow->text().toStdString() + "/" + Edit_fileout->text().toStdString() + "Input.csv", inputs,
                  dialogs_);
+  PreparePlotSelection();
 }
 
 }  // namespace orbek::gui

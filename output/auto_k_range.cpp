@@ -1,7 +1,5 @@
 #include "output/auto_k_range.h"
 
-#include <cmath>
-
 #include "calc/engine_state.h"
 #include "calc/run_sizes.h"
 #include "output/scan.h"
@@ -9,13 +7,7 @@
 namespace orbek::output {
 
 long double AutoKMax(long double no, long double Bo) {
-  const calc::EngineParams& p = calc::engine.p;
-  const long double kh = calc::EstimatedHeliconK(p.fo, no, Bo);
-  // The cavity's axial modes are k = n pi/Lc; this range keeps an even number of them.
-  const long double u = 3.141592653589793 / p.Lc;
-  const long double r = kh / u;
-  // floor and ceil take the ratio rounded to double, as the engine's elementary functions do.
-  return r < 1 ? (u * 2) * std::ceil(static_cast<double>(r)) : (u * 2) * std::floor(static_cast<double>(r));
+  return AutoKMaxOf(calc::engine.p.fo, calc::engine.p.Lc, no, Bo);
 }
 
 long double ScanMaxKMax() {

@@ -44,10 +44,11 @@ long double OverK0Squared(long double x) {
   return ((x * x) * (k0 * k0)) / ((k0 * k0) * (k0 * k0));
 }
 
-// c + id = 1 - delta^2 with delta = RadialW_wceC(r).
+// c + id = 1 - delta^2 with delta = RadialW_wceC(r). The 1 is the complex (1, 0), as in the
+// dielectric elements of the wave calculation: d = 0 - Im(delta^2), whose zero is +0 without collisions.
 Complex OneMinusDeltaSquared(const Complex& delta) {
   const Complex square{delta.re * delta.re - delta.im * delta.im, delta.im * delta.re + delta.re * delta.im};
-  return 1 - square;
+  return Complex(1) - square;
 }
 
 }  // namespace

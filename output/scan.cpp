@@ -18,14 +18,7 @@ bool HasScan() {
 }
 
 int ScanType() {
-  const calc::EngineParams& p = calc::engine.p;
-  if (p.dno <= 0) return 2;
-  if (p.dBo <= 0) return 1;
-  if (p.no0 == p.nox) return 2;
-  if (p.Bo0 == p.Box) return 1;
-  if (p.no0 > p.nox) return 2;
-  if (p.Bo0 > p.Box) return 1;
-  return 0;
+  return ScanTypeOf(ScanRangeOf(SCAN_NO), ScanRangeOf(SCAN_BO));
 }
 
 }  // namespace orbek::output

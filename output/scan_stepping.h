@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace orbek::output {
@@ -76,6 +77,45 @@ std::vector<Real> ScanPoints(const ScanRange<Real>& s, std::size_t maxPoints = 1
     points.push_back(value);
   }
   return points;
+}
+
+//! Whether the scan of one variable reaches its end within maxPoints points, computed in Real: a
+//! step of 0 (no scan) or a start above the end (the start alone) always does; otherwise the mode
+//! must be 0 or 1, every step has to move the largest value of the scan (a linear step above one
+//! ulp of the end, a factor 10^(1/step) above 1 by more than the rounding), and the factor and the
+//! end times the factor must stay finite. The engines refuse a run, and the plot page its lists,
+//! when this is false, so that ScanPoints never reaches its bound on a scan they accept.
+template <typename Real>
+bool ScanTerminates(const ScanRange<Real>& s, long double maxPoints) {
+  if (s.step == 0) return true;
+  if (s.mode != 0 && s.mode != 1) return false;
+  if (s.start > s.end) return true;
+  if (s.mode == 0) {
+    const Real ulp = std::nextafter(s.end, std::numeric_limits<Real>::infinity()) - s.end;
+    return s.step > ulp && (s.end - s.start) / s.step + 1 <= maxPoints;
+  }
+  const Real decades = std::log10(s.end / s.start);
+  const Real exponent = 1 / s.step;
+  // 32 decades below the largest power of ten: the factor and the end times it stay finite.
+  const Real limit = static_cast<Real>(std::numeric_limits<Real>::max_exponent10 - 32);
+  if (exponent > limit || exponent + std::log10(s.end) > limit) return false;
+  const Real factor = std::pow(static_cast<Real>(10), exponent);
+  return factor > 1 + 4 * std::numeric_limits<Real>::epsilon() && s.step * decades + 1 <= maxPoints;
+}
+
+//! Which variable tells the points of the spectrum, radial-power and axial-power scans apart, from
+//! the two ranges, the tests in this order: 0 both scanned (each point a (Bo, no) pair), 1 no
+//! scanned with Bo fixed, 2 Bo scanned with no fixed (also when nothing is scanned or both ranges
+//! hold one point).
+template <typename Real>
+int ScanTypeOf(const ScanRange<Real>& no, const ScanRange<Real>& Bo) {
+  if (no.step <= 0) return 2;
+  if (Bo.step <= 0) return 1;
+  if (no.start == no.end) return 2;
+  if (Bo.start == Bo.end) return 1;
+  if (no.start > no.end) return 2;
+  if (Bo.start > Bo.end) return 1;
+  return 0;
 }
 
 }  // namespace orbek::output

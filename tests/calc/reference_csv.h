@@ -25,6 +25,7 @@ class ReferenceRow {
   //! A reference value, to long double precision.
   long double Value(const std::string& column) const { return std::strtold(Field(column).c_str(), nullptr); }
   int Int(const std::string& column) const { return std::stoi(Field(column)); }
+  const std::string& Text(const std::string& column) const { return Field(column); }
 
  private:
   const std::string& Field(const std::string& column) const {

@@ -16,6 +16,7 @@
 #include "calc/stage_pipeline.h"
 #include "platform/fp_check.h"
 #include "tests/support/recording_callbacks.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/uniform_run_args.h"
 
 namespace orbek::calc {
@@ -87,6 +88,9 @@ class RunControl : public ::testing::Test {
     ConstThCancel = 0;
     engine.hooks = {};
   }
+
+  // The runs write their result files ("tS-Pk.csv") here.
+  testing::TemporaryCurrentFolder folder_;
 
   // The run-log lines of the allocate and free drivers of the pipeline, for the arguments' sizes.
   static Lines DriverLines(void (*drivers)()) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/chart_view.h"
 #include "window_fixture.h"
 
 namespace orbek::gui {

@@ -52,7 +52,7 @@ TEST_F(Dispatcher, EachPassComputesItsOwnPoints) {
     ASSERT_EQ(RunUniform(args), 0u);
     EXPECT_EQ(fake().calls.size(), c.calculations);
     // The single calculation is at the start values.
-    if (c.outflags & (BEzp | BErp | Skj | Snj)) EXPECT_EQ(fake().calls.back(), (FakePoint{1e12L, 100, 11, 3}));
+    if (c.outflags & (BEzp | BErp | Skj | Snj)) { EXPECT_EQ(fake().calls.back(), (FakePoint{1e12L, 100, 11, 3})); }
   }
 }
 
@@ -101,12 +101,12 @@ TEST_F(Dispatcher, CancelAtAnyCalculationWritesNothingLater) {
       EXPECT_EQ(FileBytes("tRnB.csv"), want);
     }
     // The tables of a cancelled pass are not written; later passes do not run.
-    if (k < rnb + rpk) EXPECT_TRUE(!Exists("tPr.csv") || FileBytes("tPr.csv").empty());
-    if (k < rnb + rpk + rpz) EXPECT_TRUE(!Exists("tPz.csv") || FileBytes("tPz.csv").empty());
+    if (k < rnb + rpk) { EXPECT_TRUE(!Exists("tPr.csv") || FileBytes("tPr.csv").empty()); }
+    if (k < rnb + rpk + rpz) { EXPECT_TRUE(!Exists("tPz.csv") || FileBytes("tPz.csv").empty()); }
     EXPECT_FALSE(Exists("tS-Pk.csv"));
     EXPECT_FALSE(Exists("tS.prn"));
     EXPECT_FALSE(Exists("tW(r,zp).csv"));
-    if (k >= rnb + rpk) EXPECT_EQ(FileRows("tPr.csv").size(), 5u);
+    if (k >= rnb + rpk) { EXPECT_EQ(FileRows("tPr.csv").size(), 5u); }
   }
 }
 

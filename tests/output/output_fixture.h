@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "calc/engine_state.h"
 #include "output/dispatcher.h"
 #include "tests/support/recording_callbacks.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/uniform_run_args.h"
 
 namespace orbek::testing {
@@ -24,10 +25,7 @@ namespace orbek::testing {
 class OutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/orbek-output-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    std::filesystem::current_path(folder_);
+    folder_.emplace();
     Recorder::Instance().Clear();
     ConstThCancel = 0;
     calc::engine.hooks = {};
@@ -37,11 +35,10 @@ class OutputTest : public ::testing::Test {
     ConstThCancel = 0;
     calc::engine.hooks = {};
     output::outputHooks = {};
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
+    folder_.reset();
   }
 
-  std::filesystem::path previous_, folder_;
+  std::optional<TemporaryCurrentFolder> folder_;
 };
 
 //! The bytes of a file, empty when it does not exist.

@@ -141,14 +141,14 @@ TEST_F(ScanFiles, FileThatCannotOpenIsReportedAndClosesTheGate) {
     // Every pass still computes its points, but the RnB pass, which needs its file.
     EXPECT_EQ(Calls().size(), b == "tRnB.csv" ? 3u : 4u);
     // The RnB and S writers do not look at the gate; once it is closed the tables stay empty.
-    if (b != "tRnB.csv") EXPECT_EQ(FileRows("tRnB.csv").size(), 2u);
-    if (b != "tS.prn") EXPECT_EQ(FileRows("tS.prn").size(), 3u);
+    if (b != "tRnB.csv") { EXPECT_EQ(FileRows("tRnB.csv").size(), 2u); }
+    if (b != "tS.prn") { EXPECT_EQ(FileRows("tS.prn").size(), 3u); }
     // "S.prn" is the last file: the S-Pk file before it is complete.
-    if (b == "tS.prn") EXPECT_EQ(FileRows("tS-Pk.csv").size(), 5u);
-    if (b != "tS-Pk.csv" && b != "tS.prn") EXPECT_EQ(FileBytes("tS-Pk.csv"), "");
+    if (b == "tS.prn") { EXPECT_EQ(FileRows("tS-Pk.csv").size(), 5u); }
+    if (b != "tS-Pk.csv" && b != "tS.prn") { EXPECT_EQ(FileBytes("tS-Pk.csv"), ""); }
     // The Pr file is written at its first point, before the Pz file fails.
-    if (b == "tPz.csv") EXPECT_EQ(FileRows("tPr.csv").size(), 5u);
-    if (b == "tRnB.csv") EXPECT_EQ(FileBytes("tPr.csv"), "");
+    if (b == "tPz.csv") { EXPECT_EQ(FileRows("tPr.csv").size(), 5u); }
+    if (b == "tRnB.csv") { EXPECT_EQ(FileBytes("tPr.csv"), ""); }
   }
 }
 

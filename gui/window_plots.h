@@ -1,0 +1,39 @@
+#pragma once
+// The plot page's view of the main window (gui/plot_window.h) over its controls.
+
+#include "gui/plot_window.h"
+
+namespace orbek::gui {
+
+class TFormHeadquarter;
+
+class WindowPlots : public PlotWindow {
+ public:
+  explicit WindowPlots(TFormHeadquarter& window) : w_(window) {}
+
+  std::string editText(std::string_view key) const override;
+  int incrementIndex(std::string_view key) const override;
+  bool uniformProfile() const override;
+  bool bounded() const override;
+  long double AxialRangeEnd() const override;
+  PlotFile selectedPlotFile() const override;
+  int whichLineIndex() const override;
+  const std::vector<ScanPair>& scanPairs() const override;
+  int rnbDomain() const override;
+  int RnIndex() const override;
+  int RnCount() const override;
+  int RBIndex() const override;
+  int fieldIndex() const override;
+  int componentIndex() const override;
+  int typeIndex() const override;
+  bool totalMagnitude() const override;
+  void selectFirstWaveFieldItems() override;
+  void showPage(int page) override;
+  void focusDomainGroup() override;
+  platform::Dialogs& dialogs() override;
+
+ private:
+  TFormHeadquarter& w_;
+};
+
+}  // namespace orbek::gui

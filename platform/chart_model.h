@@ -1,0 +1,81 @@
+#pragma once
+// The plot page's chart without Qt: what the plot code sets (series, axes, titles, legend) and what
+// the renderer derives from it (the shown range, the label spacing and texts). The plot code fills
+// it and the tests read it; platform/chart_view.h draws it with Qt Charts.
+//
+// Semantics the plots rely on:
+// - a series keeps its points in ascending x order whatever the order of addition (stable for equal
+//   x), as the chart's series are set up;
+// - an axis under `automatic` shows the extent of the active series' finite points, whatever its
+//   `minimum` and `maximum` hold; those are used only when `automatic` is false;
+// - `increment` is the smallest spacing of the labels, not the spacing itself: the spacing grows by
+//   1-2-5 steps until the labels fit;
+// - `positionPercent` places the axis line across the plot area: the left axis at that percentage of
+//   the width from the left, the bottom axis at that percentage of the height from the bottom;
+// - `valuesFormat` is a number pattern ("0.00", "0.00E+", "0"), not a printf format.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orbek::platform {
+
+struct ChartPoint {
+  double x, y;
+  bool operator==(const ChartPoint&) const = default;
+};
+
+struct ChartSeries {
+  std::string title;
+  bool active = true;
+  std::uint32_t colour = 0;  //!< 0xRRGGBB
+  std::vector<ChartPoint> points;
+
+  void Clear() { points.clear(); }
+  //! Adds the point behind every point of smaller or equal x.
+  void AddXY(double x, double y);
+};
+
+struct ChartAxis {
+  bool automatic = true;
+  double minimum = 0, maximum = 0;
+  double increment = 0;
+  double positionPercent = 0;
+  std::string valuesFormat;  //!< the chart's general format until a plot sets a pattern
+  bool labelsOnAxis = true;
+  bool roundFirstLabel = false;
+  std::string title;
+};
+
+struct ChartModel {
+  std::vector<std::string> title;  //!< the title's lines
+  bool legendVisible = false;
+  ChartAxis left, bottom;
+  std::array<ChartSeries, 3> series;
+};
+
+//! The range an axis shows.
+struct AxisRange {
+  double min, max;
+};
+
+enum class AxisKind { Left, Bottom };
+
+//! The fixed range when the axis is not automatic (and the range is not empty), else the extent of
+//! the finite coordinates of the active series' points along the axis. A range of one value is
+//! widened around it; no point at all gives 0 to 1.
+AxisRange ShownRange(const ChartModel& chart, AxisKind kind);
+
+//! The label positions of a range: multiples of a spacing of at least `increment` (1, 2 or 5 times
+//! a power of ten times the increment, or a 1-2-5 spacing when the increment is not positive) with
+//! at most maxLabels labels inside the range.
+std::vector<double> AxisTicks(AxisRange range, double increment, int maxLabels);
+
+//! The text of a value under a number pattern: "0.00" two decimals, "0" none, "0.00E+" a mantissa
+//! with two decimals and the exponent with its sign and no leading zeros ("6.00E-5", "1.25E+3").
+//! Any other pattern (the bottom axis's own, "") gives six significant digits, with a bare exponent
+//! for large and small values ("9.8", "1.5E12", "1E-6").
+std::string FormatAxisValue(const std::string& pattern, double value);
+
+}  // namespace orbek::platform

@@ -1,0 +1,124 @@
+// The plot pages of the real window on the offscreen platform: the lists refilled when the focus
+// enters the Plot Selection page, the enabling by plot type, and "&Plot" drawing a result file of
+// the current directory into the chart.
+
+#include <QCheckBox>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/chart_view.h"
+#include "tests/gui/plot_fixture_files.h"
+#include "window_fixture.h"
+
+namespace orbek::gui {
+namespace {
+
+using testing::WindowFixture;
+using PlotPage = WindowFixture;
+
+std::vector<std::string> Items(const platform::ComboBox* box) {
+  std::vector<std::string> items;
+  for (int i = 0; i < box->count(); ++i) items.push_back(box->itemText(i).toStdString());
+  return items;
+}
+
+TEST_F(PlotPage, EnteringThePageListsTheScanPoints) {
+  TFormHeadquarter& m = w();
+  type(m.Edit_dno, "1e12");
+  type(m.Edit_nox, "2e12");
+  type(m.Edit_Bo0, "100");
+  type(m.Edit_dBo, "100");
+  type(m.Edit_Box, "200");
+  showPage(3);
+  focusOn(m.RadioButtonRPk);
+  const std::vector<std::string> pairs = {"Bo = 100 no = 1000000000000", "Bo = 100 no = 2000000000000",
+                                          "Bo = 200 no = 1000000000000", "Bo = 200 no = 2000000000000"};
+  EXPECT_EQ(Items(m.ComboBox_whichline), pairs);
+  EXPECT_EQ(m.ComboBox_whichline->itemIndex(), 0);
+  EXPECT_EQ(Items(m.ComboBox_Rn), (std::vector<std::string>{"no = 1000000000000", "no = 2000000000000"}));
+  EXPECT_EQ(Items(m.ComboBox_RB), (std::vector<std::string>{"Bo = 100", "Bo = 200"}));
+  const std::vector<ScanPair> want = {{100, 1e12}, {100, 2e12}, {200, 1e12}, {200, 2e12}};
+  EXPECT_EQ(m.ScanPairs, want);
+
+  // Single values keep the pairs; a scan that cannot end empties the lists with a message.
+  focusOn(m.Edit_dBo);
+  type(m.Edit_dBo, "0");
+  focusOn(m.RadioButtonRPr);
+  EXPECT_EQ(Items(m.ComboBox_whichline), (std::vector<std::string>{"no = 1000000000000", "no = 2000000000000"}));
+  EXPECT_EQ(m.ScanPairs, want);
+  focusOn(m.Edit_dno);
+  type(m.Edit_dno, "1e-9");
+  dialogs.clear();
+  focusOn(m.RadioButtonRPz);
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].caption, "Invalid Input");
+  EXPECT_EQ(m.ComboBox_whichline->count(), 0);
+  EXPECT_EQ(m.ComboBox_Rn->count(), 0);
+  EXPECT_TRUE(m.ScanPairs.empty());
+}
+
+TEST_F(PlotPage, PlotTypeEnablesItsChoices) {
+  TFormHeadquarter& m = w();
+  showPage(3);
+  auto state = [&m] {
+    return std::vector<bool>{m.ComboBox_whichline->isEnabled(), m.ComboBox_field->isEnabled(),
+                             m.Check_Magn->isEnabled(),         m.ComboBox_component->isEnabled(),
+                             m.ComboBox_type->isEnabled(),       m.RadioGroup_RNB->isEnabled(),
+                             m.ComboBox_Rn->isEnabled(),         m.ComboBox_RB->isEnabled()};
+  };
+  // A click: the focus first, then the selection.
+  auto click = [this](QRadioButton* r) {
+    focusOn(r);
+    r->click();
+  };
+  click(m.RadioButton_RnB);
+  EXPECT_EQ(state(), (std::vector<bool>{false, false, false, false, false, true, true, true}));
+  m.RadioGroup_RNB->button(1)->click();
+  EXPECT_EQ(state(), (std::vector<bool>{false, false, false, false, false, true, false, true}));
+  click(m.RadioButtonBEJrpz);
+  EXPECT_EQ(state(), (std::vector<bool>{false, true, true, true, true, false, false, false}));
+  m.Check_Magn->click();
+  EXPECT_EQ(state(), (std::vector<bool>{false, true, true, false, false, false, false, false}));
+  // Entering a W button enables the component and type again while the box stays ticked.
+  click(m.RadioButtonBEJrzp);
+  EXPECT_TRUE(m.Check_Magn->isChecked());
+  EXPECT_EQ(state(), (std::vector<bool>{false, true, true, true, true, false, false, false}));
+  click(m.RadioButtonRPk);
+  EXPECT_EQ(state(), (std::vector<bool>{true, false, false, false, false, false, false, false}));
+}
+
+TEST_F(PlotPage, PlotDrawsTheFileIntoTheChart) {
+  TFormHeadquarter& m = w();
+  type(m.Edit_fileout, "run1-");
+  type(m.Edit_N, "2");
+  std::vector<std::vector<long double>> rows = {{1e12, 200}, {3, 0.5}, {0, 0}, {0.025L, 4}, {0.05L, 1}};
+  std::ofstream("run1-Pr.csv", std::ios::binary) << testing::Csv(rows);
+  showPage(3);
+  focusOn(m.RadioButtonRPr);
+  m.RadioButtonRPr->click();
+  m.Button_plot->click();
+  const platform::ChartModel& chart = m.Chart1->model();
+  EXPECT_EQ(m.PageControl1->currentIndex(), 4);
+  EXPECT_EQ(chart.title, std::vector<std::string>{"Pr, R = 0.5 (Ohm)"});
+  EXPECT_EQ(chart.series[0].points.size(), 3u);
+  EXPECT_EQ(m.Series1->count(), 3);
+  EXPECT_TRUE(m.Series1->isVisible());
+  EXPECT_FALSE(m.Series2->isVisible());
+  EXPECT_EQ(m.Chart1->chart()->title(), "Pr, R = 0.5 (Ohm)");
+  EXPECT_TRUE(dialogs.messages().empty());
+
+  // A prefix without files: the message, page 1, and the chart as it was.
+  type(m.Edit_fileout, "other-");
+  showPage(3);
+  m.Button_plot->click();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "Can not open requested output file.");
+  EXPECT_EQ(dialogs.messages()[0].caption, "File IO Error");
+  EXPECT_EQ(m.PageControl1->currentIndex(), 1);
+  EXPECT_EQ(m.Chart1->model().series[0].points.size(), 3u);
+  EXPECT_EQ(m.Series1->count(), 3);
+}
+
+}  // namespace
+}  // namespace orbek::gui

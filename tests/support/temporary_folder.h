@@ -1,0 +1,34 @@
+#pragma once
+// A fresh, empty current directory for one test. The engines open their result files relative to
+// the current directory (the launch makes the output folder current), so a test that runs an
+// engine works in a folder of its own and leaves nothing behind in the build tree.
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace orbek::testing {
+
+class TemporaryCurrentFolder {
+ public:
+  TemporaryCurrentFolder() : previous_(std::filesystem::current_path()) {
+    char pattern[] = "/tmp/orbek-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr) throw std::runtime_error("no temporary folder for the test");
+    folder_ = made;
+    std::filesystem::current_path(folder_);
+  }
+  ~TemporaryCurrentFolder() {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+  TemporaryCurrentFolder(const TemporaryCurrentFolder&) = delete;
+  TemporaryCurrentFolder& operator=(const TemporaryCurrentFolder&) = delete;
+
+  const std::filesystem::path& path() const { return folder_; }
+
+ private:
+  std::filesystem::path previous_, folder_;
+};
+
+}  // namespace orbek::testing
