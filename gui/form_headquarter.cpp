@@ -61,6 +61,7 @@ TFormHeadquarter::TFormHeadquarter(platform::Dialogs& dialogs, QWidget* parent)
   connectInputBehaviour();
   connectOutputBehaviour();
   connectLogHelpBehaviour();
+  connectLaunchBehaviour();
   connectPlotBehaviour();
 
   outflags = 0;
@@ -69,7 +70,12 @@ TFormHeadquarter::TFormHeadquarter(platform::Dialogs& dialogs, QWidget* parent)
   FormCreate();
 }
 
-TFormHeadquarter::~TFormHeadquarter() = default;
+TFormHeadquarter::~TFormHeadquarter() {
+  // A window that goes while a calculation runs (the program's end) stops it first: the worker
+  // reports to this window and shows its boxes through its dialogs until it has ended.
+  StopRunningWorker();
+  ReleaseReportWindow(this);
+}
 
 void TFormHeadquarter::setInfoWindows(TAboutBox* about, TAboutBox_comments* comments) {
   about_ = about;
@@ -120,13 +126,28 @@ void TFormHeadquarter::WriteRunInputsFile() {
 }
 
 void TFormHeadquarter::closeEvent(QCloseEvent* event) {
+  if (closeAfterRun_) {
+    // Confirmed already; the window closes once the stopped worker has ended.
+    if (CalculationRunning())
+      event->ignore();
+    else
+      event->accept();
+    return;
+  }
   platform::Answer answer = platform::Answer::No;
   platform::RunGuarded(
       [&] { answer = dialogs_.message("Exit ORBEK?", "Exit?", platform::Icon::Question, platform::Buttons::YesNo); });
-  if (answer == platform::Answer::Yes)
-    event->accept();
-  else
+  if (answer != platform::Answer::Yes) {
     event->ignore();
+  } else if (CalculationRunning()) {
+    // The window does not close under a running calculation: the run is stopped and the window
+    // closes when its worker has ended, without blocking the queue that the worker reports through.
+    closeAfterRun_ = true;
+    CancelRunningWorker();
+    event->ignore();
+  } else {
+    event->accept();
+  }
 }
 
 bool TFormHeadquarter::eventFilter(QObject* watched, QEvent* event) {

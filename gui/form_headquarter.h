@@ -5,15 +5,20 @@
 // Construction is split by page (inputs_page.cpp, outputs_page.cpp, ...); the behaviour of the input
 // and output pages is in input_behaviour.cpp and output_behaviour.cpp, the logs and help in
 // log_help_behaviour.cpp, the inputs-file buttons in inputs_file_buttons.cpp, the plot selection
-// page and "&Plot" in plot_behaviour.cpp.
+// page and "&Plot" in plot_behaviour.cpp, "&Calculate" and "&Cancel" in launch_behaviour.cpp and
+// launch_fields.cpp, the engines' reports in engine_callbacks.cpp.
 
 #include <QWidget>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/debug_log_model.h"
 #include "gui/plot_window.h"
 #include "platform/controls.h"
 
@@ -37,7 +42,20 @@ namespace orbek::gui {
 
 class TAboutBox;
 class TAboutBox_comments;
+class TFormHeadquarter;
 class WindowInputs;
+
+//! Which duplicate test a debug-log line passes at delivery.
+enum class DebugRule {
+  Always,     //!< a plain line of the library
+  ValueLine,  //!< the library's rule for a line with a value
+  RunLine     //!< the built-in engine's run-scoped rule
+};
+
+//! The window the engines' reports reach (engine_callbacks.cpp); set by the window on the GUI thread.
+void SetReportWindow(TFormHeadquarter* window);
+//! A window that goes: the reports reach nothing, unless another window has taken its place.
+void ReleaseReportWindow(TFormHeadquarter* window);
 
 //! Bits of `outflags`, the requested outputs.
 enum OutFlag : std::uint32_t {
@@ -107,6 +125,32 @@ class TFormHeadquarter : public QWidget {
   void RadioGroup_RNBClick();
   void Check_MagnClick();
   void Button_plotClick();
+
+  // ---- Calculation launch (launch_behaviour.cpp, launch_fields.cpp) ----
+  void Button_calculateClick();
+  //! True when the launch must stop (a box was shown), false when the folder is usable.
+  bool CheckOutputFolder(const std::string& folder);
+  void StartCalculation();
+  //! True when the run may start.
+  bool CheckRunInputs();
+  void StartUniformCalculation();
+  void StartProfileCalculation();
+  //! 1 uniform, 2 "s, t, fa", 4 polynomial: the active density-profile page.
+  int DensityProfileKind() const;
+  //! The six profile coefficients of the active page; the library reads them during the run.
+  double* DensityProfileCoefficients();
+  //! The formula line of the user's file (line end included), empty when there is none or the
+  //! box is not ticked; an unreadable file is reported in a box.
+  std::string ReadKphiFormula();
+  void BN_CancelClick();
+  //! From the start of a worker until it has freed itself.
+  bool CalculationRunning() const { return running_ != Worker::None; }
+
+  // ---- Engine reports, applied on the GUI thread in the order sent (engine_callbacks.cpp) ----
+  void AddDebugLine(const std::string& line, DebugRule rule);
+  void MarkDebugRunStart();
+  //! End of a run (RsetBTN): "&Cancel" disabled; "&Calculate" comes back once the worker has ended.
+  void ResetButtonsAfterRun();
 
   // ---- Controls (the system's names) ----
   QStatusBar* StatusBar1;
@@ -180,6 +224,21 @@ class TFormHeadquarter : public QWidget {
   void connectInputBehaviour();
   void connectOutputBehaviour();
   void connectLogHelpBehaviour();
+  void connectLaunchBehaviour();
+
+  enum class Worker { None, Uniform, Profile };
+  //! The launch's checks after the overwrite questions; true when the click goes on.
+  bool PrepareOutputFolder(const std::string& folder);
+  //! The worker has freed itself: the window is idle again (and closes when that was asked for).
+  void WorkerEnded();
+  //! Asks the running worker to stop: its terminate request and its engine's cancel flag.
+  void CancelRunningWorker();
+  //! Cancels a running worker and waits for it, keeping the GUI queue going.
+  void StopRunningWorker();
+  //! The formula line of the file in Edit_Kphi_Txt; nullopt after the box of a file that cannot be read.
+  std::optional<std::string> ReadKphiFormulaFile();
+  //! A refusal of the launch: the box on the named page.
+  void RefuseInput(int page, const std::string& text);
   void connectPlotBehaviour();
 
   //! An edit of an inputs-file quantity: default text, its key in the inputs file.
@@ -196,6 +255,15 @@ class TFormHeadquarter : public QWidget {
   std::map<std::string, QLineEdit*> edits_;
   //! The last name chosen in the log save dialog, shared by both logs.
   std::string savelogName_;
+
+  calc::DebugLogModel debugLogModel_;
+  Worker running_ = Worker::None;
+  std::shared_ptr<std::atomic<bool>> terminateRequest_;
+  //! The window closes when the worker that a confirmed close stopped has ended.
+  bool closeAfterRun_ = false;
+  std::array<double, 6> profileCoefficients_{};
+  //! The user formula that the launch checked; the run gets this text.
+  std::string checkedKphiFormula_;
 };
 
 }  // namespace orbek::gui

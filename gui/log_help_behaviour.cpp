@@ -33,7 +33,10 @@ void TFormHeadquarter::connectLogHelpBehaviour() {
 
 void TFormHeadquarter::Button_clearClick() { MemoRunning->clearLines(); }
 
-void TFormHeadquarter::Button_clear_programmer_logClick() { MemoDebugLog->clearLines(); }
+void TFormHeadquarter::Button_clear_programmer_logClick() {
+  MemoDebugLog->clearLines();
+  debugLogModel_.Clear();
+}
 
 void TFormHeadquarter::Button_savelogClick() { SaveLogLines(*MemoRunning); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Lookup keys of the main program's exports: the original decorated name beside the g++ (Itanium)
-// mangled name of the declaration in platform/exports.h, which is what dlsym finds.
+// mangled name of the declaration in platform/exports.h, which is what dlsym finds; the same for the
+// calculation library's export.
 
 #include <array>
 #include <string_view>
@@ -23,5 +24,10 @@ inline constexpr std::array<ExportName, 9> kExportNames{{
     {"@RsetBTN$qv", "_Z7RsetBTNv"},
     {"@Ant_User$qddddddd", "_Z8Ant_Userddddddd"},
 }};
+
+//! The calculation library's single export, bound by the program at every library run.
+inline constexpr ExportName kClhdeName{
+    "?clhde@@YAINNNNNNNNNNNNNNNNNNPBDHHN0INNNNNHPANHHHNNHHNNHNPAH2NNNNNNNNNNNNH02HH@Z",
+    "_Z5clhdeddddddddddddddddddPKciidS0_jdddddiPdiiiddiiddidPiS2_ddddddddddddiS0_S2_ii"};
 
 }  // namespace orbek::platform

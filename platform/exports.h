@@ -7,6 +7,9 @@
 // original signatures, because the mangled names are the lookup keys. The built-in engine calls them
 // directly, together with the two engine-only operations at the end of this file.
 //
+// The calculation library's own export, `clhde`, is declared here too, so that the program resolves
+// it under the mangled name of this one declaration.
+//
 // Every call may come from a worker thread: the window side copies the texts before returning and
 // applies the operations on the GUI thread in the order of the calls.
 
@@ -37,6 +40,22 @@ struct AntUserValue {
 //! The user antenna formula of the current run at wave number k [m^-1]. Never fails into the
 //! caller: a formula that cannot be evaluated there gives a quiet NaN pair.
 AntUserValue Ant_User(double k, double q1, double q2, double q3, double q4, double m, double LA) noexcept;
+
+// ---- The calculation library's export ----
+
+//! The calculation library's entry: one whole run of a non-uniform density profile on the calling
+//! thread, reporting through the nine exports above. `profcoef` points at six profile coefficients,
+//! `zpflags` and `rpflags` at seven file flags each, `cancelflag` at the run's cancel flag; all stay
+//! valid for the whole call and are only read. \return errflags of the run (0 on success).
+unsigned clhde(double no0, double dno, double nox, double Bo0, double dBo, double Box, double fo, double spare1,
+               double spare2, double m, double col, double N, double a, double b, double c, double dk, double km0,
+               double kmx, const char* ion, int ant, int Nt, double LA, const char* fileout, unsigned outflags,
+               double zp, double rp, double z0, double zx, double EB, int profile, double* profcoef,
+               int useRungeKutta, int spare3, int readSolutions, double reltol, double abstol, int stfaMode,
+               int EBmode, double ei, double ZA, int Automatic, double Lc, int* zpflags, int* rpflags, double Pga,
+               double Pgc, double sP, double tP, double Tea, double Tec, double sT, double tT, double q1, double q2,
+               double q3, double q4, int KphiOn, const char* KphiFormula, int* cancelflag, int dnoIncrem,
+               int dBoIncrem);
 
 // ---- Engine-only operations of the built-in engine (not exported) ----
 

@@ -2,6 +2,11 @@
 
 namespace orbek::platform {
 
+void ScriptedDialogs::Record(ShownDialog dialog) {
+  shown_.push_back(std::move(dialog));
+  if (onShown) onShown(shown_.back());
+}
+
 std::vector<ShownDialog> ScriptedDialogs::messages() const {
   std::vector<ShownDialog> out;
   for (const auto& d : shown_)
@@ -25,35 +30,35 @@ std::optional<std::string> ScriptedDialogs::nextPath() {
 
 Answer ScriptedDialogs::message(const std::string& text, const std::string& caption, Icon icon,
                                 Buttons buttons) {
-  shown_.push_back({ShownDialog::Kind::Message, caption, text, icon, buttons, {}});
+  Record({ShownDialog::Kind::Message, caption, text, icon, buttons, {}});
   if (auto answer = next<Answer>()) return *answer;
   if (buttons == Buttons::Ok) return Answer::Ok;
   return defaultAnswer_ == Answer::Ok ? Answer::Yes : defaultAnswer_;
 }
 
 std::optional<std::string> ScriptedDialogs::openFile(const FileDialogOptions& options) {
-  shown_.push_back({ShownDialog::Kind::OpenFile, {}, {}, Icon::None, Buttons::Ok, options});
+  Record({ShownDialog::Kind::OpenFile, {}, {}, Icon::None, Buttons::Ok, options});
   return nextPath();
 }
 
 std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogOptions& options) {
-  shown_.push_back({ShownDialog::Kind::SaveFile, {}, {}, Icon::None, Buttons::Ok, options});
+  Record({ShownDialog::Kind::SaveFile, {}, {}, Icon::None, Buttons::Ok, options});
   return nextPath();
 }
 
 std::optional<std::string> ScriptedDialogs::chooseFolder(const std::string& title, const std::string& start) {
   FileDialogOptions options;
   options.initialDir = start;
-  shown_.push_back({ShownDialog::Kind::Folder, title, {}, Icon::None, Buttons::Ok, options});
+  Record({ShownDialog::Kind::Folder, title, {}, Icon::None, Buttons::Ok, options});
   return nextPath();
 }
 
 void ScriptedDialogs::openDocument(const std::string& path) {
-  shown_.push_back({ShownDialog::Kind::Document, {}, path, Icon::None, Buttons::Ok, {}});
+  Record({ShownDialog::Kind::Document, {}, path, Icon::None, Buttons::Ok, {}});
 }
 
 void ScriptedDialogs::showModal(ModalForm& form) {
-  shown_.push_back({ShownDialog::Kind::Form, form.formCaption(), {}, Icon::None, Buttons::Ok, {}});
+  Record({ShownDialog::Kind::Form, form.formCaption(), {}, Icon::None, Buttons::Ok, {}});
   if (auto action = next<FormAction>()) (*action)(form);
 }
 

@@ -36,6 +36,10 @@ class ScriptedDialogs : public Dialogs {
   //! default: a box the default answer, a file or folder dialog a cancel, a form is closed at once.
   void script(Reply reply) { replies_.push_back(std::move(reply)); }
 
+  //! Runs when a dialog is shown, before it is answered: a test reads there the state in which the
+  //! window shows it (for example what a run had delivered before its "Timer" box).
+  std::function<void(const ShownDialog&)> onShown;
+
   const std::vector<ShownDialog>& shown() const { return shown_; }
   //! Only the message boxes, in order.
   std::vector<ShownDialog> messages() const;
@@ -54,6 +58,7 @@ class ScriptedDialogs : public Dialogs {
   template <class T>
   std::optional<T> next();
   std::optional<std::string> nextPath();
+  void Record(ShownDialog dialog);
 
   Answer defaultAnswer_;
   std::deque<Reply> replies_;

@@ -1,0 +1,32 @@
+#include "gui/run_clock.h"
+
+#include <chrono>
+
+#include "platform/number_text.h"
+
+namespace orbek::gui {
+
+namespace {
+
+const std::chrono::steady_clock::time_point programStart = std::chrono::steady_clock::now();
+
+std::int64_t SteadyMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - programStart)
+      .count();
+}
+
+}  // namespace
+
+std::int64_t (*ClockMilliseconds)() = &SteadyMilliseconds;
+
+float ClockSeconds() {
+  const float ms = static_cast<float>(ClockMilliseconds());
+  return static_cast<float>(ms * 0.001);
+}
+
+std::string TimerText(float startTime, float endTime) {
+  const long double elapsed = static_cast<long double>(endTime) - static_cast<long double>(startTime);
+  return "Calculations took (in seconds):" + platform::FloatToStr(static_cast<double>(elapsed));
+}
+
+}  // namespace orbek::gui

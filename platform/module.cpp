@@ -1,0 +1,34 @@
+#include "platform/module.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <string>
+
+namespace orbek::platform {
+
+namespace {
+void ReportLoaderError(const char* what) {
+  const char* reason = dlerror();
+  std::fprintf(stderr, "%s: %s\n", what, reason ? reason : "unknown reason");
+}
+}  // namespace
+
+Module::Module(const std::filesystem::path& path) {
+  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle_) ReportLoaderError("dlopen");
+}
+
+Module::~Module() {
+  if (handle_) dlclose(handle_);
+}
+
+void* Module::Symbol(std::string_view name) const {
+  if (!handle_) return nullptr;
+  dlerror();
+  void* address = dlsym(handle_, std::string(name).c_str());
+  if (!address) ReportLoaderError("dlsym");
+  return address;
+}
+
+}  // namespace orbek::platform

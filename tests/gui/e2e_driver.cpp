@@ -1,0 +1,338 @@
+// A user at the real Orbek10, for the end-to-end test: preloaded into the program (LD_PRELOAD), it
+// waits for the main window and works it with mouse clicks and key strokes (QTest events): it
+// chooses an output folder and a prefix, ticks outputs, presses "&Calculate" and answers every
+// box that comes up. Four runs: the defaults of a uniform density, a density scan cancelled halfway,
+// a run of the calculation library beside the program, and a run during which the window is closed.
+// It checks the result files and writes "check <name>=ok" or "FAIL <name>: ..." lines and the boxes
+// it saw into the report (ORBEK_E2E_REPORT); the output folder is ORBEK_E2E_OUT.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gui/form_headquarter.h"
+#include "platform/export_names.h"
+
+namespace {
+
+using orbek::gui::TFormHeadquarter;
+namespace fs = std::filesystem;
+
+std::ofstream report;
+fs::path out;
+std::vector<std::string> boxes;  // "caption|text" of every box, in order
+int failures = 0;
+
+void Check(const std::string& name, bool ok, const std::string& detail = {}) {
+  if (ok) {
+    report << "check " << name << "=ok\n";
+  } else {
+    ++failures;
+    report << "FAIL " << name << ": " << detail << "\n";
+  }
+  report.flush();
+}
+
+// Answers every message box as a user who agrees: Yes where it asks, else OK.
+void AnswerBoxes() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box || !box->isVisible()) return;
+  boxes.push_back(box->windowTitle().toStdString() + "|" + box->text().replace('\n', ' ').toStdString());
+  report << "box " << boxes.back() << "\n";
+  QAbstractButton* button = box->button(QMessageBox::Yes);
+  if (!button) button = box->button(QMessageBox::Ok);
+  if (button) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+template <class Condition>
+bool WaitUntil(Condition done, int timeoutMs) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > timeoutMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+void Click(QWidget* w) {
+  QTest::mouseClick(w, Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+void ShowTab(QTabWidget* pages, int index) {
+  QTabBar* bar = pages->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  QApplication::processEvents();
+}
+
+void TypeInto(QLineEdit* edit, const std::string& text) {
+  Click(edit);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  // Key by key with the character as the event's text, as a keyboard layout delivers it, also
+  // for letters beyond ASCII (the folder's name has one).
+  for (const QChar ch : QString::fromStdString(text)) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(edit, &press);
+    QApplication::sendEvent(edit, &release);
+  }
+  QApplication::processEvents();
+}
+
+void SetTicked(QCheckBox* box, bool on) {
+  if (box->isChecked() == on) return;
+  // On the box itself: a check box is wider than its caption, and a click beside it does nothing.
+  QStyleOptionButton option;
+  option.initFrom(box);
+  const QRect target = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+  QTest::mouseClick(box, Qt::LeftButton, {}, target.center());
+  QApplication::processEvents();
+  Check("ticked " + box->text().toStdString(), box->isChecked() == on);
+}
+
+std::vector<std::string> Lines(const QPlainTextEdit* memo) {
+  std::vector<std::string> lines;
+  std::istringstream in(memo->toPlainText().toStdString());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+int CountPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
+  int n = 0;
+  for (const auto& l : lines) n += l.rfind(prefix, 0) == 0;
+  return n;
+}
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+//! The rows of a result file: every line ends in CR LF, every value is followed by ",".
+std::vector<std::vector<std::string>> Rows(const fs::path& p, std::string& problem) {
+  const std::string text = Read(p);
+  std::vector<std::vector<std::string>> rows;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      problem = "a line without CR LF";
+      return rows;
+    }
+    const std::string line = text.substr(start, end - start);
+    if (line.empty() || line.back() != ',') problem = "a row not ended by ','";
+    std::vector<std::string> values;
+    std::size_t b = 0;
+    for (std::size_t c = line.find(','); c != std::string::npos; c = line.find(',', b)) {
+      values.push_back(line.substr(b, c - b));
+      b = c + 1;
+    }
+    rows.push_back(values);
+    start = end + 2;
+  }
+  return rows;
+}
+
+bool AllRows(const std::vector<std::vector<std::string>>& rows, std::size_t from, std::size_t width) {
+  for (std::size_t i = from; i < rows.size(); ++i)
+    if (rows[i].size() != width) return false;
+  return true;
+}
+
+double Num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+
+bool Idle(const TFormHeadquarter& w) { return w.Button_calculate->isEnabled() && !w.BN_Cancel->isEnabled(); }
+
+bool WaitForTimer(std::size_t boxesBefore, int timeoutMs) {
+  return WaitUntil(
+      [&] {
+        for (std::size_t i = boxesBefore; i < boxes.size(); ++i)
+          if (boxes[i].rfind("Timer|Calculations took (in seconds):", 0) == 0) return true;
+        return false;
+      },
+      timeoutMs);
+}
+
+void CheckUniformFiles() {
+  const int N = 49, nk = 23, nz = 126;  // the window's defaults: N, (50 - 5)/2 rounded up, 1.26 m by 0.01 m
+  std::string problem;
+  const auto spk = Rows(out / "run1S-Pk.csv", problem);
+  Check("S-Pk rows", problem.empty() && spk.size() == 1 + nk + 1 && AllRows(spk, 0, 4),
+        problem + " rows=" + std::to_string(spk.size()));
+  Check("S-Pk first row is Bo, no, R, Rant",
+        !spk.empty() && spk[0][0] == "200" && spk[0][1] == "1000000000000" && Num(spk[0][2]) > 0 && Num(spk[0][3]) > 0);
+  Check("S-Pk k grid", spk.size() > 3 && Num(spk[1][0]) == 5 && Num(spk[2][0]) == 7 && Num(spk[3][0]) == 9);
+
+  problem.clear();
+  const auto pr = Rows(out / "run1Pr.csv", problem);
+  Check("Pr rows", problem.empty() && pr.size() == 2 + N + 1 && AllRows(pr, 0, 2), problem);
+  Check("Pr heads no, Bo / Tea, R", pr.size() > 2 && pr[0][0] == "1000000000000" && pr[0][1] == "200" &&
+                                        pr[1][0] == "3");
+  Check("R is one value in S-Pk and Pr", pr.size() > 2 && !spk.empty() && pr[1][1] == spk[0][2],
+        pr.size() > 2 && !spk.empty() ? pr[1][1] + " vs " + spk[0][2] : "");
+  // The radial grid a/(N+1), 2a/(N+1), ..., a.
+  Check("Pr radii up to a", pr.size() == 2 + N + 1 && std::fabs(Num(pr[2][0]) - 0.001) < 1e-15 &&
+                                std::fabs(Num(pr.back()[0]) - 0.05) < 1e-15);
+
+  problem.clear();
+  const auto pz = Rows(out / "run1Pz.csv", problem);
+  Check("Pz rows", problem.empty() && pz.size() == 2 + nz + 1 && AllRows(pz, 0, 2), problem);
+  Check("Pz axial line", pz.size() == 2 + nz + 1 && std::fabs(Num(pz[2][0]) + 0.63) < 1e-12 &&
+                             std::fabs(Num(pz.back()[0]) - 0.63) < 1e-9);
+
+  problem.clear();
+  const auto W = Rows(out / "run1W(r,zp).csv", problem);
+  Check("W title and rows", problem.empty() && W.size() == 1 + N + 1 && AllRows(W, 0, 82) && W[0][0] == "r" &&
+                                W[0][1] == "real(BrH)" && W[0][81] == "|Jz|",
+        problem);
+
+  problem.clear();
+  const auto mag = Rows(out / "run1MagB(r,zp).csv", problem);
+  Check("MagB title and rows", problem.empty() && mag.size() == 1 + N + 1 && AllRows(mag, 0, 5) &&
+                                   mag[0] == std::vector<std::string>{"r", "|B|", "|Br|", "|Bphi|", "|Bz|"},
+        problem);
+  bool total = mag.size() > 1;
+  for (std::size_t i = 1; i < mag.size() && total; ++i) {
+    const double B = Num(mag[i][1]), Br = Num(mag[i][2]), Bphi = Num(mag[i][3]), Bz = Num(mag[i][4]);
+    total = std::fabs(B - std::sqrt(Bz * Bz + Bphi * Bphi + Br * Br)) <= 1e-12 * B;
+  }
+  Check("MagB total from its components", total);
+  Check("inputs file saved with the run", Read(out / "run1Input.csv").rfind("filename,a,b,c,no0,", 0) == 0);
+  for (const char* name : {"run1RnB.csv", "run1W(rp,z).csv", "run1FullB(r,zp).csv"})
+    Check(std::string("no file unasked: ") + name, !fs::exists(out / name));
+}
+
+//! The density profile and the prefix of the next run, chosen on their pages.
+void PrepareRun(TFormHeadquarter& w, int profilePage, const char* prefix) {
+  ShowTab(w.PageControl1, 0);
+  ShowTab(w.PageControl2, profilePage);
+  ShowTab(w.PageControl1, 1);
+  TypeInto(w.Edit_fileout, prefix);
+}
+
+//! Presses "&Calculate"; returns the number of boxes seen before.
+std::size_t StartRun(TFormHeadquarter& w) {
+  const std::size_t before = boxes.size();
+  Click(w.Button_calculate);
+  return before;
+}
+
+//! Waits for the run's "Timer" box and for the buttons to come back.
+void FinishRun(TFormHeadquarter& w, std::size_t before, const std::string& run) {
+  Check(run + " ends with its Timer box", WaitForTimer(before, 60000));
+  WaitUntil([&] { return Idle(w); }, 5000);
+}
+
+void Drive(TFormHeadquarter& w) {
+  // 1. The defaults of a uniform density, with six outputs.
+  PrepareRun(w, 0, "run1");
+  TypeInto(w.Edit_Brow, out.string());
+  for (QCheckBox* box : {w.Check_Input, w.CheckBox_RPk, w.CheckBox_RPr, w.CheckBox_RPz, w.CheckBox_BEzp, w.Check_zp1})
+    SetTicked(box, true);
+  std::size_t before = StartRun(w);
+  FinishRun(w, before, "uniform run");
+  const auto log1 = Lines(w.MemoRunning);
+  Check("run log of the uniform run", log1.size() > 10 && log1[0] == "--" && log1[1] == "BE" && log1.back() == "all done!",
+        log1.empty() ? "empty" : log1.back());
+  Check("buttons back after the uniform run", Idle(w));
+  Check("only the Timer box", boxes.size() == before + 1, std::to_string(boxes.size() - before));
+  Check("the output folder is the current directory", fs::current_path() == out);
+  w.grab().save(QString::fromStdString((out / "run-log.png").string()));
+  CheckUniformFiles();
+  const std::string spk1 = Read(out / "run1S-Pk.csv");
+
+  // 2. A density scan of 500 points, cancelled after a few.
+  ShowTab(w.PageControl1, 0);
+  TypeInto(w.Edit_dno, "10000000000");
+  TypeInto(w.Edit_nox, "5e12");
+  PrepareRun(w, 0, "scan");
+  for (QCheckBox* box : {w.Check_Input, w.CheckBox_RPz, w.Check_zp1, w.CheckBox_BEzp}) SetTicked(box, false);
+  before = StartRun(w);
+  const bool scanning = WaitUntil([&] { return CountPrefix(Lines(w.MemoDebugLog), "no = ") >= 10; }, 60000);
+  Check("scan under way", scanning);
+  Click(w.BN_Cancel);
+  FinishRun(w, before, "cancelled scan");
+  const int points = CountPrefix(Lines(w.MemoDebugLog), "no = ");
+  Check("stopped halfway", points < 400, std::to_string(points) + " points");
+  const auto log2 = Lines(w.MemoRunning);
+  Check("cancelled run ends cleanly", !log2.empty() && log2.back() == "all done!" && Idle(w));
+  bool nothingWritten = true;
+  for (const auto& entry : fs::directory_iterator(out)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("scan", 0) == 0 && fs::file_size(entry.path()) != 0) nothingWritten = false;
+  }
+  Check("nothing written as a result after the cancel", nothingWritten && !fs::exists(out / "scanS-Pk.csv"));
+  Check("the first run's files stay", Read(out / "run1S-Pk.csv") == spk1);
+
+  // 3. The calculation library beside the program (a stand-in that reports the binding).
+  PrepareRun(w, 2, "lib");
+  before = StartRun(w);
+  FinishRun(w, before, "library run");
+  const std::string record = Read(out / "clhde_args.txt");
+  for (const auto& name : orbek::platform::kExportNames)
+    Check("Orbek10 exports " + std::string(name.original),
+          record.find("bound " + std::string(name.mangled) + "=1\n") != std::string::npos);
+  const auto log3 = Lines(w.MemoRunning);
+  Check("library run log", log3.size() >= 3 && log3.back() == "all done!" && log3[log3.size() - 3] == "fake run");
+  Check("library run shows only its Timer box", boxes.size() == before + 1);
+
+  // 4. Closing the window during a scan: the run is stopped first.
+  PrepareRun(w, 0, "close");
+  before = StartRun(w);
+  Check("scan before the close", WaitUntil([&] { return CountPrefix(Lines(w.MemoDebugLog), "no = ") >= points + 5; }, 60000));
+  QElapsedTimer closing;
+  closing.start();
+  w.close();
+  Check("window closes once the run has stopped", WaitUntil([&] { return !w.isVisible(); }, 60000));
+  report << "closed after " << closing.elapsed() << " ms\n";
+  Check("the close asked, then the run ended with its Timer box",
+        boxes.size() == before + 2 && boxes[before] == "Exit?|Exit ORBEK?" &&
+            boxes[before + 1].rfind("Timer|", 0) == 0);
+  Check("no worker left", !w.CalculationRunning());
+}
+
+void Start() {
+  const char* reportPath = std::getenv("ORBEK_E2E_REPORT");
+  const char* outPath = std::getenv("ORBEK_E2E_OUT");
+  if (!reportPath || !outPath) return;
+  report.open(reportPath, std::ios::binary | std::ios::trunc);
+  out = outPath;
+  auto* boxWatch = new QTimer(qApp);
+  QObject::connect(boxWatch, &QTimer::timeout, [] { AnswerBoxes(); });
+  boxWatch->start(30);
+  QTimer::singleShot(800, qApp, [] {
+    TFormHeadquarter* main = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && top->windowTitle() == "ORBEK v. 1.0") main = static_cast<TFormHeadquarter*>(top);
+    Check("main window shown", main != nullptr);
+    if (main) Drive(*main);
+    report << "result=" << (failures == 0 ? "pass" : "fail") << "\n";
+    report.flush();
+    if (main && main->isVisible()) QApplication::exit(1);
+  });
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Start)

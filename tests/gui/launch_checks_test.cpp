@@ -1,0 +1,265 @@
+// "&Calculate" up to the start of a worker: the output folder, the overwrite questions, the inputs
+// file saved with the run, the refusals of the run's inputs and formula, and the launches abandoned
+// while the fields are converted.
+
+#include <QTabWidget>
+#include <fstream>
+
+#include "fake_uniform_engine.h"
+#include "formula/formula.h"
+#include "launch_fixture.h"
+
+namespace orbek::gui {
+namespace {
+
+using platform::Answer;
+using platform::Icon;
+using testing::FakeUniformEngine;
+
+class LaunchChecks : public testing::LaunchFixture {
+ protected:
+  LaunchChecks() {
+    FakeUniformEngine::Reset();
+    UniformEngine = &FakeUniformEngine::Run;
+    w().focus().silently([&] { w().PageControl2->setCurrentIndex(0); });  // "Uniform Density"
+    tick(w().CheckBox_RPk);
+  }
+  void touch(const std::filesystem::path& p) { std::ofstream(p) << "old\n"; }
+};
+
+TEST_F(LaunchChecks, MissingFolderIsCreatedOnlyOnYes) {
+  const auto missing = folder / "new folder";
+  w().Edit_Brow->setText(QString::fromStdString(missing.string()));
+  dialogs.script(Answer::No);
+  calculate();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Folder '" + missing.string() + "' doesn't exist. Do you wish to create it?");
+  EXPECT_EQ(boxes[0].caption, "ORBEK");
+  EXPECT_EQ(dialogs.messages()[0].buttons, platform::Buttons::YesNo);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(FakeUniformEngine::calls, 0);
+
+  calculate();  // Yes: created, and the run starts there
+  ASSERT_TRUE(waitForRunEnd());
+  EXPECT_TRUE(std::filesystem::is_directory(missing));
+  EXPECT_EQ(FakeUniformEngine::calls, 1);
+  EXPECT_EQ(std::filesystem::current_path(), missing);
+}
+
+TEST_F(LaunchChecks, UnusableFolderStopsTheLaunch) {
+  touch(folder / "plain file");
+  struct Case {
+    std::string folder;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      // An empty folder field: the question names the empty folder, then the check refuses.
+      {"", {"Folder '' doesn't exist. Do you wish to create it?", "You have not specified a folder! Try again."}},
+      {(folder / "plain file").string(), {"You have not specified a folder! Try again."}},
+      // Nobody may create files in /proc/self, not even root.
+      {"/proc/self", {"The specified folder is Read-only! Try again."}},
+      // The parent does not exist: the folder cannot be created.
+      {(folder / "no parent" / "child").string(),
+       {"Folder '" + (folder / "no parent" / "child").string() + "' doesn't exist. Do you wish to create it?",
+        "You have not specified a folder! Try again."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    boxes.clear();
+    w().Edit_Brow->setText(QString::fromStdString(c.folder));
+    calculate();
+    ASSERT_EQ(boxes.size(), c.texts.size());
+    for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(boxes[i].text, c.texts[i]);
+    EXPECT_EQ(std::filesystem::current_path(), folder) << "the current directory stays";
+    EXPECT_EQ(QApplication::focusWidget(), w().Edit_Brow);
+    EXPECT_TRUE(idle());
+  }
+  EXPECT_EQ(FakeUniformEngine::calls, 0);
+}
+
+TEST_F(LaunchChecks, AsksBeforeOverwritingEachSelectedFile) {
+  tick(w().CheckBox_RPk);  // off again
+  tick(w().CheckBox_RnB);
+  tick(w().Check_zp1);
+  touch(out / "tRnB.csv");
+  touch(out / "tMagB(r,zp).csv");
+  dialogs.script(Answer::Yes);
+  dialogs.script(Answer::No);
+  calculate();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "The file " + (out / "tRnB.csv").string() +
+                               " already exists. Do you want to replace the existing file?");
+  EXPECT_EQ(boxes[1].text, "The file " + (out / "tMagB(r,zp).csv").string() +
+                               " already exists. Do you want to replace the existing file?");
+  EXPECT_EQ(boxes[1].caption, "ORBEK");
+  // No to the second question: nothing is started and the current directory stays.
+  EXPECT_EQ(FakeUniformEngine::calls, 0);
+  EXPECT_EQ(std::filesystem::current_path(), folder);
+  EXPECT_TRUE(idle());
+
+  boxes.clear();
+  calculate();  // Yes to both
+  ASSERT_TRUE(waitForRunEnd());
+  EXPECT_EQ(captions(), (std::vector<std::string>{"ORBEK", "ORBEK", "Timer"}));
+  EXPECT_EQ(FakeUniformEngine::calls, 1);
+}
+
+TEST_F(LaunchChecks, RelativeFolderIsMadeAbsoluteOnce) {
+  tick(w().Check_Input);
+  w().Edit_Brow->setText("out");
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    dialogs.script(Answer::Yes);  // the second run asks about the inputs file of the first
+    calculate();
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_EQ(w().Edit_Brow->text().toStdString(), out.string());
+    EXPECT_EQ(std::filesystem::current_path(), out);
+    EXPECT_TRUE(std::filesystem::exists(out / "tInput.csv"));
+    EXPECT_FALSE(std::filesystem::exists(out / "out"));
+  }
+  EXPECT_EQ(FakeUniformEngine::calls, 2);
+}
+
+TEST_F(LaunchChecks, RefusesRunsTheEnginesCannotDo) {
+  const auto noFormula = folder / "rem only.txt";
+  std::ofstream(noFormula, std::ios::binary) << "rem header\nabc\n(k)*(2)";
+  const auto badFormula = folder / "bad.txt";
+  std::ofstream(badFormula, std::ios::binary) << "(2*k+1)\r\n";
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    std::vector<std::string> texts;  // the boxes, in order
+    int page;                        // the page shown at the end
+  };
+  const auto kphi = [this](const std::string& path) {
+    if (!w().Check_Kphi->isChecked()) tick(w().Check_Kphi);
+    w().Edit_Kphi_Txt->setText(QString::fromStdString(path));
+  };
+  const Case cases[] = {
+      {"no file name stub", [&] { type(w().Edit_fileout, ""); }, {"Please type in the name of output file"}, 1},
+      // "Input" is no output of a run, and the inputs file is saved before the refusal.
+      {"only the inputs file",
+       [&] {
+         tick(w().CheckBox_RPk);
+         tick(w().Check_Input);
+       },
+       {"Please select at least one output type"},
+       1},
+      {"no antenna type", [&] { w().ComboBox_ant->setText("Spiral"); }, {"Please select an antenna type"}, 0},
+      {"no ion", [&] { w().ComboBox_ion->setText("Xe"); }, {"Please select an ion"}, 0},
+      {"formula box without a file", [&] { kphi(""); }, {"Please Specify Kphi"}, 1},
+      {"formula file that cannot be read",
+       [&] { kphi((folder / "missing.txt").string()); },
+       {"Error encountered in reading the Kphi file! Please make sure input file name is valid."},
+       1},
+      {"formula file without a formula line",
+       [&] { kphi(noFormula.string()); },
+       {"The Kphi file holds no formula! Write the formula on a line of its own, ended by a line end; lines "
+        "beginning with \"rem\" are skipped."},
+       1},
+      {"formula that cannot be evaluated as written",
+       [&] { kphi(badFormula.string()); },
+       {"The Kphi formula (2*k+1) cannot be evaluated as written: " + *formula::FormulaProblem("(2*k+1)\n")},
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    renewWindow();
+    std::filesystem::remove(out / "tInput.csv");
+    std::filesystem::current_path(folder);
+    c.set();
+    boxes.clear();
+    calculate();
+    ASSERT_EQ(boxes.size(), c.texts.size());
+    for (std::size_t i = 0; i < c.texts.size(); ++i) {
+      EXPECT_EQ(boxes[i].text, c.texts[i]);
+      EXPECT_EQ(boxes[i].icon, Icon::Warning);
+    }
+    EXPECT_EQ(w().PageControl1->currentIndex(), c.page);
+    EXPECT_TRUE(idle());
+    EXPECT_FALSE(w().ProgressBar1->isVisible());
+    // What happened before the refusal stays done: the output folder is the current directory.
+    EXPECT_EQ(std::filesystem::current_path(), out);
+  }
+  EXPECT_EQ(FakeUniformEngine::calls, 0);
+}
+
+TEST_F(LaunchChecks, OnlyTheInputsFileIsSavedBeforeTheRefusal) {
+  tick(w().CheckBox_RPk);
+  tick(w().Check_Input);
+  calculate();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Please select at least one output type");
+  const std::string saved = ReadFile(out / "tInput.csv");
+  EXPECT_EQ(saved.substr(0, 9), "filename,");
+}
+
+TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    std::string text, caption;
+  };
+  const std::string conversion = "Do not understand some input parameters. Please check them.";
+  const std::string fault = "Floating-point math error. If this error persists, please contact programmer.";
+  const auto bounded = [this] { w().focus().silently([&] { w().PageControl3->setCurrentIndex(1); }); };
+  const auto library = [this] { w().focus().silently([&] { w().PageControl2->setCurrentIndex(2); }); };
+  const Case cases[] = {
+      {"a that is not a number", [&] { type(w().Edit_a, "abc"); }, conversion,
+       "'abc' is not a valid floating point value"},
+      {"Nt that is not an integer", [&] { type(w().Edit_Nt, "1.5"); }, conversion,
+       "'1.5' is not a valid integer value"},
+      {"bounded without a field",
+       [&] {
+         bounded();
+         type(w().Edit_Bo0, "0");
+       },
+       fault, "Floating point division by zero"},
+      {"bounded without a length",
+       [&] {
+         bounded();
+         type(w().Edit_Lc, "0");
+       },
+       fault, "Floating point division by zero"},
+      {"bounded with a reversed field",
+       [&] {
+         bounded();
+         type(w().Edit_Bo0, "-200");
+       },
+       fault, "Invalid floating point operation"},
+      // The library takes doubles: a density beyond their range is refused before the worker exists.
+      {"library run with a density beyond double",
+       [&] {
+         library();
+         type(w().Edit_no0, "1e400");
+       },
+       fault, "Floating point overflow"},
+      {"library run with a coefficient beyond double",
+       [&] {
+         library();
+         type(w().Edit_a3, "-2e308");
+       },
+       fault, "Floating point overflow"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    renewWindow();
+    c.set();
+    boxes.clear();
+    calculate();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.text);
+    EXPECT_EQ(boxes[0].caption, c.caption);
+    EXPECT_EQ(boxes[0].icon, Icon::Warning);
+    // The box comes after the buttons are back; no worker is left to report a time.
+    EXPECT_TRUE(boxes[0].calculateEnabled);
+    EXPECT_FALSE(boxes[0].cancelEnabled);
+    EXPECT_FALSE(w().CalculationRunning());
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.size(), 1u);
+  }
+  EXPECT_EQ(FakeUniformEngine::calls, 0);
+}
+
+}  // namespace
+}  // namespace orbek::gui

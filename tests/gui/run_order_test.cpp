@@ -1,0 +1,233 @@
+// The end of a run as the window shows it, on every way a run ends: the engine's lines, the button
+// reset and the "Timer" box arrive in the order sent, "&Calculate" comes back only once the worker
+// has ended, "&Cancel" stops the worker that runs, and closing the window stops the run first.
+
+#include <QTabWidget>
+
+#include "fake_uniform_engine.h"
+#include "launch_fixture.h"
+
+namespace orbek::gui {
+namespace {
+
+using platform::Icon;
+using testing::FakeUniformEngine;
+
+const std::string kTimer = "Calculations took (in seconds):";
+
+class RunOrder : public testing::LaunchFixture {
+ protected:
+  RunOrder() {
+    FakeUniformEngine::Reset();
+    tick(w().CheckBox_RPk);
+    profilePage(0);
+  }
+  void profilePage(int page) { w().focus().silently([&] { w().PageControl2->setCurrentIndex(page); }); }
+  const testing::BoxSeen& lastBox() const { return boxes.back(); }
+  //! The "Timer" box is the last box, shown after every line of the run and after the reset of
+  //! "&Cancel", while "&Calculate" still waits for the worker; afterwards the window is idle.
+  void expectEndOfRun(const std::string& lastLine) {
+    ASSERT_FALSE(boxes.empty());
+    const auto& timer = boxes.back();
+    EXPECT_EQ(timer.caption, "Timer");
+    EXPECT_EQ(timer.icon, Icon::Warning);
+    EXPECT_EQ(timer.text.substr(0, kTimer.size()), kTimer);
+    ASSERT_FALSE(timer.runLog.empty());
+    EXPECT_EQ(timer.runLog.back(), lastLine);
+    EXPECT_EQ(timer.runLog, w().MemoRunning->lines()) << "nothing of the run arrives after the Timer box";
+    EXPECT_FALSE(timer.cancelEnabled);
+    EXPECT_FALSE(timer.calculateEnabled) << "one worker at a time: it has not ended yet";
+    EXPECT_TRUE(idle());
+    int timers = 0;
+    for (const auto& b : boxes) timers += b.caption == "Timer";
+    EXPECT_EQ(timers, 1);
+  }
+};
+
+TEST_F(RunOrder, BuiltInEngineEndsEveryRunAlike) {
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    std::vector<std::string> lastLines;  // the end banner
+  };
+  const Case cases[] = {
+      {"success", [] {}, {"---------", "all done!"}},
+      // Refused by the engine's own input checks, after the window's.
+      {"failed check", [&] { type(w().Edit_EB, "10"); }, {"------", "ERROR!", "Some inputs are zero and/or negative"}},
+      // A wave number below k0 = omega/c: the vacuum root of the first k point faults.
+      {"fault",
+       [&] { type(w().Edit_km0, "0.1"); },
+       {"------", "ERROR!", "Error encountered while computing. May be caused by inappropriate input values"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    renewWindow();
+    type(w().Edit_fileout, c.name);
+    c.set();
+    boxes.clear();
+    w().Button_calculate->click();  // the running state, before the worker's first report arrives
+    EXPECT_TRUE(w().ProgressBar1->isVisible());
+    EXPECT_EQ(w().PageControl1->currentIndex(), 2);
+    EXPECT_FALSE(w().Button_calculate->isEnabled());
+    EXPECT_TRUE(w().BN_Cancel->isEnabled());
+    ASSERT_TRUE(waitForRunEnd());
+    ASSERT_EQ(captions(), std::vector<std::string>{"Timer"});
+    const auto& log = boxes.back().runLog;
+    ASSERT_GE(log.size(), 3 + c.lastLines.size());
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3), (std::vector<std::string>{"--", "BE", "--"}));
+    EXPECT_EQ(std::vector<std::string>(log.end() - c.lastLines.size(), log.end()), c.lastLines);
+    expectEndOfRun(c.lastLines.back());
+    EXPECT_EQ(boxes.back().progress, w().ProgressBar1->minimum()) << "the end banner resets the bar";
+    EXPECT_TRUE(w().ProgressBar1->isVisible()) << "the bar stays after the run";
+  }
+}
+
+TEST_F(RunOrder, CancelStopsTheWorkerThatRuns) {
+  UniformEngine = &FakeUniformEngine::Run;
+  FakeUniformEngine::waitForCancel = true;
+  calculate();
+  ASSERT_TRUE(waitFor([&] { return w().MemoRunning->count() > 0; }));
+  // The profile page shown at the click does not matter: the uniform run is stopped.
+  profilePage(2);
+  w().BN_Cancel->click();
+  ASSERT_TRUE(waitForRunEnd());
+  EXPECT_TRUE(FakeUniformEngine::sawCancel);
+  EXPECT_EQ(CalcThCancel, 0);
+  expectEndOfRun("cancel seen");
+
+  // A click after the end changes nothing; the next launch clears the flag.
+  w().BN_CancelClick();
+  EXPECT_TRUE(idle());
+  EXPECT_EQ(ConstThCancel.load(), 1) << "the flag is cleared by the next launch, not at the end";
+  FakeUniformEngine::waitForCancel = false;
+  FakeUniformEngine::sawCancel = false;
+  profilePage(0);
+  calculate();
+  ASSERT_TRUE(waitForRunEnd());
+  EXPECT_EQ(ConstThCancel.load(), 0);
+  EXPECT_FALSE(FakeUniformEngine::sawCancel);
+}
+
+TEST_F(RunOrder, BuiltInRunCancelledAtOnceEndsCleanly) {
+  type(w().Edit_dno, "1e11");  // a density scan
+  type(w().Edit_nox, "5e12");
+  calculate();
+  w().BN_Cancel->click();
+  ASSERT_TRUE(waitForRunEnd());
+  expectEndOfRun("all done!");
+  EXPECT_EQ(ConstThCancel.load(), 1);
+}
+
+TEST_F(RunOrder, MissingLibraryIsReportedBeforeTheReset) {
+  LibraryFolder = [] { return std::filesystem::path(FAKE_TRIVANE_DIR) / "nowhere"; };
+  profilePage(1);
+  calculate();
+  ASSERT_TRUE(waitForRunEnd());
+  ASSERT_EQ(captions(), (std::vector<std::string>{"Error", "Timer"}));
+  EXPECT_EQ(boxes[0].text, "A required file, Trivane.so is missing!");
+  EXPECT_EQ(boxes[0].icon, Icon::Warning);
+  EXPECT_TRUE(boxes[0].cancelEnabled) << "the reset follows the box";
+  EXPECT_FALSE(boxes[0].calculateEnabled);
+  EXPECT_TRUE(w().MemoRunning->lines().empty());
+  const auto& timer = boxes[1];
+  EXPECT_FALSE(timer.cancelEnabled);
+  EXPECT_FALSE(timer.calculateEnabled);
+  EXPECT_TRUE(idle());
+}
+
+TEST_F(RunOrder, LibraryWithoutItsEntryIsNotCalled) {
+  LibraryFolder = [] { return std::filesystem::path(FAKE_TRIVANE_WITHOUT_ENTRY_DIR); };
+  profilePage(2);
+  calculate();
+  ASSERT_TRUE(waitForRunEnd());
+  ASSERT_EQ(captions(), (std::vector<std::string>{"Error", "Timer"}));
+  EXPECT_EQ(boxes[0].text, "A required function, clhde, is missing from Trivane.so!");
+  EXPECT_TRUE(idle());
+}
+
+TEST_F(RunOrder, LibraryRunReportsThroughEveryExport) {
+  LibraryFolder = [] { return std::filesystem::path(FAKE_TRIVANE_DIR); };
+  profilePage(1);
+  calculate();
+  ASSERT_TRUE(waitForRunEnd());
+  EXPECT_EQ(w().MemoRunning->lines(), (std::vector<std::string>{"fake run", "R = 2.5", "all done!"}));
+  // The library's rule: scan markers always, a value line once in the whole log.
+  EXPECT_EQ(w().MemoDebugLog->lines(), (std::vector<std::string>{"plain", "no = 1e+12", "Rant = 3.25", "no = 1e+12"}));
+  EXPECT_EQ(boxes.back().progress, w().ProgressBar1->maximum()) << "countmin, three countup, countmax";
+  expectEndOfRun("all done!");
+
+  // A second run with the same values adds no value line that is already there.
+  calculate();
+  ASSERT_TRUE(waitForRunEnd());
+  EXPECT_EQ(w().MemoDebugLog->lines(), (std::vector<std::string>{"plain", "no = 1e+12", "Rant = 3.25", "no = 1e+12",
+                                                                 "plain", "no = 1e+12", "no = 1e+12"}));
+}
+
+TEST_F(RunOrder, LibraryThatNeverResetsTheButtonsStillEnds) {
+  LibraryFolder = [] { return std::filesystem::path(FAKE_TRIVANE_DIR); };
+  type(w().Edit_fileout, "nobuttons");
+  profilePage(1);
+  calculate();
+  ASSERT_TRUE(waitForRunEnd());
+  EXPECT_TRUE(boxes.back().cancelEnabled) << "nothing reset the buttons during the run";
+  EXPECT_TRUE(idle()) << "the end of the worker does";
+}
+
+TEST_F(RunOrder, NoSecondLaunchWhileTheWorkerStillRuns) {
+  LibraryFolder = [] { return std::filesystem::path(FAKE_TRIVANE_DIR); };
+  type(w().Edit_fileout, "wait");  // resets the buttons, then goes on until cancelled
+  profilePage(1);
+  calculate();
+  ASSERT_TRUE(waitFor([&] { return !w().BN_Cancel->isEnabled(); }));
+  EXPECT_FALSE(w().Button_calculate->isEnabled());
+  std::filesystem::remove(out / "waitclhde_args.txt");
+  std::filesystem::remove(out / "clhde_args.txt");
+  w().Button_calculateClick();  // even a click that reaches the handler starts nothing
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes.empty());
+  w().BN_CancelClick();
+  ASSERT_TRUE(waitForRunEnd());
+  EXPECT_EQ(std::atomic_ref<std::int32_t>(CalcThCancel).load(), 1);
+  EXPECT_EQ(ConstThCancel.load(), 0);
+  EXPECT_FALSE(std::filesystem::exists(out / "clhde_args.txt")) << "no second call";
+  expectEndOfRun("cancel seen");
+}
+
+TEST_F(RunOrder, TimerCountsFromTheWorkersCreation) {
+  UniformEngine = &FakeUniformEngine::Run;
+  static std::atomic<int> reads;
+  reads = 0;
+  // Created at 1 s, freed at 3.5 s.
+  ClockMilliseconds = [] { return reads++ == 0 ? std::int64_t{1000} : std::int64_t{3500}; };
+  calculate();
+  ASSERT_TRUE(waitForRunEnd());
+  EXPECT_EQ(boxes.back().text, "Calculations took (in seconds):2.5");
+}
+
+TEST_F(RunOrder, ClosingTheWindowStopsTheRunFirst) {
+  UniformEngine = &FakeUniformEngine::Run;
+  FakeUniformEngine::waitForCancel = true;
+  calculate();
+  ASSERT_TRUE(waitFor([&] { return w().MemoRunning->count() > 0; }));
+  EXPECT_FALSE(w().close()) << "the window stays while the run is stopped";
+  EXPECT_TRUE(w().isVisible());
+  ASSERT_TRUE(waitFor([&] { return !w().isVisible(); }));
+  EXPECT_TRUE(FakeUniformEngine::sawCancel);
+  EXPECT_EQ(captions(), (std::vector<std::string>{"Exit?", "Timer"}));
+  EXPECT_EQ(boxes.back().runLog.back(), "cancel seen");
+  EXPECT_FALSE(w().CalculationRunning());
+}
+
+TEST_F(RunOrder, WindowDestroyedDuringARunWaitsForIt) {
+  UniformEngine = &FakeUniformEngine::Run;
+  FakeUniformEngine::waitForCancel = true;
+  calculate();
+  ASSERT_TRUE(waitFor([&] { return FakeUniformEngine::calls == 1; }));
+  windows.reset();
+  EXPECT_TRUE(FakeUniformEngine::sawCancel);
+  EXPECT_EQ(captions(), std::vector<std::string>{"Timer"});
+  windows = std::make_unique<OrbekWindows>(dialogs);  // for the fixture's end
+}
+
+}  // namespace
+}  // namespace orbek::gui
