@@ -48,7 +48,7 @@ TFormHeadquarter::TFormHeadquarter(platform::Dialogs& dialogs, QWidget* parent)
 
   PageControl1 = new QTabWidget(this);
   PageControl1->setGeometry(0, 0, kClientWidth - 1, kClientHeight - kStatusHeight);
-  // As with the original page control, a click on a tab focuses the tab row, so that a page is
+  // As with a classic page control, a click on a tab focuses the tab row, so that a page is
   // entered only when the focus moves into one of its controls.
   PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
   buildInputsPage();

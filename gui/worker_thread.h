@@ -1,5 +1,5 @@
 #pragma once
-// The thread of one calculation, in place of the original thread class: created suspended, filled
+// The thread of one calculation: created suspended, filled
 // by the launch on the GUI thread, started once, and freed by itself when its Execute has returned.
 
 #include <atomic>

@@ -1,5 +1,5 @@
 #pragma once
-// Lookup keys of the main program's exports: the original decorated name beside the g++ (Itanium)
+// Lookup keys of the main program's exports: the decorated name of the Windows build beside the g++ (Itanium)
 // mangled name of the declaration in platform/exports.h, which is what dlsym finds; the same for the
 // calculation library's export.
 
@@ -9,7 +9,7 @@
 namespace orbek::platform {
 
 struct ExportName {
-  std::string_view original;  // decorated name of the original platform
+  std::string_view decorated;  // decorated name of the Windows build
   std::string_view mangled;   // ELF symbol of the same declaration
 };
 

@@ -4,7 +4,7 @@
 // The main program defines them (the window side; the user antenna current in formula/) and exports
 // them dynamically; the calculation library binds the nine exports from the program's global scope by
 // their mangled names (platform/export_names.h). They keep C++ linkage and the constness of their
-// original signatures, because the mangled names are the lookup keys. The built-in engine calls them
+// decorated signatures, because the mangled names are the lookup keys. The built-in engine calls them
 // directly, together with the two engine-only operations at the end of this file.
 //
 // The calculation library's own export, `clhde`, is declared here too, so that the program resolves

@@ -26,7 +26,7 @@ class AntUserExport : public ::testing::Test {
     void* program = dlopen(nullptr, RTLD_NOW);
     ASSERT_NE(program, nullptr);
     const auto& name = platform::kExportNames.back();
-    ASSERT_EQ(name.original, "@Ant_User$qddddddd");
+    ASSERT_EQ(name.decorated, "@Ant_User$qddddddd");
     ant_user_ = reinterpret_cast<AntUserFunction>(dlsym(program, std::string(name.mangled).c_str()));
     ASSERT_NE(ant_user_, nullptr) << dlerror();
   }

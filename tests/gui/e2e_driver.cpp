@@ -291,7 +291,7 @@ void Drive(TFormHeadquarter& w) {
   FinishRun(w, before, "library run");
   const std::string record = Read(out / "clhde_args.txt");
   for (const auto& name : orbek::platform::kExportNames)
-    Check("Orbek10 exports " + std::string(name.original),
+    Check("Orbek10 exports " + std::string(name.decorated),
           record.find("bound " + std::string(name.mangled) + "=1\n") != std::string::npos);
   const auto log3 = Lines(w.MemoRunning);
   Check("library run log", log3.size() >= 3 && log3.back() == "all done!" && log3[log3.size() - 3] == "fake run");

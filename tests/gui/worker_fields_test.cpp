@@ -157,7 +157,7 @@ TEST_F(WorkerFields, LibraryRunGetsEveryFieldThroughTheBinding) {
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(std::stod(got.at("profcoef" + std::to_string(i))), static_cast<double>(L(poly[i]))) << i;
   for (const auto& name : platform::kExportNames)
-    EXPECT_EQ(got.at("bound " + std::string(name.mangled)), "1") << name.original;
+    EXPECT_EQ(got.at("bound " + std::string(name.mangled)), "1") << name.decorated;
 }
 
 TEST_F(WorkerFields, ProfileFitKeepsTheOtherCoefficients) {
