@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "gui/orbek_windows.h"
-#include "gui/page_snapshots.h"
 #include "platform/exception_boundary.h"
 #include "platform/fp_setup.h"
 #include "platform/gui_queue.h"
@@ -29,7 +28,6 @@ int main(int argc, char** argv) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
       windows.main.move(screen->availableGeometry().center() - windows.main.rect().center());
     windows.main.show();
-    gui::ScheduleSnapshotsIfAsked(windows);
     const int status = app.exec();
     platform::SetExceptionDisplay(nullptr);
     return status;

@@ -31,6 +31,7 @@
 
 #include "gui/form_headquarter.h"
 #include "platform/export_names.h"
+#include "tests/gui/preloaded_driver.h"
 
 namespace {
 
@@ -321,10 +322,8 @@ void Start() {
   auto* boxWatch = new QTimer(qApp);
   QObject::connect(boxWatch, &QTimer::timeout, [] { AnswerBoxes(); });
   boxWatch->start(30);
-  QTimer::singleShot(800, qApp, [] {
-    TFormHeadquarter* main = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->isVisible() && top->windowTitle() == "ORBEK v. 1.0") main = static_cast<TFormHeadquarter*>(top);
+  orbek::testing::WhenMainWindowShown([](TFormHeadquarter* main) {
+    if (main && !(main->isVisible() && main->windowTitle() == "ORBEK v. 1.0")) main = nullptr;
     Check("main window shown", main != nullptr);
     if (main) Drive(*main);
     report << "result=" << (failures == 0 ? "pass" : "fail") << "\n";

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Starts Orbek10 as a user would, on a virtual X display, lets it grab each page to PNG and checks
-# that the window was shown with its title. Usage: xvfb_screenshots.sh <Orbek10> <picture folder>
+# Starts Orbek10 as a user would, on a virtual X display, with the preloaded snapshot driver that
+# grabs each page to PNG, and checks that the window was shown with its title.
+# Usage: xvfb_screenshots.sh <Orbek10> <snapshot driver.so> <picture folder>
 set -euo pipefail
 program=$1
-folder=$2
+driver=$2
+folder=$3
 rm -rf "$folder"
 mkdir -p "$folder"
-# The real X platform, whatever the calling test run sets for the offscreen tests.
-env -u QT_QPA_PLATFORM ORBEK_GRAB_PAGES="$folder" \
-  timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" "$program"
+# The real X platform, whatever the calling test run sets for the offscreen tests; the driver goes
+# into the program only, not into the X server.
+status=0
+env -u QT_QPA_PLATFORM timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" \
+  env LD_PRELOAD="$driver" ORBEK_SNAPSHOTS="$folder" "$program" || status=$?
 report=$folder/report.txt
 fail() { echo "FAIL: $*"; cat "$report" 2>/dev/null || true; exit 1; }
-[ -f "$report" ] || fail "no report: the program did not reach its event loop"
+[ -f "$report" ] || fail "no report: the driver never saw the program's event loop"
 grep -qx 'title=ORBEK v. 1.0' "$report" || fail "window title"
 grep -qx 'application=ORBEK' "$report" || fail "application title"
 grep -qx 'visible=1' "$report" || fail "window not visible"
@@ -23,4 +27,5 @@ for name in page-0 page-1 page-2 page-3 page-4 page-5 page-0-bounded about comme
   grep -qx "$name.png=1" "$report" || fail "$name.png not saved"
   [ "$(stat -c %s "$folder/$name.png")" -gt 1000 ] || fail "$name.png is empty"
 done
+[ "$status" -eq 0 ] || fail "Orbek10 ended with status $status"
 echo "pictures in $folder"
