@@ -90,7 +90,10 @@ struct LibraryParams {
 }  // namespace orbek::library
 
 #include "library/couplings_state.h"
+#include "library/geometric_state.h"
 #include "library/preparation_state.h"
+#include "library/solutions_state.h"
+#include "library/total_fields_state.h"
 
 namespace orbek::library {
 
@@ -106,6 +109,9 @@ struct LibraryState {
   std::ofstream kpKmFile;  //!< "KP_KM.csv", open from the first user-formula calculation to the end
   bool kpKmOpened = false; //!< the run has opened "KP_KM.csv" (once per run)
   PreparationState grids;
+  SolutionsState solutions;
+  GeometricState geometric;
+  TotalFieldsState fields;
   CouplingsState couplings;
   LibraryHooks hooks;
 };
