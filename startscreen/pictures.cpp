@@ -103,7 +103,8 @@ void PaintDocumentLine(QPainter& p, const char* firstBox, const char* label) {
   const QRect first = Area(firstBox);
   p.setFont(Face(17, true));
   p.setPen(kInk);
-  p.drawText(QRect(first.left() - 230, first.top(), 220, first.height()), Qt::AlignVCenter | Qt::AlignRight, label);
+  const QRect room(first.left() - 230, first.top(), 220, first.height());
+  p.drawText(room, Qt::AlignVCenter | Qt::AlignRight, label);
 }
 
 QPixmap Background(const PictureControl& control) {

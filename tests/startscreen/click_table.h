@@ -63,7 +63,8 @@ inline const std::vector<Click> kClicks = {
 };
 
 //! What the recorders saw, as effects; Start and Open must name a file of `distribution`.
-inline std::vector<Effect> Effects(const platform::ScriptedDialogs& dialogs, const platform::RecordingDesktop& desktop,
+inline std::vector<Effect> Effects(const platform::ScriptedDialogs& dialogs,
+                                   const platform::RecordingDesktop& desktop,
                                    const std::filesystem::path& distribution, const char* file,
                                    std::vector<std::string>& problems) {
   using Kind = platform::ShownDialog::Kind;
