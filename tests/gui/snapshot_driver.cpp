@@ -20,29 +20,11 @@
 #include "gui/form_headquarter.h"
 #include "platform/focus_tracker.h"
 #include "tests/gui/preloaded_driver.h"
+#include "tests/support/screen_match.h"
 
 namespace {
 
 using orbek::gui::TFormHeadquarter;
-
-// The proof that the window is on the screen: the screen, where the window lies, holds the
-// window's own pixels. Taken before any page switch.
-double ScreenMatchesWindow(TFormHeadquarter& w, QScreen& screen, const QString& folder) {
-  const QImage shown = screen.grabWindow(0).toImage();
-  shown.save(folder + "/screen.png");
-  const QImage own = w.grab().toImage().convertToFormat(shown.format());
-  const QPoint origin = w.mapToGlobal(QPoint(0, 0)) - screen.geometry().topLeft();
-  long same = 0, total = 0;
-  for (int y = 0; y < own.height(); y += 2) {
-    for (int x = 0; x < own.width(); x += 2) {
-      const QPoint p = origin + QPoint(x, y);
-      if (!shown.rect().contains(p)) continue;
-      ++total;
-      if (shown.pixel(p) == own.pixel(x, y)) ++same;
-    }
-  }
-  return total ? static_cast<double>(same) / total : 0.0;
-}
 
 void GrabAll(TFormHeadquarter& w, const QString& folder, QTextStream& report) {
   report << "title=" << w.windowTitle() << "\n";
@@ -51,8 +33,9 @@ void GrabAll(TFormHeadquarter& w, const QString& folder, QTextStream& report) {
   report << "exposed=" << (w.windowHandle() && w.windowHandle()->isExposed() ? 1 : 0) << "\n";
   report << "platform=" << QGuiApplication::platformName() << "\n";
   report << "size=" << w.width() << "x" << w.height() << "\n";
+  // Taken before any page switch.
   if (QScreen* screen = QGuiApplication::primaryScreen())
-    report << "screen_matches_window=" << ScreenMatchesWindow(w, *screen, folder) << "\n";
+    report << "screen_matches_window=" << orbek::testing::ScreenMatchesWindow(w, *screen, folder) << "\n";
 
   // Page switches made silently: a switch by code must not run the pages' enter and exit checks.
   for (int i = 0; i < w.PageControl1->count(); ++i) {
