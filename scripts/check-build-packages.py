@@ -35,14 +35,12 @@ def read_package_list(path):
         return [name for line in f for name in line.split('#', 1)[0].split()]
 
 
-def cache_entries(build):
-    entries = {}
+def source_dir(build):
     with open(os.path.join(build, 'CMakeCache.txt')) as f:
         for line in f:
-            m = re.match(r'([A-Za-z0-9_.+-]+):([A-Z]+)=(.*)', line.rstrip('\n'))
-            if m:
-                entries[m.group(1)] = (m.group(2), m.group(3))
-    return entries
+            if line.startswith('CMAKE_HOME_DIRECTORY:'):
+                return os.path.realpath(line.split('=', 1)[1].rstrip('\n'))
+    sys.exit('check-build-packages: %s/CMakeCache.txt names no source folder' % build)
 
 
 def cmake_compiler_list(build, variable):
@@ -138,9 +136,9 @@ def command_files(build, implicit_dirs, implicit_libs):
         names, static_only, links = [], False, False
         for t in tokens:
             for part in (t.split(',')[1:] if t.startswith('-Wl,') else [t]):
-                if part in ('-Bstatic', '-static', '-dn', '-non_shared'):
+                if part in ('-Bstatic', '-static'):
                     static_only = True
-                elif part in ('-Bdynamic', '-dy', '-call_shared'):
+                elif part == '-Bdynamic':
                     static_only = False
                 elif part.startswith('-l') and len(part) > 2:
                     names.append((part[2:], static_only))
@@ -281,8 +279,7 @@ def main():
     build = os.path.realpath(sys.argv[1])
     if not os.path.isfile(os.path.join(build, 'build.ninja')):
         sys.exit('check-build-packages: %s is not a configured Ninja build' % build)
-    entries = cache_entries(build)
-    source = os.path.realpath(entries['CMAKE_HOME_DIRECTORY'][1])
+    source = source_dir(build)
 
     implicit_dirs = cmake_compiler_list(build, 'CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES')
     implicit_libs = cmake_compiler_list(build, 'CMAKE_CXX_IMPLICIT_LINK_LIBRARIES')
