@@ -7,7 +7,7 @@
 // F = k^2 - k0^2 S, G = k0^2 D and Q = RLTerm = (k^2 - k0^2 R)(k^2 - k0^2 L).
 
 #include "calc/dielectric.h"
-#include "platform/complex.h"
+#include "calc/complex.h"
 
 namespace orbek::calc {
 

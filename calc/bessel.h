@@ -12,7 +12,7 @@
 // J_n(z) by e^(i s z) with s = UpperHalfSign(z), which is e^(-|Im z|) times a phase, so that the
 // product stays of order one where J_n itself grows like e^|Im z| and would overflow.
 
-#include "platform/complex.h"
+#include "calc/complex.h"
 
 namespace orbek::calc {
 

@@ -4,7 +4,7 @@
 // normalised to the wave angular frequency (nu/omega, omega = 2 pi fo). They read the engine
 // state and hold none of their own.
 
-#include "platform/complex.h"
+#include "calc/complex.h"
 
 namespace orbek::calc {
 

@@ -10,7 +10,7 @@
 
 #include <cstddef>
 
-#include "platform/complex.h"
+#include "calc/complex.h"
 
 namespace orbek::calc {
 

@@ -12,7 +12,7 @@
 
 #include "formula/formula_error.h"
 #include "formula/kphi1_def.h"
-#include "platform/complex.h"
+#include "calc/complex.h"
 
 namespace orbek::formula {
 

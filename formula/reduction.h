@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "formula/kphi1_def.h"
-#include "platform/complex.h"
+#include "calc/complex.h"
 
 namespace orbek::formula {
 

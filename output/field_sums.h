@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calc/stage_array.h"
-#include "platform/complex.h"
+#include "calc/complex.h"
 
 namespace orbek::output {
 

@@ -6,7 +6,7 @@
 
 #include "calc/complex_functions.h"
 #include "calc/engine_state.h"
-#include "platform/complex.h"
+#include "calc/complex.h"
 
 namespace orbek::test {
 
