@@ -1,7 +1,7 @@
 #include "calc/bessel.h"
 #include "calc/complex_functions.h"
 #include "calc/double_elementary.h"
-#include "calc/special_functions.h"
+#include "calc/numerics/special_functions.h"
 
 namespace orbek::calc {
 
@@ -28,7 +28,7 @@ Complex EvenPower(const Complex& two_z, int k) { return k == 0 ? Complex(1, 0) :
 long double HankelSymbol(int n, int k) {
   long double product = 1;
   for (int j = 1; j <= 2 * k; ++j) product *= (n + k) + 0.5 - j;
-  return product / factorial(k);
+  return product / numerics::factorial(k);
 }
 
 Complex BesselJLarge(int n, const Complex& z) {

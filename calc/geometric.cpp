@@ -6,23 +6,14 @@
 #include "calc/bessel.h"
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
+#include "calc/numerics/modified_bessel.h"
 #include "calc/reporting.h"
-#include "calc/modified_bessel.h"
 #include "platform/exports.h"
 
 namespace orbek::calc {
 
-long double ModBesselI(int n, long double x) {
-  if (n == 0) return bessi_zero(x);
-  if (n == 1) return bessi_one(x);
-  return bessi(n, x);
-}
-
-long double ModBesselK(int n, long double x) {
-  if (n == 0) return bessk_zero(x);
-  if (n == 1) return bessk_one(x);
-  return bessk(n, x);
-}
+using numerics::ModBesselI;
+using numerics::ModBesselK;
 
 long double ModBesselIPrime(int n, long double x) { return ModBesselI(n, x) * (n / x) + ModBesselI(n + 1, x); }
 

@@ -8,13 +8,14 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/calc/numerics/both_instances.h"
+
 namespace orbek::numerics {
 namespace {
 
 template <typename Real>
-class TextbookComplex : public testing::Test {};
-using RealTypes = testing::Types<double, long double>;
-TYPED_TEST_SUITE(TextbookComplex, RealTypes);
+using TextbookComplex = test::BothInstances<Real>;
+TYPED_TEST_SUITE(TextbookComplex, test::RealTypes);
 
 TYPED_TEST(TextbookComplex, QuotientUsesUnscaledFormula) {
   using C = BasicComplex<TypeParam>;

@@ -12,10 +12,10 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "calc/double_elementary.h"
-#include "calc/special_functions.h"
+#include "calc/numerics/double_elementary.h"
+#include "calc/numerics/special_functions.h"
 
-namespace orbek::calc {
+namespace orbek::numerics {
 
 namespace modified_bessel_detail {
 
@@ -65,7 +65,7 @@ Real SmallArgumentVariable(Real x) {
 // e^s / sqrt(x) with the exponential kept as a double before the division.
 template <typename Real>
 Real ExpOverSqrt(Real s, Real x) {
-  return Real(DExp(s)) / Real(DSqrt(x));
+  return DExp<Real>(s) / DSqrt<Real>(x);
 }
 
 // Miller's recurrence: start index 2 (n + trunc(sqrt(ACC n))) with ACC = 40, renormalised by
@@ -80,7 +80,7 @@ inline constexpr double kMillerBigInverse = 1.0e-10;
 template <typename Real = long double>
 Real bessi_zero(std::type_identity_t<Real> x) {
   using namespace modified_bessel_detail;
-  const Real ax = DFabs(x);
+  const Real ax = DFabs<Real>(x);
   if (ax < 3.75) return Polynomial(SmallArgumentVariable(x), kI0Small);
   return ExpOverSqrt(ax, ax) * Polynomial(Real(3.75) / ax, kI0Large);
 }
@@ -89,7 +89,7 @@ Real bessi_zero(std::type_identity_t<Real> x) {
 template <typename Real = long double>
 Real bessi_one(std::type_identity_t<Real> x) {
   using namespace modified_bessel_detail;
-  const Real ax = DFabs(x);
+  const Real ax = DFabs<Real>(x);
   Real ans;
   if (ax < 3.75) {
     ans = ax * Polynomial(SmallArgumentVariable(x), kI1Small);
@@ -105,7 +105,7 @@ template <typename Real = long double>
 Real bessk_zero(std::type_identity_t<Real> x) {
   using namespace modified_bessel_detail;
   if (x <= 2) {
-    return (-Real(DLog(x * 0.5)) * bessi_zero<Real>(x)) + Polynomial(x * x * 0.25, kK0Small);
+    return (-DLog<Real>(x * 0.5) * bessi_zero<Real>(x)) + Polynomial(x * x * 0.25, kK0Small);
   }
   return ExpOverSqrt(-x, x) * Polynomial(Real(2) / x, kK0Large);
 }
@@ -116,7 +116,7 @@ template <typename Real = long double>
 Real bessk_one(std::type_identity_t<Real> x) {
   using namespace modified_bessel_detail;
   if (x <= 2) {
-    return (Real(DLog(x * 0.5)) * bessi_one<Real>(x)) +
+    return (DLog<Real>(x * 0.5) * bessi_one<Real>(x)) +
            (Real(1) / x) * Polynomial(x * x * 0.25, kK1Small);
   }
   return ExpOverSqrt(-x, x) * Polynomial(Real(2) / x, kK1Large);
@@ -130,13 +130,13 @@ Real bessi(int n, std::type_identity_t<Real> x) {
   using namespace modified_bessel_detail;
   if (n < 2) math_fatal("Index n less than 2 in bessi");
   if (x == 0) return 0;
-  const Real tox = Real(2) / Real(DFabs(x));
+  const Real tox = Real(2) / DFabs<Real>(x);
   Real bip = 0, ans = 0, bi = 1;
-  for (int j = 2 * (n + static_cast<int>(DSqrt(kMillerAccuracy * n))); j > 0; --j) {
+  for (int j = 2 * (n + static_cast<int>(DSqrt<double>(kMillerAccuracy * n))); j > 0; --j) {
     const Real bim = bip + j * tox * bi;
     bip = bi;
     bi = bim;
-    if (DFabs(bi) > kMillerBig) {  // keep the unnormalised iterates finite
+    if (DFabs<Real>(bi) > kMillerBig) {  // keep the unnormalised iterates finite
       ans *= kMillerBigInverse;
       bi *= kMillerBigInverse;
       bip *= kMillerBigInverse;
@@ -163,4 +163,25 @@ Real bessk(int n, std::type_identity_t<Real> x) {
   return bk;
 }
 
-}  // namespace orbek::calc
+}  // namespace orbek::numerics
+
+namespace orbek::numerics {
+
+//! I_n(x) for any order n >= 0: bessi_zero for n = 0, bessi_one for n = 1, bessi otherwise, so
+//! that the recurrence never sees an order below 2.
+template <typename Real = long double>
+Real ModBesselI(int n, std::type_identity_t<Real> x) {
+  if (n == 0) return bessi_zero<Real>(x);
+  if (n == 1) return bessi_one<Real>(x);
+  return bessi<Real>(n, x);
+}
+
+//! K_n(x) for any order n >= 0 and x > 0, dispatched like ModBesselI.
+template <typename Real = long double>
+Real ModBesselK(int n, std::type_identity_t<Real> x) {
+  if (n == 0) return bessk_zero<Real>(x);
+  if (n == 1) return bessk_one<Real>(x);
+  return bessk<Real>(n, x);
+}
+
+}  // namespace orbek::numerics
