@@ -34,7 +34,7 @@ std::size_t EdgeRow() { return static_cast<std::size_t>(engine.p.N); }
 // V times the profile carries the constant exp(i s a T) instead and V = 1 at the edge.
 Complex ScalingRatio(const Complex& T, long double r) {
   const long double a = engine.p.a;
-  if (!ScalingApplies(a * T.im)) return Complex(1, 0);
+  if (!ScalingApplies(a * T.im, engine.p.EB)) return Complex(1, 0);
   const int s = UpperHalfSign(T);
   const long double x = (a - r) * (-s * T.im);
   const long double y = (a - r) * (s * T.re);

@@ -117,9 +117,9 @@ TEST_F(GeometricScaling, VUndoesTheProfileScaling) {
   int scaled = 0;
   for (int j = 0; j < KPoints(); ++j) {
     const Complex T2 = engine.dielectric.T2[j];
-    const bool applies = calc::ScalingApplies(p.a * T2.im);
+    const bool applies = calc::ScalingApplies(p.a * T2.im, p.EB);
     scaled += applies;
-    ASSERT_FALSE(calc::ScalingApplies(p.a * engine.dielectric.T1[j].im));
+    ASSERT_FALSE(calc::ScalingApplies(p.a * engine.dielectric.T1[j].im, p.EB));
     for (int i = 0; i < Rows(); ++i) {
       const long double r = engine.grids.r_v[i];
       EXPECT_EQ(g.V1[i][j], Complex(1, 0));

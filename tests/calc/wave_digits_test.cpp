@@ -192,7 +192,7 @@ TEST(CollisionDigits, ProfilesAndRatesReproduceTheFormulasBitForBit) {
 
 TEST(FunctionDigits, SpecialAndBesselFunctionsReproduceTheFormulasBitForBit) {
   static const ReferenceTable table("function_digits.csv");
-  engine.p.EB = 23;
+  constexpr long double EB = 23;  // the window's threshold of the scaled solutions
   const std::map<std::string, std::function<Complex(int, const Complex&, const Complex&)>> functions = {
       {"bessi_zero", [](int, const Complex& x, const Complex&) { return Complex(numerics::bessi_zero(x.re)); }},
       {"bessi_one", [](int, const Complex& x, const Complex&) { return Complex(numerics::bessi_one(x.re)); }},
@@ -207,9 +207,9 @@ TEST(FunctionDigits, SpecialAndBesselFunctionsReproduceTheFormulasBitForBit) {
        [](int n, const Complex& k, const Complex&) { return Complex(calc::HankelSymbol(n, static_cast<int>(k.re))); }},
       {"BesselJ", [](int n, const Complex& z, const Complex&) { return calc::BesselJ(n, z); }},
       {"BesselJPrime", [](int n, const Complex& z, const Complex&) { return calc::BesselJPrime(n, z); }},
-      {"ScaledBesselJ", [](int n, const Complex& z, const Complex& w) { return calc::ScaledBesselJ(n, z, w); }},
+      {"ScaledBesselJ", [](int n, const Complex& z, const Complex& w) { return calc::ScaledBesselJ(n, z, w, EB); }},
       {"ScaledBesselJPrime",
-       [](int n, const Complex& z, const Complex& w) { return calc::ScaledBesselJPrime(n, z, w); }},
+       [](int n, const Complex& z, const Complex& w) { return calc::ScaledBesselJPrime(n, z, w, EB); }},
   };
   for (const ReferenceRow& row : table.rows()) {
     const std::string name = row.Text("function");
