@@ -8,11 +8,11 @@
 
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "calc/ion_table.h"
+#include "calc/numerics/ion_table.h"
+#include "calc/numerics/scan_stepping.h"
 #include "calc/outflags.h"
 #include "calc/reporting.h"
-#include "calc/run_sizes.h"
-#include "output/scan_stepping.h"
+#include "calc/numerics/run_sizes.h"
 #include "platform/fp_check.h"
 
 namespace orbek::calc {
@@ -32,7 +32,7 @@ long double KIntervalBound(const EngineParams& p) {
   if (!p.Automatic) return std::ceil((p.kmx - p.km0) / p.dk);
   const long double noMax = (p.dno != 0 && p.nox > p.no0) ? p.nox : p.no0;
   const long double u = 3.141592653589793 / p.Lc;
-  const long double kmxMax = std::max(2 * u, 2 * EstimatedHeliconK(p.fo, noMax, p.Bo0));
+  const long double kmxMax = std::max(2 * u, 2 * numerics::EstimatedHeliconK(p.fo, noMax, p.Bo0));
   return std::ceil((kmxMax - p.km0) / p.dk);
 }
 
@@ -57,7 +57,7 @@ ErrorCode FirstFailure(const EngineParams& p) {
   if (p.LA <= 0 || p.Nt < 0 || p.N <= 0) return BAD_INPUT;
   if (std::strlen(p.ion) < 2) return INVALID_ION;
   // An unknown ion stops the run: it has no mass and no neutral rates.
-  if (!FindIon(p.ion)) return INVALID_ION;
+  if (!numerics::FindIon(p.ion)) return INVALID_ION;
   if (p.fileout[0] == '\0') return BLANK_FILENAME;
   if (berp && !(0 < p.rp && p.rp <= p.a)) return RP_OUT_OF_RANGE;
   if (p.z0 > p.zx) return Z_RANGE;
@@ -76,12 +76,12 @@ ErrorCode FirstFailure(const EngineParams& p) {
   const long double nk = KIntervalBound(p);
   if (!(nk <= NK_MAX) || rows * (nk + 1) > RADIAL_K_POINTS_MAX) return BAD_INPUT;
   if (!((p.zx - p.z0) * 100 <= Z_STEPS_MAX)) return Z_RANGE;
-  if (rows * (AxialStepCount(p.z0, p.zx) + 1) > RADIAL_Z_POINTS_MAX) return Z_RANGE;
+  if (rows * (numerics::AxialStepCount(p.z0, p.zx) + 1) > RADIAL_Z_POINTS_MAX) return Z_RANGE;
   // The z line's row must be a row of the arrays: rp = a would give row N + 1.
-  if (berp && RadialRowOf(p.rp, p.a, p.N) > p.N) return RP_OUT_OF_RANGE;
+  if (berp && numerics::RadialRowOf(p.rp, p.a, p.N) > p.N) return RP_OUT_OF_RANGE;
 
-  if (!output::ScanTerminates<long double>({p.no0, p.dno, p.nox, p.dnoIncrem}, SCAN_POINTS_MAX) ||
-      !output::ScanTerminates<long double>({p.Bo0, p.dBo, p.Box, p.dBoIncrem}, SCAN_POINTS_MAX))
+  if (!numerics::ScanTerminates<long double>({p.no0, p.dno, p.nox, p.dnoIncrem}) ||
+      !numerics::ScanTerminates<long double>({p.Bo0, p.dBo, p.Box, p.dBoIncrem}))
     return BAD_INPUT;
 
   // Physically meaningful inputs: the antenna between plasma and cavity wall, a hot electron gas

@@ -12,7 +12,6 @@ constexpr long double RADIAL_K_POINTS_MAX = 1000000;  //!< (trunc(N) + 1)(nk + 1
 constexpr long double Z_STEPS_MAX = 100000;          //!< axial steps nz
 constexpr long double RADIAL_Z_POINTS_MAX = 4000000;  //!< (trunc(N) + 1)(nz + 1), about 112 B each
 constexpr long double M_MAX = 1000;                  //!< |m|, the order of the Bessel recurrences
-constexpr long double SCAN_POINTS_MAX = 100000;      //!< points of one scanned variable
 constexpr long double TURNS_MAX = 10000;              //!< turns of the t-turn helix, summed at every k
 constexpr long double EB_MIN = 20;                   //!< smallest threshold of the scaled solutions
 

@@ -4,7 +4,7 @@
 
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "calc/ion_table.h"
+#include "calc/numerics/ion_table.h"
 #include "calc/reporting.h"
 
 namespace orbek::calc {
@@ -12,7 +12,7 @@ namespace orbek::calc {
 void ReadIon() {
   Log(".ion");
   EngineParams& p = engine.p;
-  if (const IonEntry* entry = FindIon(p.ion)) {
+  if (const numerics::IonEntry* entry = numerics::FindIon(p.ion)) {
     p.ionA = entry->ionA;
     p.ionCol = entry->ionCol;
   } else {

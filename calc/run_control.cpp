@@ -10,7 +10,7 @@
 #include "calc/errors.h"
 #include "calc/faults.h"
 #include "calc/reporting.h"
-#include "calc/run_sizes.h"
+#include "calc/numerics/run_sizes.h"
 #include "calc/stage_array.h"
 #include "calc/stage_pipeline.h"
 #include "output/dispatcher.h"
@@ -146,8 +146,8 @@ void SetDebugOptions(long double EB, int debugMode, int /*spare3*/, int useRant3
 
 void DeriveRunSizes() {
   EngineParams& p = engine.p;
-  p.nz = AxialStepCount(p.z0, p.zx);
-  p.nk = KIntervalCount(p.km0, p.dk, p.kmx);
+  p.nz = numerics::AxialStepCount(p.z0, p.zx);
+  p.nk = numerics::KIntervalCount(p.km0, p.dk, p.kmx);
 }
 
 unsigned RunUniformEngine(long double a, long double b, long double c, long double no0, long double dno,

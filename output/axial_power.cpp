@@ -7,7 +7,7 @@
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
 #include "calc/reporting.h"
-#include "calc/run_sizes.h"
+#include "calc/numerics/run_sizes.h"
 #include "output/field_lines.h"
 #include "output/field_sums.h"
 #include "output/output_state.h"
@@ -86,7 +86,7 @@ void ComputeAxialPower() {
   const int n = rows - 1;
   calc::StageArray SEr, SEphi, SEz;
   calc::RealStageArray SPz;
-  p.nz = calc::AxialStepCount(p.z0, p.zx);
+  p.nz = numerics::AxialStepCount(p.z0, p.zx);
   SEr.Allocate(rows, p.nz + 1);
   SEphi.Allocate(rows, p.nz + 1);
   SEz.Allocate(rows, p.nz + 1);

@@ -2,7 +2,7 @@
 
 #include "calc/engine_state.h"
 #include "calc/reporting.h"
-#include "calc/run_sizes.h"
+#include "calc/numerics/run_sizes.h"
 #include "output/field_sums.h"
 #include "output/output_state.h"
 
@@ -79,8 +79,8 @@ void FillAxialGrid() {
 void SetUpBEJrpzLine() {
   calc::Log(".seting up BErpz file computation");
   calc::EngineParams& p = calc::engine.p;
-  p.nz = calc::AxialStepCount(p.z0, p.zx);
-  p.rpRow = calc::RadialRowOf(p.rp, p.a, p.N);
+  p.nz = numerics::AxialStepCount(p.z0, p.zx);
+  p.rpRow = numerics::RadialRowOf(p.rp, p.a, p.N);
   // The double nearest to 0.01, held exactly: 0.01000000000000000020816681711721685...
   p.dz = 0.01;
   FillAxialGrid();

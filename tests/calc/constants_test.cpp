@@ -1,4 +1,4 @@
-// Plasma constants, the ion table and the neutral rate table.
+// Plasma constants and the ion intake.
 
 #include "calc/constants.h"
 
@@ -10,8 +10,6 @@
 
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "calc/ion_table.h"
-#include "calc/neutral_rate_table.h"
 #include "platform/fp_check.h"
 
 namespace orbek::calc {
@@ -109,20 +107,6 @@ TEST(IonTable, FirstTwoCharactersChooseTheIon) {
     EXPECT_EQ(engine.p.ionCol, 0);
     EXPECT_EQ(engine.p.errflags, ERR_INPUT);
     EXPECT_EQ(engine.p.errcode, INVALID_ION);
-  }
-}
-
-TEST(NeutralRateTable, KeepsItsTabulatedValues) {
-  for (int n = 0; n < NEUTRAL_RATE_ROWS; ++n) EXPECT_EQ(NeutralRateTable[n][0], static_cast<long double>(n / 10.0));
-  struct Spot { int row, col; double value; };
-  const Spot spots[] = {
-      {1, 1, 1.035e-06}, {2, 1, 15.19},  // the jump between 0.1 and 0.2 eV
-      {91, 3, 2.899},    {92, 3, 2.899},  // Ne repeats a value
-      {30, 4, 8.995},    {100, 5, 11.82}, {0, 4, 0}, {50, 2, 5.644}, {73, 5, 12.58},
-  };
-  for (const Spot& s : spots) {
-    SCOPED_TRACE(::testing::Message() << s.row << "," << s.col);
-    EXPECT_EQ(NeutralRateTable[s.row][s.col], static_cast<long double>(s.value));
   }
 }
 

@@ -2,7 +2,7 @@
 // The ions of the engines: mass number and gas column of the neutral rate table, recognised by the
 // first two characters of the ion name.
 
-namespace orbek::calc {
+namespace orbek::numerics {
 
 struct IonEntry {
   const char* name;  //!< the window's name of the ion
@@ -15,4 +15,4 @@ struct IonEntry {
 //! are ignored. A name shorter than two characters matches nothing.
 const IonEntry* FindIon(const char* ion);
 
-}  // namespace orbek::calc
+}  // namespace orbek::numerics

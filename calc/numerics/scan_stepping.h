@@ -15,7 +15,7 @@
 #include <limits>
 #include <vector>
 
-namespace orbek::output {
+namespace orbek::numerics {
 
 //! One scanned variable: no [cm^-3] with dno, nox, dnoIncrem, or Bo [G] with dBo, Box, dBoIncrem.
 template <typename Real>
@@ -29,6 +29,9 @@ struct ScanRange {
 //! Share of one step within which a value counts as the end of the scan: well above the rounding
 //! of 10^5 steps in double, well below any spacing a user would ask for.
 constexpr double SCAN_END_TOLERANCE = 1e-6;
+
+//! Points of one scanned variable at most: the engines refuse a longer scan, the plot page its lists.
+constexpr int SCAN_POINTS_MAX = 100000;
 
 //! Steps value in place: value + step (linear) or value * 10^(1/step) (logarithmic), the power
 //! formed in Real.
@@ -67,7 +70,7 @@ bool ContinueScan(Real& value, const ScanRange<Real>& s) {
 //! is 0 or the start lies above the end. At most maxPoints values; the input checks refuse scans
 //! that would have more, so the bound is never reached in a run that passed them.
 template <typename Real>
-std::vector<Real> ScanPoints(const ScanRange<Real>& s, std::size_t maxPoints = 100000) {
+std::vector<Real> ScanPoints(const ScanRange<Real>& s, std::size_t maxPoints = SCAN_POINTS_MAX) {
   std::vector<Real> points{s.start};
   if (s.step == 0 || s.start > s.end) return points;
   Real value = s.start;
@@ -86,7 +89,7 @@ std::vector<Real> ScanPoints(const ScanRange<Real>& s, std::size_t maxPoints = 1
 //! end times the factor must stay finite. The engines refuse a run, and the plot page its lists,
 //! when this is false, so that ScanPoints never reaches its bound on a scan they accept.
 template <typename Real>
-bool ScanTerminates(const ScanRange<Real>& s, long double maxPoints) {
+bool ScanTerminates(const ScanRange<Real>& s, Real maxPoints = SCAN_POINTS_MAX) {
   if (s.step == 0) return true;
   if (s.mode != 0 && s.mode != 1) return false;
   if (s.start > s.end) return true;
@@ -118,4 +121,4 @@ int ScanTypeOf(const ScanRange<Real>& no, const ScanRange<Real>& Bo) {
   return 0;
 }
 
-}  // namespace orbek::output
+}  // namespace orbek::numerics

@@ -1,26 +1,39 @@
-// The phase of the Full files and the number text of every result file.
+// The phase of the Full files and the number text of every result file, in the built-in engine's
+// long double and the calculation library's double.
+
+#include "calc/numerics/number_format.h"
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
-#include "output/phase_deg.h"
-#include "output/result_stream.h"
-#include "platform/fp_check.h"
-
-namespace orbek::output {
+namespace orbek::numerics {
 namespace {
 
+template <typename Real>
 struct PhaseCase {
-  long double x, y;
+  Real x, y;
   const char* want;  // 20 significant digits
 };
 
+template <typename Real>
+void ExpectPhases(std::initializer_list<PhaseCase<Real>> cases) {
+  for (const PhaseCase<Real>& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(c.x)) + ", " + std::to_string(static_cast<double>(c.y)));
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const Real p = PhaseDeg(c.x, c.y);
+    EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+    EXPECT_EQ(FormatNumber(p), c.want);
+  }
+}
+
 TEST(PhaseDeg, PinsOnTheAxesAndDiagonals) {
   // The factor 57.29577951308238 lies about 1e-15 above 180/pi, which the last digits show.
-  const PhaseCase cases[] = {
+  ExpectPhases<long double>({
       {1, 0, "0"},
       {-1, 0, "180"},
       {0, 1, "90.000000000000092412"},
@@ -34,14 +47,22 @@ TEST(PhaseDeg, PinsOnTheAxesAndDiagonals) {
       {3, 3, "45.000000000000046206"},
       {1e-4000L, 1e4000L, "90.000000000000092412"},  // y/x beyond the double range: infinite
       {0, 0, "nan"},
-  };
-  for (const PhaseCase& c : cases) {
-    SCOPED_TRACE(std::to_string(static_cast<double>(c.x)) + ", " + std::to_string(static_cast<double>(c.y)));
-    platform::ClearFpFaults();
-    const long double p = PhaseDeg(c.x, c.y);
-    EXPECT_FALSE(platform::FpFaultRaised());
-    EXPECT_EQ(FormatNumber(p), c.want);
-  }
+  });
+}
+
+// The library's phases: the double pi/4 and pi/2 (the values of the double atan) times the factor.
+TEST(PhaseDeg, DoubleInstanceGivesTheLibrarysValues) {
+  ExpectPhases<double>({
+      {1, -1, "314.99999999999994316"},
+      {0, 1, "90.000000000000085265"},
+      {-0.0, 1, "90.000000000000085265"},  // not 270: -0 counts as not negative
+      {0, -1, "269.99999999999988631"},
+      {1, 1, "45.000000000000042633"},
+      {-1, 0, "180"},
+      {1e-300, 1e300, "90.000000000000085265"},  // y/x beyond the double range: infinite
+      {2, 1e308, "90.000000000000085265"},
+      {0, 0, "nan"},
+  });
 }
 
 TEST(PhaseDeg, AgreesWithAtan2AroundTheCircle) {
@@ -82,5 +103,24 @@ TEST(ResultNumbers, TwentySignificantDigitsInGeneralNotation) {
   }
 }
 
+TEST(ResultNumbers, DoubleInstanceWritesTheSameFormat) {
+  struct DoubleCase {
+    double x;
+    const char* want;
+  };
+  const DoubleCase cases[] = {
+      {1e12, "1000000000000"},
+      {1e20, "1e+20"},
+      {1.5e-5, "1.500000000000000038e-05"},
+      {-0.0, "-0"},
+      {std::sqrt(5.0), "2.2360679774997898051"},
+      {-std::numeric_limits<double>::quiet_NaN(), "nan"},
+  };
+  for (const DoubleCase& c : cases) {
+    SCOPED_TRACE(c.want);
+    EXPECT_EQ(FormatNumber(c.x), c.want);
+  }
+}
+
 }  // namespace
-}  // namespace orbek::output
+}  // namespace orbek::numerics

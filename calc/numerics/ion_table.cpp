@@ -1,8 +1,8 @@
-#include "calc/ion_table.h"
+#include "calc/numerics/ion_table.h"
 
 #include <cctype>
 
-namespace orbek::calc {
+namespace orbek::numerics {
 
 namespace {
 
@@ -33,4 +33,4 @@ const IonEntry* FindIon(const char* ion) {
   return nullptr;
 }
 
-}  // namespace orbek::calc
+}  // namespace orbek::numerics

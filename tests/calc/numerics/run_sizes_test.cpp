@@ -1,13 +1,14 @@
-// Pins of the sizes a run derives from its inputs. Inputs are long double literals, as the window's
-// parser delivers them; widened doubles give other integers for several of these rows.
+// Pins of the sizes a run derives from its inputs. The built-in engine's inputs are long double
+// literals, as the window's parser delivers them; widened doubles give other integers for several
+// of these rows, and the library's double instance gives its own.
 
-#include "calc/run_sizes.h"
+#include "calc/numerics/run_sizes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace orbek::calc {
+namespace orbek::numerics {
 namespace {
 
 TEST(RunSizes, AxialStepsRoundTheProductToDoubleBeforeTheFloor) {
@@ -53,5 +54,25 @@ TEST(RunSizes, HeliconWaveNumberEstimate) {
   EXPECT_NEAR(EstimatedHeliconK(1.356e7L, 1e12L, 200), 1.12e-7 * std::sqrt(6.78e16), 1e-12);
 }
 
+// The library computes in double: its product (0.29 - 0)*100 is 28.999999999999996 and gives one
+// axial step fewer than the engine's 29.
+TEST(RunSizes, DoubleInstanceIsTheLibrarysArithmetic) {
+  EXPECT_EQ(AxialStepCount<double>(0, 0.29), 28);
+  EXPECT_EQ(AxialStepCount<double>(-0.63, 0.63), 126);
+  EXPECT_EQ(KIntervalCount<double>(5, 0.3, 5.9), 3);
+  EXPECT_EQ(RadialRowOf<double>(0.02, 0.05, 49), 20);
+}
+
+// Lc = 1 m, fo = 13.56 MHz, no = 1e12 cm^-3, Bo = 200 G: kh = 29.163, kh/u = 9.28 with u = pi/Lc,
+// so 2u floor(9.28) = 18 pi, with each engine's pi; a low density keeps two modes, 2 pi/Lc.
+TEST(RunSizes, AutomaticKMaximumKeepsAnEvenNumberOfCavityModes) {
+  constexpr long double kEnginePi = 3.141592653589793;
+  constexpr double kLibraryPi = 3.14159265358979;
+  EXPECT_EQ(AutoKMaxOf(1.356e7L, 1, 1e12L, 200, kEnginePi), (kEnginePi * 2) * 9);
+  EXPECT_EQ(AutoKMaxOf<double>(1.356e7, 1, 1e12, 200, kLibraryPi), (kLibraryPi * 2) * 9);
+  EXPECT_NE(AutoKMaxOf<double>(1.356e7, 1, 1e12, 200, kLibraryPi), AutoKMaxOf<double>(1.356e7, 1, 1e12, 200, kEnginePi));
+  EXPECT_EQ(AutoKMaxOf(1.356e7L, 1, 1e9L, 2000, kEnginePi), kEnginePi * 2);
+}
+
 }  // namespace
-}  // namespace orbek::calc
+}  // namespace orbek::numerics

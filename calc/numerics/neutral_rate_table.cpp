@@ -1,10 +1,10 @@
-#include "calc/neutral_rate_table.h"
+#include "calc/numerics/neutral_rate_table.h"
 
-namespace orbek::calc {
+namespace orbek::numerics {
 
 // Columns: Te [eV], then H2, He, Ne, Ar, N2. The values are kept as tabulated, including the jump
 // between 0.1 and 0.2 eV and the repeated Ne value at 9.1 and 9.2 eV.
-const long double NeutralRateTable[NEUTRAL_RATE_ROWS][6] = {
+const double NeutralRateTable[NEUTRAL_RATE_ROWS][6] = {
     {0, 0, 0, 0, 0, 0},
     {0.1, 1.035e-06, 4.164e-07, 1.115e-07, 1.906e-07, 1.758e-06},
     {0.2, 15.19, 0.01279, 0.003425, 0.005853, 9.774},
@@ -108,4 +108,4 @@ const long double NeutralRateTable[NEUTRAL_RATE_ROWS][6] = {
     {10, 6.502, 3.83, 2.915, 11.7, 11.82},
 };
 
-}  // namespace orbek::calc
+}  // namespace orbek::numerics
