@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/debug_dumps.h"
+#include "calc/run/debug_dumps.h"
 #include "calc/engine_state.h"
 #include "tests/support/recording_callbacks.h"
 

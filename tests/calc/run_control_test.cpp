@@ -1,7 +1,7 @@
 // Exit paths of a run: every run, however it stops, ends with one end banner, the progress bar at
 // its minimum and the end-of-run notification as the very last callback, with every array freed.
 
-#include "calc/run_control.h"
+#include "calc/run/run_control.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,15 @@
-#include "calc/run_control.h"
+#include "calc/run/run_control.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "calc/check_inputs.h"
+#include "calc/run/check_inputs.h"
 #include "calc/constants.h"
-#include "calc/debug_dumps.h"
+#include "calc/run/debug_dumps.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/faults.h"
 #include "calc/reporting.h"
 #include "calc/numerics/run_sizes.h"
-#include "calc/stage_array.h"
 #include "calc/stage_pipeline.h"
+#include "output/auto_k_range.h"
 #include "output/dispatcher.h"
 #include "platform/fp_check.h"
 
@@ -36,11 +33,6 @@ void ProduceOutputsRecorded() {
 }
 
 }  // namespace
-
-void OutOfMemoryExit() {
-  std::fputs("Not enough memory to allocate storage!\n", stderr);
-  std::_Exit(1);
-}
 
 void StartBanner() {
   programflow("--");
@@ -142,6 +134,20 @@ void SetDebugOptions(long double EB, int debugMode, int /*spare3*/, int useRant3
   if (debugMode != 0) rundebugmessage("!!! program is running in programmer's debug mode !!!");
   p.useRant3 = useRant3;
   if (useRant3 != 0) rundebugmessage("!!! Rant3 is used in output file RnB, not Rant !!!");
+}
+
+void AllocateAll() {
+  // With Automatic every array is sized once for the largest k range of the run's scan.
+  output::SizeKGrid();
+  Log("allocating memory...");
+  for (const PipelineStage& stage : PipelineStages())
+    if (stage.allocate) stage.allocate();
+}
+
+void DeallocateAll() {
+  Log("deallocating memory...");
+  for (const PipelineStage& stage : PipelineStages())
+    if (stage.free) stage.free();
 }
 
 void DeriveRunSizes() {

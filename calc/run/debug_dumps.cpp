@@ -1,4 +1,4 @@
-#include "calc/debug_dumps.h"
+#include "calc/run/debug_dumps.h"
 
 #include <algorithm>
 #include <cmath>

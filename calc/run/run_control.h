@@ -6,6 +6,10 @@
 // -> ProduceOutputs (ComputeStages once per scan point) -> DeallocateAll -> EndBanner -> RsetBTN
 // (the pipeline drivers are in calc/stage_pipeline.h).
 // Every run ends with the end banner and the end-of-run notification, also one stopped by a test.
+//
+// The run sits above the engine's output side (it hands over to ProduceOutputs, which runs the
+// pipeline), so it is a library of its own, orbek_uniform_run; the stages and the output side do
+// not depend on it.
 
 #include <cstdint>
 
@@ -48,6 +52,12 @@ void SetDebugOptions(long double EB, int debugMode, int spare3, int useRant3);
 
 //! The sizes of a run that pass the checks: nk (k intervals) and nz (axial steps).
 void DeriveRunSizes();
+
+//! Logs "allocating memory..." and allocates every stage array of the run, in pipeline order; with
+//! Automatic the arrays are sized first for the largest k range of the run's scan (SizeKGrid).
+void AllocateAll();
+//! Logs "deallocating memory..." and frees every stage array of the run, in the same order.
+void DeallocateAll();
 
 //! The first run-log lines of a run; clears the error record and resets the progress bar.
 void StartBanner();

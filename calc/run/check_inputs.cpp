@@ -1,4 +1,4 @@
-#include "calc/check_inputs.h"
+#include "calc/run/check_inputs.h"
 
 #include <algorithm>
 #include <cmath>
