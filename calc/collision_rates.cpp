@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/numerics/neutral_rate_table.h"
 #include "calc/numerics/profile_shape.h"
@@ -25,19 +26,20 @@ long double NeutralRateRow(long double r) { return std::floor(TemperatureProfile
 long double ElectronNeutralRate(long double r) {
   const EngineParams& p = engine.p;
   const long double Te = TemperatureProfile(r);
-  const long double A = PressureProfile(r) * 210000;
+  const long double A = PressureProfile(r) * NEUTRAL_RATE_FACTOR;
   const long double B = std::sqrt(Te) * A;
   const long double G =
       numerics::NeutralRateTable[numerics::NeutralRateIndex(NeutralRateRow(r))][static_cast<int>(p.ionCol)];
-  return (G * B) / (6.28318530717958 * p.fo);
+  return (G * B) / (TWO_PI * p.fo);
 }
 
 long double ElectronIonRate(long double r) {
   const EngineParams& p = engine.p;
   const long double Te15 = std::pow(TemperatureProfile(r), 1.5L);
-  const long double H = (DensityProfile(r) * (4.63e-7 * p.no)) / (Te15 * p.fo);
+  const long double H = (DensityProfile(r) * (ELECTRON_ION_RATE_FACTOR * p.no)) / (Te15 * p.fo);
   // The quotient rounded to double for the logarithm; the sum is carried on in extended precision.
-  const long double L = static_cast<long double>(std::log(static_cast<double>(Te15 / std::sqrt(p.no)))) + 23;
+  const long double L =
+      static_cast<long double>(std::log(static_cast<double>(Te15 / std::sqrt(p.no)))) + COULOMB_LOG_CONSTANT;
   return H * L;
 }
 

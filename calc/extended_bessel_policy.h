@@ -8,6 +8,7 @@
 
 #include "calc/complex.h"
 #include "calc/complex_functions.h"
+#include "calc/constants.h"
 #include "calc/double_elementary.h"
 
 namespace orbek::calc {
@@ -17,9 +18,8 @@ struct ExtendedBesselPolicy {
   using Complex = orbek::Complex;
 
   // The expansion takes pi as the double 3.14159265358979 (15 digits) in every constant.
-  static constexpr long double PI = 3.14159265358979;
-  static constexpr long double TWO_OVER_PI = 2.0 / 3.14159265358979;  // the double quotient
-  static constexpr long double QUARTER_PI = 3.14159265358979 / 4;
+  static constexpr long double TWO_OVER_PI = calc::TWO_OVER_PI;
+  static constexpr long double QUARTER_PI = calc::QUARTER_PI;
 
   //! J_n(0) is outside the domain: the series takes ln|z/2|, which raises the division-by-zero flag.
   static constexpr bool DEFINED_AT_ORIGIN = false;
@@ -34,11 +34,10 @@ struct ExtendedBesselPolicy {
   //! atan2l(0, -1) and p pi rounded to double: for odd p the imaginary part is about 1e-16, not 0.
   static Complex NegativeOrderPhase(int n) {
     const long double p = (std::abs(n) - n) * 0.5;
-    const long double pi = std::atan2(0.0L, -1.0L);
-    return {DCos(p * pi), DSin(p * pi)};
+    return {DCos(p * EXTENDED_PI), DSin(p * EXTENDED_PI)};
   }
 
-  //! n pi/2 formed as n 3.14159265358979 0.5.
+  //! n pi/2 formed as n PI 0.5.
   static long double OrderPhase(int n) { return n * PI * 0.5; }
 };
 

@@ -1,7 +1,7 @@
 #include "calc/stage_pipeline.h"
 
 #include "calc/basis.h"
-#include "calc/constants.h"
+#include "calc/plasma_constants.h"
 #include "calc/couplings.h"
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"

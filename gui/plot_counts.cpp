@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/constants.h"
 #include "calc/numerics/run_sizes.h"
 #include "gui/scan_lists.h"
 #include "platform/errors.h"
@@ -38,8 +39,8 @@ int PlotKCount(const PlotWindow& w, long double no, long double Bo) {
     if (!(Lc > 0) || !(Bo > 0) || !(fo * no >= 0))
       throw PlotSettingsProblem("The plot settings give no k range: Lc and Bo must be positive, fo and no not negative.");
     platform::ClearFpFaults();
-    const long double km0 = 3.141592653589793 / Lc;
-    const int nk = numerics::KIntervalCount(km0, km0, numerics::AutoKMaxOf(fo, Lc, no, Bo, 3.141592653589793));
+    const long double km0 = calc::DOUBLE_PI / Lc;
+    const int nk = numerics::KIntervalCount(km0, km0, numerics::AutoKMaxOf(fo, Lc, no, Bo, calc::DOUBLE_PI));
     platform::ThrowOnFpFault();
     return nk;
   }

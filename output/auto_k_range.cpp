@@ -1,5 +1,6 @@
 #include "output/auto_k_range.h"
 
+#include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/numerics/run_sizes.h"
 #include "output/scan.h"
@@ -7,7 +8,7 @@
 namespace orbek::output {
 
 long double AutoKMax(long double no, long double Bo) {
-  return numerics::AutoKMaxOf(calc::engine.p.fo, calc::engine.p.Lc, no, Bo, 3.141592653589793);
+  return numerics::AutoKMaxOf(calc::engine.p.fo, calc::engine.p.Lc, no, Bo, calc::DOUBLE_PI);
 }
 
 long double ScanMaxKMax() {

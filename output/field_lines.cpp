@@ -1,5 +1,6 @@
 #include "output/field_lines.h"
 
+#include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/reporting.h"
 #include "calc/numerics/run_sizes.h"
@@ -81,8 +82,7 @@ void SetUpBEJrpzLine() {
   calc::EngineParams& p = calc::engine.p;
   p.nz = numerics::AxialStepCount(p.z0, p.zx);
   p.rpRow = numerics::RadialRowOf(p.rp, p.a, p.N);
-  // The double nearest to 0.01, held exactly: 0.01000000000000000020816681711721685...
-  p.dz = 0.01;
+  p.dz = calc::Z_STEP;
   FillAxialGrid();
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/numerics/ion_table.h"
@@ -31,7 +32,7 @@ bool IsInteger(long double x) { return std::trunc(x) == x; }
 long double KIntervalBound(const EngineParams& p) {
   if (!p.Automatic) return std::ceil((p.kmx - p.km0) / p.dk);
   const long double noMax = (p.dno != 0 && p.nox > p.no0) ? p.nox : p.no0;
-  const long double u = 3.141592653589793 / p.Lc;
+  const long double u = DOUBLE_PI / p.Lc;
   const long double kmxMax = std::max(2 * u, 2 * numerics::EstimatedHeliconK(p.fo, noMax, p.Bo0));
   return std::ceil((kmxMax - p.km0) / p.dk);
 }
@@ -66,7 +67,7 @@ ErrorCode FirstFailure(const EngineParams& p) {
   // it the cavity has a length and the smallest automatic maximum 2 pi/Lc is not below km0.
   if (p.dk <= 0 || p.km0 <= 0) return BAD_INPUT;
   if (!p.Automatic && p.kmx < p.km0) return BAD_INPUT;
-  if (p.Automatic && (p.Lc <= 0 || p.km0 > 2 * (3.141592653589793 / p.Lc))) return BAD_INPUT;
+  if (p.Automatic && (p.Lc <= 0 || p.km0 > 2 * (DOUBLE_PI / p.Lc))) return BAD_INPUT;
 
   // Sizes. A whole number of radial steps: the matching at r = a sits on the last row only then.
   if (!IsInteger(p.N) || p.N > N_MAX) return BAD_INPUT;

@@ -1,7 +1,7 @@
 #include "calc/run/run_control.h"
 
 #include "calc/run/check_inputs.h"
-#include "calc/constants.h"
+#include "calc/plasma_constants.h"
 #include "calc/run/debug_dumps.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "calc/constants.h"
+#include "calc/plasma_constants.h"
 #include "calc/engine_state.h"
 #include "calc/numerics/neutral_rate_table.h"
 #include "platform/fp_check.h"

@@ -11,7 +11,7 @@
 
 #include "calc/basis.h"
 #include "calc/collision_rates.h"
-#include "calc/constants.h"
+#include "calc/plasma_constants.h"
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"
 #include "calc/geometric.h"

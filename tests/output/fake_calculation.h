@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "calc/constants.h"
+#include "calc/plasma_constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/outflags.h"

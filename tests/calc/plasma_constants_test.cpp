@@ -1,13 +1,15 @@
 // Plasma constants and the ion intake.
 
-#include "calc/constants.h"
+#include "calc/plasma_constants.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
+#include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "platform/fp_check.h"
@@ -80,6 +82,15 @@ TEST(PlasmaConstants, CoefficientsMatchPhysicalConstants) {
   // The helicon estimate sqrt(fo no/Bo) 1.12e-7 of the bounded cavity: sqrt(2 pi e mu0 1e10); the
   // rounded coefficient lies 4.2e-3 below it.
   EXPECT_NEAR(1.12e-7 / std::sqrt(2 * M_PI * e * mu0 * 1e10), 1, 5e-3);
+}
+
+// The named forms are the values the formulas name: the extended pi of atan2l(0, -1), the double
+// nearest to pi, and the 15-digit pi that is neither.
+TEST(EngineConstants, PiFormsAreTheValuesTheFormulasName) {
+  EXPECT_EQ(EXTENDED_PI, std::atan2(0.0L, -1.0L));
+  EXPECT_EQ(static_cast<double>(DOUBLE_PI), std::numbers::pi);
+  EXPECT_NE(PI, DOUBLE_PI);
+  EXPECT_EQ(static_cast<double>(PI), 3.14159265358979);
 }
 
 TEST(IonTable, FirstTwoCharactersChooseTheIon) {

@@ -1,7 +1,8 @@
-#include "calc/constants.h"
+#include "calc/plasma_constants.h"
 
 #include <cmath>
 
+#include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/numerics/ion_table.h"
@@ -25,18 +26,16 @@ void ReadIon() {
 void ComputeConstantsStage() {
   Log(".constants");
   EngineParams& p = engine.p;
-  p.c_light = 300000000.0;
-  // 4 pi 1e-7 with pi = 3.14159265358979, and 1/(mu0 c_light^2), each the nearest double.
-  p.mu0 = 1.256637061435916e-06;
-  p.eps0 = 8.841941282883083e-12;
-  p.omega = 6.28318530717958 * p.fo;
+  p.c_light = C_LIGHT;
+  p.mu0 = MU0;
+  p.eps0 = EPS0;
+  p.omega = TWO_PI * p.fo;
   p.k0 = p.omega / p.c_light;
   // kpe = omega_pe/c = sqrt(no e^2/(eps0 me))/c with no in cm^-3; the root of no rounded to double.
-  p.kpe = std::sqrt(static_cast<long double>(static_cast<double>(p.no))) * 0.000188;
-  // f_ce = 2.8e6 Hz per gauss.
-  p.w_wce = p.fo / (p.Bo * 2800000.0);
+  p.kpe = std::sqrt(static_cast<long double>(static_cast<double>(p.no))) * KPE_PER_ROOT_DENSITY;
+  p.w_wce = p.fo / (p.Bo * FCE_PER_GAUSS);
   p.kwh = std::sqrt(static_cast<long double>(static_cast<double>(p.w_wce))) * p.kpe;
-  p.Mratio = p.ionA * 1836;
+  p.Mratio = p.ionA * MASS_RATIO_PER_A;
 }
 
 void ComputeCollisionRatesStage() {
