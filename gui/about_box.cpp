@@ -67,6 +67,7 @@ QPixmap AboutPicture() {
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+  setObjectName("AboutBox");
   setWindowTitle("About this program");
   setFixedSize(495, 384);
   setModal(true);
