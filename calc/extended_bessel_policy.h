@@ -27,6 +27,8 @@ struct ExtendedBesselPolicy {
   static long double Abs(const Complex& z) { return calc::Abs(z); }
   static Complex Pow(const Complex& z, long double p) { return calc::Pow(z, p); }
   static Complex Sqrt(const Complex& z) { return calc::Sqrt(z); }
+  //! z/d as the quotient by d + 0i, the textbook formula over d^2.
+  static Complex DivideByReal(const Complex& z, long double d) { return z / Complex(d, 0); }
   static Complex Cos(const Complex& z) { return calc::Cos(z); }
   static Complex Sin(const Complex& z) { return calc::Sin(z); }
 

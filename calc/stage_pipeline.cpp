@@ -1,7 +1,6 @@
 #include "calc/stage_pipeline.h"
 
 #include "calc/basis.h"
-#include "calc/plasma_constants.h"
 #include "calc/couplings.h"
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"
@@ -9,6 +8,7 @@
 #include "calc/faults.h"
 #include "calc/geometric.h"
 #include "calc/grids.h"
+#include "calc/plasma_constants.h"
 #include "calc/reporting.h"
 #include "calc/total_fields.h"
 #include "platform/fp_check.h"

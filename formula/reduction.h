@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "formula/kphi1_def.h"
 #include "calc/complex.h"
+#include "formula/kphi1_def.h"
 
 namespace orbek::formula {
 

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "gui/window_inputs.h"
 #include "gui/inputs_file.h"
+#include "gui/window_inputs.h"
 #include "platform/dialogs.h"
 #include "platform/exception_boundary.h"
 #include "platform/focus_tracker.h"

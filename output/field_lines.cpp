@@ -2,8 +2,8 @@
 
 #include "calc/constants.h"
 #include "calc/engine_state.h"
-#include "calc/reporting.h"
 #include "calc/numerics/run_sizes.h"
+#include "calc/reporting.h"
 #include "output/field_sums.h"
 #include "output/output_state.h"
 

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "calc/stage_array.h"
 #include "calc/complex.h"
+#include "calc/stage_array.h"
 
 namespace orbek::output {
 

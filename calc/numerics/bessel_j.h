@@ -28,6 +28,7 @@ concept BesselPolicy = requires(const typename P::Complex& z, typename P::Real p
   { P::Abs(z) } -> std::same_as<typename P::Real>;                  // |z|, which chooses the method
   { P::Pow(z, p) } -> std::same_as<typename P::Complex>;             // z^p, principal branch
   { P::Sqrt(z) } -> std::same_as<typename P::Complex>;               // principal square root
+  { P::DivideByReal(z, p) } -> std::same_as<typename P::Complex>;  // z/p, p real
   { P::Cos(z) } -> std::same_as<typename P::Complex>;
   { P::Sin(z) } -> std::same_as<typename P::Complex>;
   { P::NegativeOrderPhase(n) } -> std::same_as<typename P::Complex>;  // (-1)^((|n| - n)/2)
@@ -73,19 +74,20 @@ typename P::Complex EvenPower(const typename P::Complex& two_z, int k) {
   return k == 0 ? Complex(1, 0) : P::Pow(two_z, 2 * k);
 }
 
-//! sum_(i=0..30) (-1)^i (z/2)^(n+2i) / (i! Gamma(n+i+1)) for n >= 0, with z/2 the quotient by 2 + 0i.
+//! sum_(i=0..30) (-1)^i (z/2)^(n+2i) / (i! Gamma(n+i+1)) for n >= 0, both quotients by a real in
+//! the policy's form.
 template <BesselPolicy P>
 typename P::Complex BesselJSeries(int n, const typename P::Complex& z) {
   using Complex = typename P::Complex;
   using Real = typename P::Real;
-  const Complex w = z / Complex(2, 0);
+  const Complex w = P::DivideByReal(z, 2);
   Complex sum;
   for (int i = 0; i < BESSEL_SERIES_TERMS; ++i) {
     Complex t = P::Pow(w, n + 2 * i);
     // (n + i)! as Gamma(n + i + 1) from the double Lanczos form, held as a double.
     const Real D = factorial<Real>(i) * static_cast<double>(gamma_fn<Real>(n + i + 1.0));
     if (i % 2 == 1) t = -t;
-    sum += t / Complex(D, 0);
+    sum += P::DivideByReal(t, D);
   }
   return sum;
 }

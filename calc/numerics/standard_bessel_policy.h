@@ -2,7 +2,8 @@
 // The calculation library's policy of the complex Bessel functions (calc/numerics/bessel_j.h):
 // double precision; log, exp, pow, sqrt, sin and cos of a complex number are the principal values
 // of std::complex<double> (glibc, signed zeros honoured on the branch cuts); products, quotients and
-// the modulus are the textbook forms of BasicComplex; pi enters as the library's literals.
+// the modulus are the textbook forms of BasicComplex, a quotient by a real divides each part; pi
+// enters as the library's literals.
 
 #include <complex>
 #include <cstdlib>
@@ -31,6 +32,10 @@ struct StandardBesselPolicy {
   //! z^p = exp(p log z), the product p log z scaling both parts of the logarithm.
   static Complex Pow(const Complex& z, double p) { return FromStd(std::exp(p * std::log(ToStd(z)))); }
   static Complex Sqrt(const Complex& z) { return FromStd(std::sqrt(ToStd(z))); }
+  //! z/d dividing each part, as std::complex divides by a real: it keeps the sign of a zero part,
+  //! which picks the side of the logarithm's cut, and its d^2 cannot overflow (the series divides by
+  //! i! Gamma(n + i + 1), beyond 1e154 from order 50 on).
+  static Complex DivideByReal(const Complex& z, double d) { return DivideParts(z, d); }
   static Complex Cos(const Complex& z) { return FromStd(std::cos(ToStd(z))); }
   static Complex Sin(const Complex& z) { return FromStd(std::sin(ToStd(z))); }
 

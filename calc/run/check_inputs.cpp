@@ -10,10 +10,10 @@
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/numerics/ion_table.h"
+#include "calc/numerics/run_sizes.h"
 #include "calc/numerics/scan_stepping.h"
 #include "calc/outflags.h"
 #include "calc/reporting.h"
-#include "calc/numerics/run_sizes.h"
 #include "platform/fp_check.h"
 
 namespace orbek::calc {

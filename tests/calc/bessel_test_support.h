@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/complex_functions.h"
 #include "calc/complex.h"
+#include "calc/complex_functions.h"
 
 namespace orbek::test {
 

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "calc/plasma_constants.h"
 #include "calc/engine_state.h"
 #include "calc/numerics/neutral_rate_table.h"
+#include "calc/plasma_constants.h"
 #include "platform/fp_check.h"
 
 namespace orbek::calc {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/run/check_inputs.h"
 #include "calc/engine_state.h"
+#include "calc/run/check_inputs.h"
 #include "calc/run/run_control.h"
 #include "calc/stage_pipeline.h"
 #include "tests/support/uniform_run_args.h"

@@ -11,12 +11,12 @@
 
 #include "calc/basis.h"
 #include "calc/collision_rates.h"
-#include "calc/plasma_constants.h"
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"
 #include "calc/geometric.h"
 #include "calc/grids.h"
 #include "calc/numerics/run_sizes.h"
+#include "calc/plasma_constants.h"
 #include "platform/fp_check.h"
 #include "tests/support/recording_callbacks.h"
 

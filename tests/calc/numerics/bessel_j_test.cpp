@@ -82,6 +82,21 @@ TEST(StandardBesselJ, MatchesMpmathOnBothSidesOfTheSwitch) {
   }
 }
 
+// High orders, which the library reaches with large |m|: every term of the series divides by a real
+// i! Gamma(n + i + 1) beyond 1e154, which the library's policy divides into each part, so that no
+// square of it overflows. What remains is the error of the double Lanczos Gamma, below its bound.
+TEST(StandardBesselJ, HighOrdersCarryOnlyTheGammaError) {
+  constexpr double kLanczosBound = 2e-10;  // the six-term series' bound; measured 1.3e-10 at n = 150
+  const test::ReferenceTable table("high_order_bessel.csv");
+  for (const test::ReferenceRow& row : table.rows()) {
+    const int n = row.Int("n");
+    const Complex z(static_cast<double>(row.Argument("zr")), static_cast<double>(row.Argument("zi")));
+    const long double Jr = row.Value("Jr"), Ji = row.Value("Ji");
+    SCOPED_TRACE(testing::Message() << "n = " << n << ", z = " << z.re << " + " << z.im << "i");
+    EXPECT_LE(Distance(J(n, z), Jr, Ji), kLanczosBound * static_cast<double>(std::hypot(Jr, Ji)));
+  }
+}
+
 // The values the library's description gives, to the digits it gives them; J_1(12) is the
 // expansion's value, which differs from the exact -0.22344710449062757 in the twelfth digit.
 TEST(StandardBesselJ, ReproducesThePinnedValues) {
