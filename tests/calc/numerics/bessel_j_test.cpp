@@ -1,7 +1,7 @@
 // The calculation library's J_n(z) and J'_n(z), the shared algorithm with StandardBesselPolicy
 // (double, the principal values of std::complex<double>), against mpmath (fixture written by
 // scripts/bessel_reference.py: orders -3..3 and 6, |z| from 1e-3 to 100, arg z in [-pi/2, pi/2]),
-// the values the library's description pins, and the identities of the negative orders.
+// pinned values of the library's J, and the identities of the negative orders.
 
 #include "calc/numerics/bessel_j.h"
 
@@ -97,7 +97,7 @@ TEST(StandardBesselJ, HighOrdersCarryOnlyTheGammaError) {
   }
 }
 
-// The values the library's description gives, to the digits it gives them; J_1(12) is the
+// Pinned values of the library's J, each to the digits given; J_1(12) is the
 // expansion's value, which differs from the exact -0.22344710449062757 in the twelfth digit.
 TEST(StandardBesselJ, ReproducesThePinnedValues) {
   struct Pin {
