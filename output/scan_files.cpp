@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/outflags.h"
@@ -141,7 +142,7 @@ void WriteRPzTitle(ResultStream&, ColumnTable& RPzTable) {
   if (!GateOpen()) return;
   calc::EngineParams& p = engine.p;
   RPzTable[0] = {TitleHead(), p.Tea};
-  p.dz = 0.01;
+  p.dz = calc::Z_STEP;
   for (int i = 0; i <= p.nz; ++i) RPzTable[0].push_back(static_cast<long double>(i) * p.dz + p.z0);
 }
 

@@ -13,20 +13,27 @@
 #include <QTextStream>
 #include <QWindow>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
-#include "gui/about_box.h"
-#include "gui/about_box_comments.h"
-#include "gui/form_headquarter.h"
-#include "platform/focus_tracker.h"
 #include "tests/gui/preloaded_driver.h"
 #include "tests/support/screen_match.h"
 
 namespace {
 
-using orbek::gui::TFormHeadquarter;
+using orbek::testing::FindControl;
+using orbek::testing::FindTopLevel;
 
-void GrabAll(TFormHeadquarter& w, const QString& folder, QTextStream& report) {
+// Page switches made by code, as the program's own are: with the focus in no control, a switch moves
+// no focus, so that no page's enter or exit check runs.
+void SwitchQuietly(std::initializer_list<std::pair<QTabWidget*, int>> switches) {
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+  for (auto [pages, index] : switches)
+    if (pages) pages->setCurrentIndex(index);
+  QApplication::processEvents();
+}
+
+void GrabAll(QWidget& w, const QString& folder, QTextStream& report) {
   report << "title=" << w.windowTitle() << "\n";
   report << "application=" << QApplication::applicationName() << "\n";
   report << "visible=" << (w.isVisible() ? 1 : 0) << "\n";
@@ -37,28 +44,22 @@ void GrabAll(TFormHeadquarter& w, const QString& folder, QTextStream& report) {
   if (QScreen* screen = QGuiApplication::primaryScreen())
     report << "screen_matches_window=" << orbek::testing::ScreenMatchesWindow(w, *screen, folder) << "\n";
 
-  // Page switches made silently: a switch by code must not run the pages' enter and exit checks.
-  for (int i = 0; i < w.PageControl1->count(); ++i) {
-    w.focus().silently([&] { w.PageControl1->setCurrentIndex(i); });
-    QApplication::processEvents();
+  auto* PageControl1 = FindControl<QTabWidget>(&w, "PageControl1");
+  auto* PageControl2 = FindControl<QTabWidget>(&w, "PageControl2");
+  auto* PageControl3 = FindControl<QTabWidget>(&w, "PageControl3");
+  for (int i = 0; PageControl1 && i < PageControl1->count(); ++i) {
+    SwitchQuietly({{PageControl1, i}});
     const QString name = QString("page-%1.png").arg(i);
     report << name << "=" << (w.grab().save(folder + "/" + name) ? 1 : 0) << "\n";
   }
   // The hidden pages of the Inputs page: "Bounded" with the polynomial profile.
-  w.focus().silently([&] {
-    w.PageControl1->setCurrentIndex(0);
-    w.PageControl3->setCurrentIndex(1);
-    w.PageControl2->setCurrentIndex(2);
-  });
-  QApplication::processEvents();
-  report << "page-0-bounded.png=" << (w.grab().save(folder + "/page-0-bounded.png") ? 1 : 0) << "\n";
-  w.focus().silently([&] {
-    w.PageControl3->setCurrentIndex(0);
-    w.PageControl2->setCurrentIndex(1);
-  });
+  SwitchQuietly({{PageControl1, 0}, {PageControl3, 1}, {PageControl2, 2}});
+  const bool bounded = PageControl3 && PageControl2 && w.grab().save(folder + "/page-0-bounded.png");
+  report << "page-0-bounded.png=" << (bounded ? 1 : 0) << "\n";
+  SwitchQuietly({{PageControl3, 0}, {PageControl2, 1}});
 
-  QWidget* about = orbek::testing::FindTopLevel<orbek::gui::TAboutBox>();
-  QWidget* comments = w.commentsWindow();
+  QWidget* about = FindTopLevel("AboutBox");
+  QWidget* comments = FindTopLevel("AboutBox_comments");
   for (auto [dialog, name] : {std::pair{about, QString("about.png")}, std::pair{comments, QString("comments.png")}}) {
     if (!dialog) {
       report << name << "=0\n";
@@ -75,7 +76,7 @@ void Start() {
   const char* folder = std::getenv("ORBEK_SNAPSHOTS");
   if (!folder || !*folder) return;
   const QString target = QString::fromLocal8Bit(folder);
-  orbek::testing::WhenMainWindowShown([target](TFormHeadquarter* main) {
+  orbek::testing::WhenMainWindowShown([target](QWidget* main) {
     QDir().mkpath(target);
     QFile reportFile(target + "/report.txt");
     reportFile.open(QIODevice::WriteOnly | QIODevice::Truncate);

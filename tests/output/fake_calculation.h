@@ -11,10 +11,10 @@
 
 #include <vector>
 
-#include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/outflags.h"
+#include "calc/plasma_constants.h"
 #include "output/dispatcher.h"
 #include "tests/output/output_fixture.h"
 
