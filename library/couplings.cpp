@@ -11,9 +11,8 @@ namespace orbek::library {
 
 namespace {
 
-// |z| = sqrt(re^2 + im^2), in that order.
-double Modulus(const Complex& z) { return std::sqrt(z.re * z.re + z.im * z.im); }
-double Norm(const Complex& z) { return z.re * z.re + z.im * z.im; }
+using numerics::Modulus;
+using numerics::Norm;
 
 // The k sums give j = 0..nk-1 full weight and the last point half weight.
 template <typename T, typename TermFn>

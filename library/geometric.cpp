@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "calc/modified_bessel.h"
+#include "calc/numerics/modified_bessel.h"
 #include "library/callbacks.h"
 #include "library/library_state.h"
 
@@ -30,9 +30,6 @@ bool EveryK(int from, int to, PointFn&& point) {
   }
   return true;
 }
-
-// |z| = sqrt(re^2 + im^2), in that order.
-double Modulus(const Complex& z) { return std::sqrt(z.re * z.re + z.im * z.im); }
 
 // The k-dependent factors of the boundary combinations.
 struct KFactors {
@@ -146,7 +143,7 @@ bool Part5() {
   constexpr double kDeneFloor = 1e-18;
   return EveryK(0, lib.grids.split, [&](std::size_t j) {
     g.DENE[j] = g.GAMMA1[j] - g.GAMMA2[j];
-    if (Modulus(g.DENE[j]) < kDeneFloor) g.DENE[j] = Complex(kDeneFloor);
+    if (numerics::Modulus(g.DENE[j]) < kDeneFloor) g.DENE[j] = Complex(kDeneFloor);
     if (CancelRequested()) return false;
     g.A1[j] = g.HE2[j] / g.DENE[j];
     g.A2[j] = g.HE1[j] / g.DENE[j];
@@ -192,17 +189,9 @@ void ForEachTable(Fn&& fn) {
 
 }  // namespace
 
-double BesselI(int n, double x) {
-  if (n == 0) return calc::bessi_zero<double>(x);
-  if (n == 1) return calc::bessi_one<double>(x);
-  return calc::bessi<double>(n, x);
-}
+double BesselI(int n, double x) { return numerics::ModBesselI<double>(n, x); }
 
-double BesselK(int n, double x) {
-  if (n == 0) return calc::bessk_zero<double>(x);
-  if (n == 1) return calc::bessk_one<double>(x);
-  return calc::bessk<double>(n, x);
-}
+double BesselK(int n, double x) { return numerics::ModBesselK<double>(n, x); }
 
 double BesselIPrime(int n, double x) { return BesselI(n + 1, x) + (n / x) * BesselI(n, x); }
 

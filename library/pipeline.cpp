@@ -75,7 +75,7 @@ void ComputeStages() {
     if (lib.hooks.afterStage) lib.hooks.afterStage(s);
     if (s < last && CancelRequested()) return;
   }
-  if (!CancelRequested() && !ResultsAreFinite()) library::RecordError(calc::ERR_COMPUTE, calc::COMPUTE_ERROR);
+  if (!CancelRequested() && !ResultsAreFinite()) library::RecordError(numerics::ERR_COMPUTE, numerics::COMPUTE_ERROR);
 }
 
 }  // namespace orbek::library
