@@ -91,12 +91,15 @@ struct LibraryParams {
 
 #include "library/couplings_state.h"
 #include "library/preparation_state.h"
+#include "library/solutions_state.h"
 
 namespace orbek::library {
 
 //! Seams where a test changes a run; all empty in the program.
 struct LibraryHooks {
   void (*afterStage)(int stage) = nullptr;  //!< after each stage of ComputeStages, by position
+  void (*startValues)(double* y, int n) = nullptr;  //!< may change each start vector of the ODE solves
+  void (*afterRhs)(double r, double* ydot, int n) = nullptr;  //!< after each right-hand side of them
 };
 
 //! The whole library: parameters, bound callbacks, the user-current record and every stage's tables.
@@ -106,6 +109,7 @@ struct LibraryState {
   std::ofstream kpKmFile;  //!< "KP_KM.csv", open from the first user-formula calculation to the end
   bool kpKmOpened = false; //!< the run has opened "KP_KM.csv" (once per run)
   PreparationState grids;
+  SolutionsState solutions;
   CouplingsState couplings;
   LibraryHooks hooks;
 };

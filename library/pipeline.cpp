@@ -7,6 +7,7 @@
 #include "library/library_state.h"
 #include "library/plasma_model.h"
 #include "library/preparation.h"
+#include "library/solving.h"
 
 namespace orbek::library {
 
@@ -18,6 +19,7 @@ constexpr PipelineStage kPipeline[] = {
     {CollisionRatesStage, nullptr, nullptr},
     {DielectricStage, nullptr, nullptr},
     {PrepareDifferentialEquations, AllocatePreparation, FreePreparation},
+    {SolveDifferentialEquations, AllocateSolutions, FreeSolutions},
     {AntennaCouplingsStage, AllocateCouplings, FreeCouplings},
 };
 
