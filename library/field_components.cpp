@@ -12,9 +12,6 @@ namespace {
 
 constexpr Complex I{0, 1};
 
-// Columns of the solution rows (radius, then the reals of the vector).
-constexpr int SOLUTION1 = 1, SOLUTION2 = 10;
-
 // The complex component l of an n-component vector stored as its real parts, then its imaginary parts.
 template <int n>
 Complex Component(const double* v, int l) {
@@ -102,8 +99,8 @@ void FieldComponentsPart1() {
   SolutionsState& s = lib.solutions;
   OverExact([&](const Radius& x, std::size_t j) {
     const double* row = SolutionRow(s.V12, x.i, j);
-    AxialAndAzimuthal(row + SOLUTION1, x.i, j, s.e1phi, s.e1z, s.b1phi, s.b1z);
-    AxialAndAzimuthal(row + SOLUTION2, x.i, j, s.e2phi, s.e2z, s.b2phi, s.b2z);
+    AxialAndAzimuthal(row + V12_SOLUTION1, x.i, j, s.e1phi, s.e1z, s.b1phi, s.b1z);
+    AxialAndAzimuthal(row + V12_SOLUTION2, x.i, j, s.e2phi, s.e2z, s.b2phi, s.b2z);
   });
 }
 
@@ -134,7 +131,7 @@ void FieldComponentsPart4() {
   SolutionsState& s = lib.solutions;
   const LibraryParams& p = lib.p;
   OverAsymptotic([&](const Radius& x, std::size_t j) {
-    const double* V = SolutionRow(s.V3, x.i, j) + 1;
+    const double* V = SolutionRow(s.V3, x.i, j) + V3_SOLUTION3;
     const Complex V1 = Component<2>(V, 1);
     s.b3z[x.i][j] = Component<2>(V, 0);
     s.e3phi[x.i][j] = p.c_light * V1;

@@ -8,16 +8,20 @@
 // by all imaginary parts: Y = (E_phi/c, E_z/c, i B_phi, i B_z) of the exact equations,
 // V = (i B_z, E_phi/c) of the asymptotic ones.
 //
-// Field components [radius i][k point j], for fields going as exp(i(m phi + k z - omega t)): the b
-// tables hold magnetic components [T per unit amplitude], the e tables electric ones [V/m], with
-// b#phi, b#z and e#r i times the physical component and the others physical, so that every relation
-// between them is real. Solutions 1 and 2 fill k points 0..split, solutions 3 and 4 split + 1..nk.
+// Field components [radius i][k point j], for fields going as exp(i(m phi + k z - omega t)), each
+// solution with the amplitude its start vector gives it: the b tables hold magnetic components, the e
+// tables electric ones (E itself, c times the solutions' E/c), with b#phi, b#z and e#r i times the
+// physical component and the others physical, so that every relation between them is real. Solutions 1 and 2 fill k points 0..split, solutions 3 and 4 split + 1..nk.
 // Everything is zero when allocated: a k point that failed or was cancelled leaves zeros, never
 // values of another calculation.
 
 #include "library/tables.h"
 
 namespace orbek::library {
+
+// Columns of the solution rows.
+constexpr int V12_SOLUTION1 = 1, V12_RADIUS2 = 9, V12_SOLUTION2 = 10, V12_COLUMNS = 18;
+constexpr int V3_SOLUTION3 = 1, V3_COLUMNS = 5;
 
 struct SolutionsState {
   double kCurrent = 0;  //!< the k being integrated, read by the right-hand sides [m^-1]

@@ -1,6 +1,7 @@
 #include "library/solving.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <locale>
@@ -24,9 +25,7 @@ constexpr calc::ErrorCode SOLVER_ERROR = static_cast<calc::ErrorCode>(11);
 
 constexpr int EXACT = 8;       // reals of an exact solution vector
 constexpr int ASYMPTOTIC = 4;  // reals of an asymptotic one
-// Columns of the solution rows: radius, then the vector, per solution.
-constexpr int SOLUTION1 = 1, RADIUS2 = 1 + EXACT, SOLUTION2 = RADIUS2 + 1;
-constexpr int V12_COLUMNS = 2 * (1 + EXACT), V3_COLUMNS = 1 + ASYMPTOTIC;
+constexpr int SOLUTION1 = V12_SOLUTION1, RADIUS2 = V12_RADIUS2, SOLUTION2 = V12_SOLUTION2;
 
 using FieldTable = Table<Complex> SolutionsState::*;
 // The field tables in the order of allocation.
@@ -79,17 +78,19 @@ double* NextExactRow(double* row, double h) {
   return next;
 }
 
+// The absolute tolerances of a solve from its start vector of n reals.
 template <int n>
-struct Tolerances {
-  explicit Tolerances(const double* y0) { AbsoluteTolerances({y0, n}, lib.p.reltol, lib.p.abstol, values); }
-  double values[n];
-};
+std::array<double, n> Tolerances(const double* y0) {
+  std::array<double, n> tolerances;
+  AbsoluteTolerances({y0, n}, lib.p.reltol, lib.p.abstol, tolerances);
+  return tolerances;
+}
 
 void SolveExact(int j) {
   double* row = StartExactK("..cvode, exact, k = ", j);
   const double r0 = lib.p.dr, h = RadialStep(), reltol = lib.p.reltol;
-  OdeSolve solution1(ExactRhs, r0, {row + SOLUTION1, EXACT}, reltol, Tolerances<EXACT>(row + SOLUTION1).values);
-  OdeSolve solution2(ExactRhs, r0, {row + SOLUTION2, EXACT}, reltol, Tolerances<EXACT>(row + SOLUTION2).values);
+  OdeSolve solution1(ExactRhs, r0, {row + SOLUTION1, EXACT}, reltol, Tolerances<EXACT>(row + SOLUTION1));
+  OdeSolve solution2(ExactRhs, r0, {row + SOLUTION2, EXACT}, reltol, Tolerances<EXACT>(row + SOLUTION2));
   try {
     for (int i = 1; i <= lib.p.N; ++i) {
       row = NextExactRow(row, h);
@@ -124,11 +125,11 @@ void SolveAsymptotic(int j) {
   Step();
   double* row = FirstRow(s.V3, j);
   row[0] = lib.p.dr;
-  AsymptoticStartValues(row + 1, s.kCurrent);
-  if (lib.hooks.startValues) lib.hooks.startValues(row + 1, ASYMPTOTIC);
+  AsymptoticStartValues(row + V3_SOLUTION3, s.kCurrent);
+  if (lib.hooks.startValues) lib.hooks.startValues(row + V3_SOLUTION3, ASYMPTOTIC);
   const double h = RadialStep();
-  OdeSolve solution3(AsymptoticRhs, lib.p.dr, {row + 1, ASYMPTOTIC}, lib.p.reltol,
-                     Tolerances<ASYMPTOTIC>(row + 1).values);
+  OdeSolve solution3(AsymptoticRhs, lib.p.dr, {row + V3_SOLUTION3, ASYMPTOTIC}, lib.p.reltol,
+                     Tolerances<ASYMPTOTIC>(row + V3_SOLUTION3));
   try {
     for (int i = 1; i <= lib.p.N; ++i) {
       const double* previous = row;
@@ -136,7 +137,7 @@ void SolveAsymptotic(int j) {
       row[0] = previous[0] + h;
       solution3.AdvanceTo(row[0]);
       if (CancelRequested()) return;
-      std::ranges::copy(solution3.y(), row + 1);
+      std::ranges::copy(solution3.y(), row + V3_SOLUTION3);
       Step();
     }
   } catch (const SolverFailure& failure) {
