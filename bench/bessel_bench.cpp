@@ -4,13 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/bessel.h"
-#include "calc/engine_state.h"
 
 namespace {
 
 using orbek::Complex;
 
-void SetThreshold() { orbek::calc::engine.p.EB = 23; }
+constexpr long double EB = 23;  // the window's threshold of the scaled solutions
 
 void BM_BesselJSeries(benchmark::State& state) {
   const Complex z(4.0, 3.0);  // |z| = 5
@@ -25,16 +24,14 @@ void BM_BesselJExpansion(benchmark::State& state) {
 BENCHMARK(BM_BesselJExpansion);
 
 void BM_ScaledBesselJSeries(benchmark::State& state) {
-  SetThreshold();
   const Complex z(1.0, 9.0), w(2.0, 40.0);  // a scaled column, |z| < 11
-  for (auto _ : state) benchmark::DoNotOptimize(orbek::calc::ScaledBesselJ(1, z, w));
+  for (auto _ : state) benchmark::DoNotOptimize(orbek::calc::ScaledBesselJ(1, z, w, EB));
 }
 BENCHMARK(BM_ScaledBesselJSeries);
 
 void BM_ScaledBesselJExpansion(benchmark::State& state) {
-  SetThreshold();
   const Complex z(2.0, 40.0), w(2.0, 40.0);  // a scaled column, |z| >= 11
-  for (auto _ : state) benchmark::DoNotOptimize(orbek::calc::ScaledBesselJ(1, z, w));
+  for (auto _ : state) benchmark::DoNotOptimize(orbek::calc::ScaledBesselJ(1, z, w, EB));
 }
 BENCHMARK(BM_ScaledBesselJExpansion);
 

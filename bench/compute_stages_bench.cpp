@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/engine_state.h"
-#include "calc/run_control.h"
+#include "calc/run/run_control.h"
 #include "calc/stage_pipeline.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/uniform_run_args.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/complex_functions.h"
+#include "calc/constants.h"
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
 #include "calc/real_abs.h"
@@ -13,11 +14,9 @@ namespace orbek::calc {
 
 namespace {
 
-// The spectrum's pi is the double 3.14159265358979 held in extended precision, not the full pi;
-// 1/pi is the extended quotient by that value, 1/180 the extended quotient (degrees to half turns).
-constexpr long double PI = 3.14159265358979;
+// The spectrum's pi is PI, not the full pi, and 1/pi the extended quotient by it (calc/constants.h);
+// 1/180 is the extended quotient (degrees to half turns).
 constexpr long double HALF_TURN_DEG = 180;
-constexpr long double INV_PI = 1 / PI;
 constexpr long double INV_180 = 1 / HALF_TURN_DEG;
 
 }  // namespace

@@ -109,15 +109,16 @@ void BasisPart1() {
   BasisState& s = engine.basis;
   const DielectricState& d = engine.dielectric;
   const long double a = engine.p.a;
+  const long double EB = engine.p.EB;
   const int M = Order();
   OverGrid([&](std::size_t i, std::size_t j) {
     const long double r = engine.grids.r_v[i];
     // The third argument a T decides for the whole k column whether the profiles are scaled.
     const Complex T1 = d.T1[j], T2 = d.T2[j];
-    s.b1[i][j] = ScaledBesselJ(M, r * T1, a * T1);
-    s.b1P[i][j] = T1 * ScaledBesselJPrime(M, r * T1, a * T1);
-    s.b2[i][j] = ScaledBesselJ(M, r * T2, a * T2);
-    s.b2P[i][j] = T2 * ScaledBesselJPrime(M, r * T2, a * T2);
+    s.b1[i][j] = ScaledBesselJ(M, r * T1, a * T1, EB);
+    s.b1P[i][j] = T1 * ScaledBesselJPrime(M, r * T1, a * T1, EB);
+    s.b2[i][j] = ScaledBesselJ(M, r * T2, a * T2, EB);
+    s.b2P[i][j] = T2 * ScaledBesselJPrime(M, r * T2, a * T2, EB);
     s.b3[i][j] = BesselJ(M, r * d.T3[j]);
   });
 }

@@ -6,8 +6,8 @@
 // whole m, so the two agree). S, D, P, R, L are the dielectric elements at r = dr, with
 // F = k^2 - k0^2 S, G = k0^2 D and Q = RLTerm = (k^2 - k0^2 R)(k^2 - k0^2 L).
 
+#include "calc/complex.h"
 #include "calc/dielectric.h"
-#include "platform/complex.h"
 
 namespace orbek::calc {
 

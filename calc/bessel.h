@@ -1,18 +1,18 @@
 #pragma once
-// Bessel functions of the first kind J_n(z) of integer order and complex argument, their
-// derivatives, and an exponentially scaled form for strongly evanescent radial waves.
+// The built-in engine's Bessel functions of the first kind J_n(z) of integer order and complex
+// argument, their derivatives, and an exponentially scaled form for strongly evanescent radial
+// waves.
 //
-// Two methods share the plane: a 31-term power series for |z| < 11 and a 10-term Hankel
-// large-argument expansion for |z| >= 11 (|z| from the double square root; 11 itself takes the
-// expansion). Both are accurate for Re z >= 0, where the engine evaluates them (z = r T with the
-// radial roots T in the right half-plane); near arg z = pi the expansion is off by percent.
-// z = 0 is outside the domain: the series takes ln|z/2|, which raises the division-by-zero flag.
+// J_n and J'_n are the shared algorithm (calc/numerics/bessel_j.h) with the engine's policy
+// (calc/extended_bessel_policy.h): the 31-term series below |z| = 11, Hankel's 10-term expansion
+// from 11 on (|z| from the double square root). z = 0 is outside the domain: the series takes
+// ln|z/2|, which raises the division-by-zero flag.
 //
 // Scaling: where a wave-number column decays strongly (EB <= |Im(a T)|), the engine multiplies
 // J_n(z) by e^(i s z) with s = UpperHalfSign(z), which is e^(-|Im z|) times a phase, so that the
 // product stays of order one where J_n itself grows like e^|Im z| and would overflow.
 
-#include "platform/complex.h"
+#include "calc/complex.h"
 
 namespace orbek::calc {
 
@@ -23,17 +23,17 @@ Complex BesselJ(int n, const Complex& z);
 //! dJ_n/dz = (n/z) J_n(z) - J_(n+1)(z).
 Complex BesselJPrime(int n, const Complex& z);
 
-//! J_n(z), multiplied by e^(i s z) (s = UpperHalfSign(z)) when ScalingApplies(Im w). The engine
-//! passes w = a T, so that one wave-number column is scaled at every radius or at none.
-Complex ScaledBesselJ(int n, const Complex& z, const Complex& w);
-
-//! (n/z) ScaledBesselJ(n, z, w) - ScaledBesselJ(n + 1, z, w): in the scaled case e^(i s z) J'_n(z),
-//! not the derivative of the scaled function.
-Complex ScaledBesselJPrime(int n, const Complex& z, const Complex& w);
-
 //! The scaling test of a wave-number column, shared by every user of the scaled solutions:
-//! EB <= |Im w| with w = a T (EB of the engine's parameters).
-bool ScalingApplies(long double imW);
+//! EB <= |Im w| with w = a T and EB the threshold of the run's parameters.
+bool ScalingApplies(long double imW, long double EB);
+
+//! J_n(z), multiplied by e^(i s z) (s = UpperHalfSign(z)) when ScalingApplies(Im w, EB). The engine
+//! passes w = a T, so that one wave-number column is scaled at every radius or at none.
+Complex ScaledBesselJ(int n, const Complex& z, const Complex& w, long double EB);
+
+//! (n/z) ScaledBesselJ(n, z, w, EB) - ScaledBesselJ(n + 1, z, w, EB): in the scaled case
+//! e^(i s z) J'_n(z), not the derivative of the scaled function.
+Complex ScaledBesselJPrime(int n, const Complex& z, const Complex& w, long double EB);
 
 //! +1 when Re z > 0, or Re z = 0 and Im z >= 0; otherwise -1.
 int RightHalfSign(const Complex& z);
@@ -42,7 +42,7 @@ int RightHalfSign(const Complex& z);
 //! and for positive real z). For Im z != 0, e^(i s z) decays like e^(-|Im z|).
 int UpperHalfSign(const Complex& z);
 
-// ---- the two methods, for n >= 0 ----
+// ---- the methods, for n >= 0 ----
 
 //! sum_(i=0..30) (-1)^i (z/2)^(n+2i) / (i! Gamma(n+i+1)).
 Complex BesselJSeries(int n, const Complex& z);

@@ -6,7 +6,7 @@
 // in extended precision. The engine's digits depend on these rounding points, so the formulas below
 // are the polar textbook forms, not those of <complex>.
 
-#include "platform/complex.h"
+#include "calc/complex.h"
 
 namespace orbek::calc {
 

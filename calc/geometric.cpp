@@ -6,23 +6,14 @@
 #include "calc/bessel.h"
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
+#include "calc/numerics/modified_bessel.h"
 #include "calc/reporting.h"
-#include "calc/modified_bessel.h"
 #include "platform/exports.h"
 
 namespace orbek::calc {
 
-long double ModBesselI(int n, long double x) {
-  if (n == 0) return bessi_zero(x);
-  if (n == 1) return bessi_one(x);
-  return bessi(n, x);
-}
-
-long double ModBesselK(int n, long double x) {
-  if (n == 0) return bessk_zero(x);
-  if (n == 1) return bessk_one(x);
-  return bessk(n, x);
-}
+using numerics::ModBesselI;
+using numerics::ModBesselK;
 
 long double ModBesselIPrime(int n, long double x) { return ModBesselI(n, x) * (n / x) + ModBesselI(n + 1, x); }
 
@@ -43,7 +34,7 @@ std::size_t EdgeRow() { return static_cast<std::size_t>(engine.p.N); }
 // V times the profile carries the constant exp(i s a T) instead and V = 1 at the edge.
 Complex ScalingRatio(const Complex& T, long double r) {
   const long double a = engine.p.a;
-  if (!ScalingApplies(a * T.im)) return Complex(1, 0);
+  if (!ScalingApplies(a * T.im, engine.p.EB)) return Complex(1, 0);
   const int s = UpperHalfSign(T);
   const long double x = (a - r) * (-s * T.im);
   const long double y = (a - r) * (s * T.re);

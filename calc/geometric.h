@@ -10,14 +10,12 @@
 
 #include <cstddef>
 
-#include "platform/complex.h"
+#include "calc/complex.h"
 
 namespace orbek::calc {
 
-//! I_n(x) for n >= 0, x > 0, from the real special functions (orders 0 and 1 by their own routines).
-long double ModBesselI(int n, long double x);
-//! K_n(x) for n >= 0, x > 0.
-long double ModBesselK(int n, long double x);
+// I_n and K_n themselves are numerics::ModBesselI and numerics::ModBesselK (long double).
+
 //! I'_n(x) = I_n(x) (n/x) + I_(n+1)(x).
 long double ModBesselIPrime(int n, long double x);
 //! K'_n(x) = K_n(x) (n/x) - K_(n+1)(x).

@@ -9,7 +9,7 @@
 #include <memory>
 #include <new>
 
-#include "platform/complex.h"
+#include "calc/complex.h"
 
 namespace orbek::calc {
 

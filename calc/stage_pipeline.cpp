@@ -1,7 +1,6 @@
 #include "calc/stage_pipeline.h"
 
 #include "calc/basis.h"
-#include "calc/constants.h"
 #include "calc/couplings.h"
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"
@@ -9,9 +8,9 @@
 #include "calc/faults.h"
 #include "calc/geometric.h"
 #include "calc/grids.h"
+#include "calc/plasma_constants.h"
 #include "calc/reporting.h"
 #include "calc/total_fields.h"
-#include "output/auto_k_range.h"
 #include "platform/fp_check.h"
 
 namespace orbek::calc {
@@ -34,20 +33,6 @@ constexpr PipelineStage kPipeline[] = {
 }  // namespace
 
 std::span<const PipelineStage> PipelineStages() { return kPipeline; }
-
-void AllocateAll() {
-  // With Automatic every array is sized once for the largest k range of the run's scan.
-  output::SizeKGrid();
-  Log("allocating memory...");
-  for (const PipelineStage& stage : kPipeline)
-    if (stage.allocate) stage.allocate();
-}
-
-void DeallocateAll() {
-  Log("deallocating memory...");
-  for (const PipelineStage& stage : kPipeline)
-    if (stage.free) stage.free();
-}
 
 void ComputeStages() {
   platform::ClearFpFaults();

@@ -1,7 +1,8 @@
 #pragma once
 // The stage pipeline of one calculation, in its order. Each stage has a driver that computes it and,
 // when it owns arrays, an allocate and a free driver. ComputeStages runs the compute drivers in this
-// order; AllocateAll and DeallocateAll run the allocate and free drivers in the same order.
+// order; the run's AllocateAll and DeallocateAll (calc/run/run_control.h) run the allocate and free
+// drivers in the same order.
 
 #include <span>
 
@@ -15,11 +16,6 @@ struct PipelineStage {
 
 //! The stages of a calculation in pipeline order.
 std::span<const PipelineStage> PipelineStages();
-
-//! Logs "allocating memory..." and allocates every stage array of the run, in pipeline order.
-void AllocateAll();
-//! Logs "deallocating memory..." and frees every stage array of the run, in the same order.
-void DeallocateAll();
 
 //! One complete calculation at the current no and Bo. A fault or exception in a stage ends the
 //! calculation at that point with errflags 0x40 and errcode 10; a cancel ends it after the stage

@@ -43,7 +43,7 @@ Complex Fold(const Complex& accumulator, char op, const Complex& value) {
     case '+': return accumulator + value;
     case '-': return accumulator - value;
     case '*': return accumulator * value;
-    default: return accumulator / value;  // over |value|^2: a zero divisor gives 0/0
+    default: return accumulator / value;  // a zero divisor: NaN and the invalid flag
   }
 }
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "calc/complex.h"
 #include "formula/formula_error.h"
 #include "formula/kphi1_def.h"
-#include "platform/complex.h"
 
 namespace orbek::formula {
 

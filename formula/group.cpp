@@ -95,7 +95,7 @@ void EvaluateGroup(Kphi1_Def& context, const std::string& group) {
     const Complex R = EvaluateTerm(context, right, HasImaginaryUnit(right, 0, right.size()));
     switch (inner[at]) {
       case '*': value = L * R; break;
-      case '/': value = L / R; break;  // over |R|^2: a zero divisor gives 0/0
+      case '/': value = L / R; break;  // a zero divisor: NaN and the invalid flag
       default: value = L + R; break;
     }
   } else {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/complex.h"
+#include "calc/complex.h"
 
 namespace orbek::formula {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/complex.h"
 #include "formula/kphi1_def.h"
-#include "platform/complex.h"
 
 namespace orbek::formula {
 

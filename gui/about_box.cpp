@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <cmath>
+#include <numbers>
 
 namespace orbek::gui {
 
@@ -35,7 +36,7 @@ QPixmap AboutPicture() {
   for (int i = 0; i <= 200; ++i) {
     const double t = i / 200.0;
     const double x = 170 + 200 * t;
-    const double y = 225 - 48 * std::cos(3.14159265358979 * t);
+    const double y = 225 - 48 * std::cos(std::numbers::pi * t);
     if (i == 0) strap.moveTo(x, y); else strap.lineTo(x, y);
   }
   p.setBrush(Qt::NoBrush);
@@ -66,6 +67,7 @@ QPixmap AboutPicture() {
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+  setObjectName("AboutBox");
   setWindowTitle("About this program");
   setFixedSize(495, 384);
   setModal(true);

@@ -8,6 +8,7 @@ namespace orbek::gui {
 
 TAboutBox_comments::TAboutBox_comments(std::function<void(const std::string&)> showStatusHint, QWidget* parent)
     : QDialog(parent), focus_(new platform::FocusTracker(this)) {
+  setObjectName("AboutBox_comments");
   setWindowTitle("Comments");
   setFixedSize(298, 213);
   setModal(true);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/run_control.h"
+#include "calc/run/run_control.h"
 #include "gui/worker_thread.h"
 
 namespace orbek::gui {

@@ -1,17 +1,20 @@
 #include "gui/form_headquarter.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <filesystem>
+#include <utility>
 
-#include "gui/window_inputs.h"
 #include "gui/inputs_file.h"
+#include "gui/window_inputs.h"
 #include "platform/dialogs.h"
 #include "platform/exception_boundary.h"
 #include "platform/focus_tracker.h"
@@ -57,6 +60,7 @@ TFormHeadquarter::TFormHeadquarter(platform::Dialogs& dialogs, QWidget* parent)
   buildPlotSelectionPage();
   buildPlotsPage();
   buildHelpPage();
+  nameControls();
   PageControl1->setCurrentIndex(0);
   connectInputBehaviour();
   connectOutputBehaviour();
@@ -80,6 +84,20 @@ TFormHeadquarter::~TFormHeadquarter() {
 void TFormHeadquarter::setInfoWindows(TAboutBox* about, TAboutBox_comments* comments) {
   about_ = about;
   comments_ = comments;
+}
+
+void TFormHeadquarter::nameControls() {
+  // The system's names as object names, by which tools and the end-to-end drivers find the window
+  // and its controls: the program exports nothing of its classes (the number edits carry theirs,
+  // "Edit_" and the key, from numberEdit).
+  const std::pair<QWidget*, const char*> names[] = {
+      {this, "FormHeadquarter"},         {PageControl1, "PageControl1"},   {PageControl2, "PageControl2"},
+      {PageControl3, "PageControl3"},    {Edit_Brow, "Edit_Brow"},         {Check_Input, "Check_Input"},
+      {CheckBox_RPk, "CheckBox_RPk"},    {CheckBox_RPr, "CheckBox_RPr"},   {CheckBox_RPz, "CheckBox_RPz"},
+      {CheckBox_BEzp, "CheckBox_BEzp"},  {Check_zp1, "Check_zp1"},         {Button_calculate, "Button_calculate"},
+      {BN_Cancel, "BN_Cancel"},          {MemoRunning, "MemoRunning"},     {MemoDebugLog, "MemoDebugLog"},
+  };
+  for (const auto& [control, name] : names) control->setObjectName(name);
 }
 
 void TFormHeadquarter::FormCreate() {

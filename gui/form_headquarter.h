@@ -221,6 +221,7 @@ class TFormHeadquarter : public QWidget {
   void buildPlotSelectionPage();
   void buildPlotsPage();
   void buildHelpPage();
+  void nameControls();
   void connectInputBehaviour();
   void connectOutputBehaviour();
   void connectLogHelpBehaviour();

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/run_sizes.h"
+#include "calc/constants.h"
+#include "calc/numerics/run_sizes.h"
 #include "gui/scan_lists.h"
-#include "output/auto_k_range.h"
 #include "platform/errors.h"
 #include "platform/fp_check.h"
 #include "platform/number_text.h"
@@ -39,8 +39,8 @@ int PlotKCount(const PlotWindow& w, long double no, long double Bo) {
     if (!(Lc > 0) || !(Bo > 0) || !(fo * no >= 0))
       throw PlotSettingsProblem("The plot settings give no k range: Lc and Bo must be positive, fo and no not negative.");
     platform::ClearFpFaults();
-    const long double km0 = 3.141592653589793 / Lc;
-    const int nk = calc::KIntervalCount(km0, km0, output::AutoKMaxOf(fo, Lc, no, Bo));
+    const long double km0 = calc::DOUBLE_PI / Lc;
+    const int nk = numerics::KIntervalCount(km0, km0, numerics::AutoKMaxOf(fo, Lc, no, Bo, calc::DOUBLE_PI));
     platform::ThrowOnFpFault();
     return nk;
   }
@@ -85,7 +85,7 @@ int AxialRowCount(const PlotWindow& w) {
     throw PlotSettingsProblem("The plot settings give no axial rows: the axial range end must not be negative.");
   // Beyond this the count leaves the int range; the file ends long before.
   if (zx > 1e7) return std::numeric_limits<int>::max() - 1;
-  return calc::AxialStepCount(-zx, zx) + 1;
+  return numerics::AxialStepCount(-zx, zx) + 1;
 }
 
 AxisLadder AxialPowerLadder(long double L) {

@@ -3,8 +3,8 @@
 // point of the chosen line, the radial and axial rows, and the axis ladders that round an axis
 // length up to a multiple of its label spacing.
 //
-// The counts follow the engines' own arithmetic (calc/run_sizes.h, output/auto_k_range.h), so that
-// a plot reads the rows the engine wrote for the same settings.
+// The counts follow the engines' own arithmetic (calc/numerics/run_sizes.h), so that a plot reads
+// the rows the engine wrote for the same settings.
 
 #include <stdexcept>
 
@@ -31,7 +31,7 @@ int ChosenScanPoint(const PlotWindow& w);
 int RadialRowCount(const PlotWindow& w);
 
 //! Axial rows of the Pz and W(rp,z) files: the engine's z grid from -zx to zx by 0.01 m,
-//! nz + 1 rows with nz = calc::AxialStepCount.
+//! nz + 1 rows with nz = numerics::AxialStepCount.
 int AxialRowCount(const PlotWindow& w);
 
 //! An axis length rounded up to a multiple of the spacing chosen for it.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/constants.h"
+#include "calc/numerics/run_sizes.h"
 #include "gui/axial_range.h"
 #include "platform/errors.h"
 #include "platform/fp_check.h"
@@ -12,8 +14,8 @@ BoundedRanges BoundedKRange(long double fo, long double no0, long double Bo0, lo
   BoundedRanges r{};
   platform::ClearFpFaults();
   const double fono = static_cast<double>(fo * no0);
-  const long double kh = 1.12e-7 * std::sqrt(fono / Bo0);
-  r.dk = 3.141592653589793 / Lc;
+  const long double kh = numerics::HELICON_K_PER_ROOT * std::sqrt(fono / Bo0);
+  r.dk = calc::DOUBLE_PI / Lc;
   r.km0 = r.dk;
   r.kmx = 2 * r.dk * std::floor(kh / r.dk);
   platform::ThrowOnFpFault();

@@ -1,21 +1,19 @@
 #include "gui/scan_lists.h"
 
-#include "calc/check_inputs.h"
 #include "platform/number_text.h"
 
 namespace orbek::gui {
 
 namespace {
 
-using output::ScanRange;
+using numerics::ScanRange;
 
 ScanRange<double> InDouble(const ScanRange<long double>& r) {
   return {static_cast<double>(r.start), static_cast<double>(r.step), static_cast<double>(r.end), r.mode};
 }
 
 bool Terminates(const ScanRange<long double>& r, bool uniform) {
-  return uniform ? output::ScanTerminates(r, calc::SCAN_POINTS_MAX)
-                 : output::ScanTerminates(InDouble(r), calc::SCAN_POINTS_MAX);
+  return uniform ? numerics::ScanTerminates(r) : numerics::ScanTerminates(InDouble(r));
 }
 
 std::vector<std::string> Items(const char* prefix, const std::vector<long double>& values) {
@@ -41,13 +39,13 @@ ScanSettings ReadScanSettings(const PlotWindow& w) {
 
 int LoopingVariable(const ScanSettings& s) {
   constexpr int kByScanType[] = {3, 1, 2};
-  const int type = s.uniform ? output::ScanTypeOf(s.no, s.Bo) : output::ScanTypeOf(InDouble(s.no), InDouble(s.Bo));
+  const int type = s.uniform ? numerics::ScanTypeOf(s.no, s.Bo) : numerics::ScanTypeOf(InDouble(s.no), InDouble(s.Bo));
   return kByScanType[type];
 }
 
 std::vector<long double> ScanValuesOf(const ScanRange<long double>& r, bool uniform) {
-  if (uniform) return output::ScanPoints(r);
-  const std::vector<double> points = output::ScanPoints(InDouble(r));
+  if (uniform) return numerics::ScanPoints(r);
+  const std::vector<double> points = numerics::ScanPoints(InDouble(r));
   return {points.begin(), points.end()};
 }
 

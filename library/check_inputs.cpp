@@ -5,23 +5,22 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "calc/check_inputs.h"
-#include "calc/ion_table.h"
-#include "calc/outflags.h"
-#include "calc/run_sizes.h"
+#include "calc/numerics/run_limits.h"
+#include "calc/numerics/ion_table.h"
+#include "calc/numerics/outflags.h"
+#include "calc/numerics/run_sizes.h"
 #include "library/callbacks.h"
 #include "library/constants.h"
 #include "library/library_state.h"
 #include "library/plasma_model.h"
 #include "library/run_control.h"
-#include "output/auto_k_range.h"
-#include "output/scan_stepping.h"
+#include "calc/numerics/scan_stepping.h"
 
 namespace orbek::library {
 
 namespace {
 
-using calc::ErrorCode;
+using numerics::ErrorCode;
 
 bool AllFinite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double x) { return std::isfinite(x); });
@@ -35,7 +34,7 @@ bool IsInteger(double x) { return std::trunc(x) == x; }
 double KIntervalBound(const LibraryParams& p) {
   if (p.Automatic == 0) return std::ceil((p.kmx - p.km0) / p.dk);
   const double noMax = (p.dno != 0 && p.nox > p.no0) ? p.nox : p.no0;
-  const double kmxMax = std::max(2 * (PI / p.Lc), 2 * static_cast<double>(calc::EstimatedHeliconK(p.fo, noMax, p.Bo0)));
+  const double kmxMax = std::max(2 * (PI / p.Lc), 2 * numerics::EstimatedHeliconK<double>(p.fo, noMax, p.Bo0));
   return std::ceil((kmxMax - p.km0) / p.dk);
 }
 
@@ -53,7 +52,7 @@ bool PositiveDensityOnGrid(const LibraryParams& p) {
 // own; the refusals after them keep every later stage away from a division by zero, an index
 // outside a table, an endless loop or an allocation without bound.
 ErrorCode FirstFailure(const LibraryParams& p) {
-  using calc::BAD_INPUT;
+  using numerics::BAD_INPUT;
   // ---- the ten checks; written so that a value that is not a number fails them ----
   if (!(p.a > 0) || !(p.b > 0) || !(p.c > 0)) return BAD_INPUT;
   if (!(p.no0 > 0) || !(p.dno >= 0) || !(p.nox >= 0)) return BAD_INPUT;
@@ -62,10 +61,10 @@ ErrorCode FirstFailure(const LibraryParams& p) {
   if (p.ant < 0 || p.ant > 6) return BAD_INPUT;
   if (!(p.LA > 0) || !(p.N > 0) || p.Nt < 0) return BAD_INPUT;
   // An ion outside the table has no mass and no neutral rates: the run stops here.
-  if (std::strlen(p.ion) < 2 || !calc::FindIon(p.ion)) return calc::INVALID_ION;
-  if (p.fileout[0] == '\0') return calc::BLANK_FILENAME;
-  if ((p.outflags & calc::BErp) && !(p.rp > 0 && p.rp <= p.a)) return calc::RP_OUT_OF_RANGE;
-  if (!(p.z0x100 <= p.zx100) || !std::isfinite(p.z0) || !std::isfinite(p.zx)) return calc::Z_RANGE;
+  if (std::strlen(p.ion) < 2 || !numerics::FindIon(p.ion)) return numerics::INVALID_ION;
+  if (p.fileout[0] == '\0') return numerics::BLANK_FILENAME;
+  if ((p.outflags & numerics::BErp) && !(p.rp > 0 && p.rp <= p.a)) return numerics::RP_OUT_OF_RANGE;
+  if (!(p.z0x100 <= p.zx100) || !std::isfinite(p.z0) || !std::isfinite(p.zx)) return numerics::Z_RANGE;
 
   // ---- every other real input is a number ----
   if (!AllFinite({p.no0, p.dno, p.nox, p.Bo0, p.dBo, p.Box, p.fo, p.m, p.col, p.N, p.a, p.b, p.c, p.dk, p.km0,
@@ -85,8 +84,8 @@ ErrorCode FirstFailure(const LibraryParams& p) {
 
   // ---- whole numbers: the edge row is r = a only for a whole N; the Bessel order trunc(m) and the
   // factors m/r agree only for a whole m ----
-  if (!IsInteger(p.N) || p.N > calc::N_MAX) return BAD_INPUT;
-  if (!IsInteger(p.m) || std::fabs(p.m) > calc::M_MAX) return BAD_INPUT;
+  if (!IsInteger(p.N) || p.N > numerics::N_MAX) return BAD_INPUT;
+  if (!IsInteger(p.m) || std::fabs(p.m) > numerics::M_MAX) return BAD_INPUT;
 
   // ---- the profiles ----
   if (p.profile != 1 && p.profile != 2 && p.profile != 4) return BAD_INPUT;
@@ -97,7 +96,7 @@ ErrorCode FirstFailure(const LibraryParams& p) {
 
   // ---- the antenna: the helix needs a turn, the m-odd types a nonzero mode (their spectra divide
   // by Nt and m); the user formula replaces both ----
-  if (p.KphiOn == 0 && ((p.ant == 6 && (p.Nt < 1 || p.Nt > calc::TURNS_MAX)) || (p.ant >= 3 && p.m == 0)))
+  if (p.KphiOn == 0 && ((p.ant == 6 && (p.Nt < 1 || p.Nt > numerics::TURNS_MAX)) || (p.ant >= 3 && p.m == 0)))
     return BAD_INPUT;
 
   // ---- the solver: non-negative tolerances that give every component an error weight ----
@@ -106,15 +105,15 @@ ErrorCode FirstFailure(const LibraryParams& p) {
   // ---- sizes: every table fits memory and every count an int ----
   const double rows = p.N + 1;
   const double nk = KIntervalBound(p);
-  if (!(nk <= calc::NK_MAX) || rows * (nk + 1) > calc::RADIAL_K_POINTS_MAX) return BAD_INPUT;
-  if (!((p.zx - p.z0) * PER_Z_STEP <= calc::Z_STEPS_MAX)) return calc::Z_RANGE;
-  if (rows * (std::floor((p.zx - p.z0) * PER_Z_STEP) + 1) > calc::RADIAL_Z_POINTS_MAX) return calc::Z_RANGE;
+  if (!(nk <= numerics::NK_MAX) || rows * (nk + 1) > numerics::RADIAL_K_POINTS_MAX) return BAD_INPUT;
+  if (!((p.zx - p.z0) * PER_Z_STEP <= numerics::Z_STEPS_MAX)) return numerics::Z_RANGE;
+  if (rows * (numerics::AxialStepCount<double>(p.z0, p.zx) + 1) > numerics::RADIAL_Z_POINTS_MAX) return numerics::Z_RANGE;
 
   // ---- scans that end ----
-  if (!output::ScanTerminates<double>({p.no0, p.dno, p.nox, p.dnoIncrem}, calc::SCAN_POINTS_MAX) ||
-      !output::ScanTerminates<double>({p.Bo0, p.dBo, p.Box, p.dBoIncrem}, calc::SCAN_POINTS_MAX))
+  if (!numerics::ScanTerminates<double>({p.no0, p.dno, p.nox, p.dnoIncrem}) ||
+      !numerics::ScanTerminates<double>({p.Bo0, p.dBo, p.Box, p.dBoIncrem}))
     return BAD_INPUT;
-  return calc::NO_ERROR;
+  return numerics::NO_ERROR;
 }
 
 }  // namespace
@@ -122,8 +121,8 @@ ErrorCode FirstFailure(const LibraryParams& p) {
 int CheckInputs() {
   Flow(".checking");
   const ErrorCode code = FirstFailure(lib.p);
-  if (code == calc::NO_ERROR) return 0;
-  library::RecordError(calc::ERR_INPUT, code);
+  if (code == numerics::NO_ERROR) return 0;
+  library::RecordError(numerics::ERR_INPUT, code);
   return 1;
 }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/ion_table.h"
-#include "calc/neutral_rate_table.h"
+#include "calc/numerics/ion_table.h"
+#include "calc/numerics/neutral_rate_table.h"
+#include "calc/numerics/profile_shape.h"
 #include "library/callbacks.h"
 #include "library/constants.h"
 #include "library/library_state.h"
@@ -15,22 +16,10 @@ namespace orbek::library {
 namespace {
 
 // The CVODE integration evaluates its right-hand side a little beyond the last output radius, and
-// summed radii can exceed a by an ulp: inside the plasma nothing changes, outside the profiles keep
-// their edge value instead of raising a negative base to a non-integer power.
+// summed radii can exceed a by an ulp: inside the plasma nothing changes, outside the density keeps
+// its edge value instead of raising a negative base to a non-integer power (the pressure and
+// temperature shapes hold r/a in [0, 1] alike).
 double Clamped(double r) { return std::clamp(r, 0.0, lib.p.a); }
-
-// edge + (axis - edge)(1 - (r/a)^s)^t
-double Profile(double r, double edge, double axis, double s, double t) {
-  return edge + (axis - edge) * std::pow(1 - std::pow(Clamped(r) / lib.p.a, s), t);
-}
-
-// The row of the neutral rate table, held within it: a temperature beyond the table takes its
-// nearest row, and a row that is not a number the first.
-int NeutralRateIndex(double row) {
-  if (!(row >= 0)) return 0;
-  if (row >= calc::NEUTRAL_RATE_ROWS - 1) return calc::NEUTRAL_RATE_ROWS - 1;
-  return static_cast<int>(row);
-}
 
 }  // namespace
 
@@ -55,11 +44,11 @@ void ConstantsStage() {
 void ReadIon() {
   Log(".ion");
   LibraryParams& p = lib.p;
-  if (const calc::IonEntry* entry = calc::FindIon(p.ion)) {
+  if (const numerics::IonEntry* entry = numerics::FindIon(p.ion)) {
     p.ionA = entry->ionA;
     p.ionCol = entry->ionCol;
   } else {
-    library::RecordError(calc::ERR_INPUT, calc::INVALID_ION);
+    library::RecordError(numerics::ERR_INPUT, numerics::INVALID_ION);
   }
 }
 
@@ -94,19 +83,19 @@ double DensityProfile(double r) {
 
 double PressureProfile(double r) {
   const LibraryParams& p = lib.p;
-  return Profile(r, p.Pga, p.Pgc, p.sP, p.tP);
+  return numerics::ProfileShape<double>(r, p.a, p.Pga, p.Pgc, p.sP, p.tP);
 }
 
 double TemperatureProfile(double r) {
   const LibraryParams& p = lib.p;
-  return Profile(r, p.Tea, p.Tec, p.sT, p.tT);
+  return numerics::ProfileShape<double>(r, p.a, p.Tea, p.Tec, p.sT, p.tT);
 }
 
 double NeutralRateRow(double r) { return std::floor(10 * TemperatureProfile(r)); }
 
 double ElectronNeutralRate(double r) {
   const LibraryParams& p = lib.p;
-  const double G = calc::NeutralRateTable[NeutralRateIndex(NeutralRateRow(r))][static_cast<int>(p.ionCol)];
+  const double G = numerics::NeutralRateTable[numerics::NeutralRateIndex(NeutralRateRow(r))][static_cast<int>(p.ionCol)];
   return PressureProfile(r) * G * std::sqrt(TemperatureProfile(r)) * NEUTRAL_RATE_FACTOR / (p.fo * TWO_PI);
 }
 

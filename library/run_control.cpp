@@ -5,7 +5,7 @@
 #include <exception>
 #include <new>
 
-#include "calc/run_sizes.h"
+#include "calc/numerics/run_sizes.h"
 #include "library/callbacks.h"
 #include "library/check_inputs.h"
 #include "library/constants.h"
@@ -106,8 +106,8 @@ void StoreInputs(const ClhdeArguments& a) {
 // would convert to an undefined int).
 void DeriveRunSizes() {
   LibraryParams& p = lib.p;
-  p.nk = calc::KIntervalCount(p.km0, p.dk, p.kmx);
-  p.nz = calc::AxialStepCount(p.z0, p.zx);
+  p.nk = numerics::KIntervalCount<double>(p.km0, p.dk, p.kmx);
+  p.nz = numerics::AxialStepCount<double>(p.z0, p.zx);
 }
 
 // Allocation, outputs and release. Nothing escapes the export: an exhausted allocation outside the
@@ -119,7 +119,7 @@ void CalculateRun() {
   } catch (const std::bad_alloc&) {
     OutOfMemoryExit();
   } catch (...) {
-    library::RecordError(calc::ERR_COMPUTE, calc::COMPUTE_ERROR);
+    library::RecordError(numerics::ERR_COMPUTE, numerics::COMPUTE_ERROR);
   }
   DeallocateAll();
 }
@@ -132,12 +132,12 @@ void OutOfMemoryExit() {
   Flow("Not enough memory to allocate storage!");
   std::fputs("Not enough memory to allocate storage!\n", stderr);
   std::fflush(stderr);
-  library::RecordError(calc::ERR_MEMORY, calc::OUT_OF_MEMORY);
+  library::RecordError(numerics::ERR_MEMORY, numerics::OUT_OF_MEMORY);
   DeallocateAll();
   std::_Exit(1);
 }
 
-void RecordError(unsigned flag, calc::ErrorCode code) {
+void RecordError(unsigned flag, numerics::ErrorCode code) {
   lib.p.errflags |= flag;
   lib.p.errcode = code;
 }
@@ -149,7 +149,7 @@ void StartBanner() {
   Flow("DE");
   Flow("--");
   lib.p.errflags = 0;
-  lib.p.errcode = calc::NO_ERROR;
+  lib.p.errcode = numerics::NO_ERROR;
   lib.cb.countmin();
   Step();
 }
@@ -167,7 +167,7 @@ void EndBanner() {
   if (p.errflags != 0) {
     Flow("------");
     Flow("ERROR!");
-    Flow(calc::ErrorMessage(p.errcode));
+    Flow(numerics::ErrorMessage(p.errcode));
     Flow("------");
   } else {
     Flow("---------");
@@ -183,7 +183,7 @@ unsigned RunLibrary(const ClhdeArguments& args) {
     // No channel is left to report through, and a missing export must not be called: the run does
     // nothing and says so in its result (the window gives the buttons back when the worker ends).
     ReleaseProgram();
-    return calc::ERR_INPUT;
+    return numerics::ERR_INPUT;
   }
   StartBanner();
   StoreRunOptions(args);

@@ -7,7 +7,7 @@
 #include <locale>
 #include <string>
 
-#include "calc/errors.h"
+#include "calc/numerics/errors.h"
 #include "library/callbacks.h"
 #include "library/field_components.h"
 #include "library/library_state.h"
@@ -19,9 +19,6 @@
 namespace orbek::library {
 
 namespace {
-
-// errcode of a solver failure: "Error encountered while solving the wave equations".
-constexpr calc::ErrorCode SOLVER_ERROR = static_cast<calc::ErrorCode>(11);
 
 constexpr int EXACT = 8;       // reals of an exact solution vector
 constexpr int ASYMPTOTIC = 4;  // reals of an asymptotic one
@@ -50,7 +47,7 @@ double RadialStep() { return (lib.p.a - lib.p.dr) / lib.p.N; }
 void ReportSolverFailure(const SolverFailure& failure) {
   const std::string line = "..solver failed: " + failure.call + " " + failure.flag + ", r = ";
   Flow(line.c_str(), failure.r);
-  library::RecordError(calc::ERR_SOLVER, SOLVER_ERROR);
+  library::RecordError(numerics::ERR_SOLVER, numerics::SOLVER_ERROR);
 }
 
 // The log line and progress step of an exact k point, and its row 0: both radii r0, the start

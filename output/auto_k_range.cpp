@@ -1,13 +1,14 @@
 #include "output/auto_k_range.h"
 
+#include "calc/constants.h"
 #include "calc/engine_state.h"
-#include "calc/run_sizes.h"
+#include "calc/numerics/run_sizes.h"
 #include "output/scan.h"
 
 namespace orbek::output {
 
 long double AutoKMax(long double no, long double Bo) {
-  return AutoKMaxOf(calc::engine.p.fo, calc::engine.p.Lc, no, Bo);
+  return numerics::AutoKMaxOf(calc::engine.p.fo, calc::engine.p.Lc, no, Bo, calc::DOUBLE_PI);
 }
 
 long double ScanMaxKMax() {
@@ -24,7 +25,7 @@ void SizeKGrid() {
   calc::EngineParams& p = calc::engine.p;
   if (!p.Automatic) return;
   const long double kmxMax = ScanMaxKMax();
-  p.nk = p.nkAlloc = calc::KIntervalCount(p.km0, p.dk, kmxMax);
+  p.nk = p.nkAlloc = numerics::KIntervalCount(p.km0, p.dk, kmxMax);
   p.kmxAlloc = kmxMax;
 }
 
@@ -32,7 +33,7 @@ void AutoKRange() {
   calc::EngineParams& p = calc::engine.p;
   if (!p.Automatic) return;
   p.kmx = AutoKMax(p.no, p.Bo);
-  p.nk = calc::KIntervalCount(p.km0, p.dk, p.kmx);
+  p.nk = numerics::KIntervalCount(p.km0, p.dk, p.kmx);
 }
 
 }  // namespace orbek::output

@@ -1,8 +1,9 @@
 #include "output/field_lines.h"
 
+#include "calc/constants.h"
 #include "calc/engine_state.h"
+#include "calc/numerics/run_sizes.h"
 #include "calc/reporting.h"
-#include "calc/run_sizes.h"
 #include "output/field_sums.h"
 #include "output/output_state.h"
 
@@ -79,10 +80,9 @@ void FillAxialGrid() {
 void SetUpBEJrpzLine() {
   calc::Log(".seting up BErpz file computation");
   calc::EngineParams& p = calc::engine.p;
-  p.nz = calc::AxialStepCount(p.z0, p.zx);
-  p.rpRow = calc::RadialRowOf(p.rp, p.a, p.N);
-  // The double nearest to 0.01, held exactly: 0.01000000000000000020816681711721685...
-  p.dz = 0.01;
+  p.nz = numerics::AxialStepCount(p.z0, p.zx);
+  p.rpRow = numerics::RadialRowOf(p.rp, p.a, p.N);
+  p.dz = calc::Z_STEP;
   FillAxialGrid();
 }
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "calc/engine_state.h"
+#include "calc/numerics/number_format.h"
 #include "calc/reporting.h"
 #include "output/field_lines.h"
 #include "output/field_sums.h"
 #include "output/output_state.h"
 #include "output/outside_faults.h"
-#include "output/phase_deg.h"
 #include "output/result_stream.h"
 
 namespace orbek::output {
@@ -151,7 +151,7 @@ void WriteFullRows(ResultStream& s, Field f, bool alongR) {
       s.Value(w.re);
       s.Value(w.im);
       s.Value(Magnitude(X));
-      s.Value(PhaseDeg(w.re, w.im));
+      s.Value(numerics::PhaseDeg(w.re, w.im));
     }
     s.EndRow();
   }

@@ -1,5 +1,6 @@
 #include "output/field_sums.h"
 
+#include "calc/constants.h"
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
 
@@ -12,8 +13,7 @@ using calc::StageArray;
 // dk mu0/(2 pi) with the engine's pi: the quotient 1/(2 pi) taken in extended precision.
 long double SumFactor() {
   const calc::EngineParams& p = calc::engine.p;
-  const long double C = 1 / (2 * static_cast<long double>(3.14159265358979));
-  return (p.dk * C) * p.mu0;
+  return (p.dk * calc::INV_TWO_PI) * p.mu0;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 
 #include <vector>
 
+#include "calc/complex.h"
 #include "calc/stage_array.h"
-#include "platform/complex.h"
 
 namespace orbek::output {
 

@@ -1,16 +1,10 @@
 #include "output/result_stream.h"
 
-#include <cmath>
 #include <cstdio>
 
-namespace orbek::output {
+#include "calc/numerics/number_format.h"
 
-std::string FormatNumber(long double x) {
-  if (std::isnan(x)) return "nan";
-  char digits[64];
-  std::snprintf(digits, sizeof digits, "%.20Lg", x);
-  return digits;
-}
+namespace orbek::output {
 
 bool ResultStream::Open(const char* path) {
   file_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
@@ -22,13 +16,13 @@ void ResultStream::Write(const std::string& text) {
   if (file_.is_open()) file_.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-void ResultStream::Value(long double x) { Write(FormatNumber(x) + ","); }
+void ResultStream::Value(long double x) { Write(numerics::FormatNumber(x) + ","); }
 
 void ResultStream::Text(const char* literal) { Write(std::string(literal) + ","); }
 
 void ResultStream::Padded(long double x) {
   char field[64];
-  std::snprintf(field, sizeof field, "%30s ", FormatNumber(x).c_str());
+  std::snprintf(field, sizeof field, "%30s ", numerics::FormatNumber(x).c_str());
   Write(field);
 }
 

@@ -8,10 +8,6 @@
 
 namespace orbek::output {
 
-//! The text of a number in the result files' format; every not-a-number is "nan", whatever its
-//! sign bit (the C library prints "-nan" for a negative one).
-std::string FormatNumber(long double x);
-
 class ResultStream {
  public:
   //! Creates or empties the file (access mode 0666 before the umask); false when it does not open.

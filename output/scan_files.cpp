@@ -2,9 +2,10 @@
 
 #include <cstddef>
 
+#include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "calc/outflags.h"
+#include "calc/numerics/outflags.h"
 #include "calc/reporting.h"
 #include "output/scan.h"
 
@@ -74,8 +75,8 @@ void OpenPzFile(ResultStream& s) {
 
 void WriteRPkRPrTitle(ResultStream& pr, ColumnTable& RPrTable) {
   calc::Log(".writing title to RPk/RPr file");
-  if (engine.p.outflags & calc::RPk) WriteRPkTitle();
-  if (engine.p.outflags & calc::RPr) WriteRPrTitle(pr, RPrTable);
+  if (engine.p.outflags & numerics::RPk) WriteRPkTitle();
+  if (engine.p.outflags & numerics::RPr) WriteRPrTitle(pr, RPrTable);
 }
 
 void WriteRPkTitle() {
@@ -141,7 +142,7 @@ void WriteRPzTitle(ResultStream&, ColumnTable& RPzTable) {
   if (!GateOpen()) return;
   calc::EngineParams& p = engine.p;
   RPzTable[0] = {TitleHead(), p.Tea};
-  p.dz = 0.01;
+  p.dz = calc::Z_STEP;
   for (int i = 0; i <= p.nz; ++i) RPzTable[0].push_back(static_cast<long double>(i) * p.dz + p.z0);
 }
 

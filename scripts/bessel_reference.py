@@ -1,14 +1,17 @@
 #!/usr/bin/python3
-"""Reference values of the engine's Bessel and special functions, computed with mpmath.
+"""Reference values of the Bessel and special functions of both engines, computed with mpmath.
 
-Run with Debian's interpreter (python3-mpmath): /usr/bin/python3 scripts/bessel_reference.py
-It rewrites the fixtures under tests/calc/data/. Every argument is written as the shortest decimal
-of a double, so that the tests read back exactly the argument mpmath used; the values carry 25
-significant digits, well beyond the long double the engine computes in.
+Run with Debian's interpreter (python3-mpmath): /usr/bin/python3 scripts/bessel_reference.py [name...]
+It rewrites the named fixtures under tests/calc/data/ (every one when none is named), which the tests of the built-in engine's long
+double functions (tests/calc/) and of the shared numerics in both instances, the calculation
+library's double among them (tests/calc/numerics/), read. Every argument is written as the shortest
+decimal of a double, so that the tests read back exactly the argument mpmath used; the values carry
+25 significant digits, well beyond the long double the engine computes in.
 """
 
 import math
 import os
+import sys
 
 import mpmath
 
@@ -79,14 +82,32 @@ def factorial_rows():
     return [[str(n), str(math.factorial(n))] for n in range(0, 41)]
 
 
-def main():
-    write("complex_bessel.csv",
-          ["n", "zr", "zi", "Jr", "Ji", "dJr", "dJi", "sJr", "sJi", "sdJr", "sdJi"], complex_bessel_rows())
-    header, rows = modified_bessel_rows()
-    write("modified_bessel.csv", header, rows)
-    write("gamma.csv", ["x", "lngamma", "gamma"], gamma_rows())
-    write("factorial.csv", ["n", "factorial"], factorial_rows())
+def high_order_rows():
+    """J_n(z) at the high orders the calculation library's double series still reaches."""
+    rows = []
+    for n in [50, 100, 140, 150, -100]:
+        for zr, zi in [(5.0, 0.5), (10.5, 0.0), (2.0, -1.0)]:
+            j = mpmath.besselj(n, mpmath.mpc(zr, zi))
+            rows.append([str(n), repr(zr), repr(zi), num(j.real), num(j.imag)])
+    return rows
+
+
+FIXTURES = {
+    "complex_bessel.csv": lambda: (["n", "zr", "zi", "Jr", "Ji", "dJr", "dJi", "sJr", "sJi", "sdJr", "sdJi"],
+                                   complex_bessel_rows()),
+    "modified_bessel.csv": modified_bessel_rows,
+    "gamma.csv": lambda: (["x", "lngamma", "gamma"], gamma_rows()),
+    "factorial.csv": lambda: (["n", "factorial"], factorial_rows()),
+    "high_order_bessel.csv": lambda: (["n", "zr", "zi", "Jr", "Ji"], high_order_rows()),
+}
+
+
+def main(names):
+    """Writes the named fixtures, every one when none is named."""
+    for name in names or FIXTURES:
+        header, rows = FIXTURES[name]()
+        write(name, header, rows)
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1:])

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "calc/antenna.h"
-#include "calc/check_inputs.h"
-#include "calc/run_control.h"
 #include "calc/engine_state.h"
+#include "calc/run/check_inputs.h"
+#include "calc/run/run_control.h"
 #include "platform/fp_check.h"
 #include "tests/calc/wave_run.h"
 #include "tests/support/recording_callbacks.h"

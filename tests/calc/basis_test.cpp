@@ -84,7 +84,7 @@ TEST_F(BasisProfiles, SatisfyFaradayAxialByFiniteDifferences) {
     long double error = 0;
     int columns = 0;
     for (int j = 0; j < KPoints(); ++j) {
-      if (calc::ScalingApplies(p.a * sol.T[j].im) || Magnitude(sol.T[j]) * p.a > 12) continue;
+      if (calc::ScalingApplies(p.a * sol.T[j].im, p.EB) || Magnitude(sol.T[j]) * p.a > 12) continue;
       ++columns;
       long double scale = 0, column = 0;
       for (int i = 1; i + 1 < Rows(); ++i) {

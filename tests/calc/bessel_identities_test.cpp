@@ -145,16 +145,16 @@ TEST(HankelSymbol, MatchesTheProductOverOddSquares) {
 
 // The scaling is decided by |Im w| against EB for the whole call, whatever z is.
 TEST(ScaledBesselJ, ThresholdIsEBOnTheColumnArgument) {
-  const test::ScopedEB eb(23);
-  const Complex justBelow(1, std::nextafter(23.0L, 0.0L));
+  constexpr long double EB = 23;
+  const Complex justBelow(1, std::nextafter(EB, 0.0L));
   const Complex z(5, 0.1);  // nearly real: J itself is of order one here
   const Complex plain = BesselJ(2, z);
-  EXPECT_EQ(ScaledBesselJ(2, z, justBelow), plain);
-  EXPECT_EQ(ScaledBesselJ(2, z, Conj(justBelow)), plain);
+  EXPECT_EQ(ScaledBesselJ(2, z, justBelow, EB), plain);
+  EXPECT_EQ(ScaledBesselJ(2, z, Conj(justBelow), EB), plain);
   const Complex decayingPhase = Exp(Complex(0, UpperHalfSign(z)) * z);
   for (const Complex& w : {Complex(1, 23), Complex(1, -23), Complex(0, 1e4)}) {
     SCOPED_TRACE(double(w.im));
-    EXPECT_LE(Abs(ScaledBesselJ(2, z, w) - decayingPhase * plain), 1e-15 * Abs(plain));
+    EXPECT_LE(Abs(ScaledBesselJ(2, z, w, EB) - decayingPhase * plain), 1e-15 * Abs(plain));
   }
 }
 

@@ -58,13 +58,13 @@ TEST(BesselJReference, MatchesMpmathOnBothSidesOfTheSwitch) {
 }
 
 TEST(BesselJReference, UnscaledColumnGivesPlainJ) {
-  const test::ScopedEB eb(23);
+  constexpr long double EB = 23;
   const Complex w(0.5, 22.5);  // |Im w| below EB: the column is not scaled
   for (const ReferenceRow& row : Table().rows()) {
     const BesselPoint p = ReadPoint(row);
     SCOPED_TRACE(Describe(p));
-    EXPECT_EQ(ScaledBesselJ(p.n, p.z, w), BesselJ(p.n, p.z));
-    EXPECT_EQ(ScaledBesselJPrime(p.n, p.z, w), BesselJPrime(p.n, p.z));
+    EXPECT_EQ(ScaledBesselJ(p.n, p.z, w, EB), BesselJ(p.n, p.z));
+    EXPECT_EQ(ScaledBesselJPrime(p.n, p.z, w, EB), BesselJPrime(p.n, p.z));
   }
 }
 
@@ -73,7 +73,7 @@ TEST(BesselJReference, UnscaledColumnGivesPlainJ) {
 // the two asymptotic sums (below 4 for these orders at |z| >= 11). Where that dropped part is not
 // small (|Im z| below 5), the scaled expansion is not a value of e^(isz) J and is not compared.
 TEST(BesselJReference, ScaledColumnMatchesDecayingPhaseTimesJ) {
-  const test::ScopedEB eb(23);
+  constexpr long double EB = 23;
   const Complex w(0, -40);
   constexpr long double kDroppedHalfRatio = 4;
   int compared = 0;
@@ -85,8 +85,8 @@ TEST(BesselJReference, ScaledColumnMatchesDecayingPhaseTimesJ) {
     const long double dropped =
         expansion ? kDroppedHalfRatio * std::exp(-2 * std::fabs(static_cast<double>(p.z.im))) : 0;
     const long double tolerance = BranchTolerance(p.z) + dropped;
-    EXPECT_LE(RelativeError(ScaledBesselJ(p.n, p.z, w), p.scaledJ, ScaledBesselScale(p.z, p.scaledJ)), tolerance);
-    EXPECT_LE(RelativeError(ScaledBesselJPrime(p.n, p.z, w), p.scaledDJ, ScaledBesselScale(p.z, p.scaledDJ)),
+    EXPECT_LE(RelativeError(ScaledBesselJ(p.n, p.z, w, EB), p.scaledJ, ScaledBesselScale(p.z, p.scaledJ)), tolerance);
+    EXPECT_LE(RelativeError(ScaledBesselJPrime(p.n, p.z, w, EB), p.scaledDJ, ScaledBesselScale(p.z, p.scaledDJ)),
               tolerance);
     ++compared;
   }

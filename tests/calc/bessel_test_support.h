@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/complex.h"
 #include "calc/complex_functions.h"
-#include "calc/engine_state.h"
-#include "platform/complex.h"
 
 namespace orbek::test {
 
@@ -48,17 +47,5 @@ inline long double ScaledBesselScale(const Complex& z, const Complex& value) {
 inline long double RelativeError(const Complex& got, const Complex& want, long double scale) {
   return calc::Abs(got - want) / scale;
 }
-
-// Sets the engine's scaling threshold for one test and restores it afterwards.
-class ScopedEB {
- public:
-  explicit ScopedEB(long double eb) : saved_(calc::engine.p.EB) { calc::engine.p.EB = eb; }
-  ~ScopedEB() { calc::engine.p.EB = saved_; }
-  ScopedEB(const ScopedEB&) = delete;
-  ScopedEB& operator=(const ScopedEB&) = delete;
-
- private:
-  long double saved_;
-};
 
 }  // namespace orbek::test

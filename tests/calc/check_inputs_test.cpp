@@ -1,7 +1,7 @@
 // The input checks: one row per check and per refusal added for safety, with the boundaries that
 // pass, and rows with two violations that show the order of the tests.
 
-#include "calc/check_inputs.h"
+#include "calc/run/check_inputs.h"
 
 #include <gtest/gtest.h>
 

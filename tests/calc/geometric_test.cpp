@@ -11,6 +11,8 @@
 
 #include "calc/bessel.h"
 #include "calc/faults.h"
+#include "calc/numerics/modified_bessel.h"
+#include "calc/run/run_control.h"
 #include "calc/stage_pipeline.h"
 #include "tests/calc/wave_stage_fixture.h"
 
@@ -116,9 +118,9 @@ TEST_F(GeometricScaling, VUndoesTheProfileScaling) {
   int scaled = 0;
   for (int j = 0; j < KPoints(); ++j) {
     const Complex T2 = engine.dielectric.T2[j];
-    const bool applies = calc::ScalingApplies(p.a * T2.im);
+    const bool applies = calc::ScalingApplies(p.a * T2.im, p.EB);
     scaled += applies;
-    ASSERT_FALSE(calc::ScalingApplies(p.a * engine.dielectric.T1[j].im));
+    ASSERT_FALSE(calc::ScalingApplies(p.a * engine.dielectric.T1[j].im, p.EB));
     for (int i = 0; i < Rows(); ++i) {
       const long double r = engine.grids.r_v[i];
       EXPECT_EQ(g.V1[i][j], Complex(1, 0));
@@ -183,12 +185,12 @@ TEST(ModBesselDerivatives, SatisfyWronskian) {
   for (int n = 0; n <= 4; ++n) {
     for (long double x : {0.05L, 0.5L, 1.0L, 2.0L, 3.0L, 3.75L, 5.0L, 10.0L, 20.0L}) {
       SCOPED_TRACE("n " + std::to_string(n) + " x " + std::to_string(static_cast<double>(x)));
-      const long double w = calc::ModBesselI(n, x) * calc::ModBesselKPrime(n, x) -
-                            calc::ModBesselIPrime(n, x) * calc::ModBesselK(n, x);
+      const long double w = numerics::ModBesselI(n, x) * calc::ModBesselKPrime(n, x) -
+                            calc::ModBesselIPrime(n, x) * numerics::ModBesselK(n, x);
       EXPECT_NEAR(w * x, -1.0L, 2e-6L);
       if (n == 0) {
-        EXPECT_EQ(calc::ModBesselIPrime(0, x), calc::ModBesselI(1, x));
-        EXPECT_EQ(calc::ModBesselKPrime(0, x), -calc::ModBesselK(1, x));
+        EXPECT_EQ(calc::ModBesselIPrime(0, x), numerics::ModBesselI(1, x));
+        EXPECT_EQ(calc::ModBesselKPrime(0, x), -numerics::ModBesselK(1, x));
       }
     }
   }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/debug_dumps.h"
 #include "calc/engine_state.h"
+#include "calc/run/debug_dumps.h"
 #include "tests/support/recording_callbacks.h"
 
 namespace orbek::calc {

@@ -1,7 +1,7 @@
 // Exit paths of a run: every run, however it stops, ends with one end banner, the progress bar at
 // its minimum and the end-of-run notification as the very last callback, with every array freed.
 
-#include "calc/run_control.h"
+#include "calc/run/run_control.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/complex.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/stage_pipeline.h"
@@ -58,6 +59,12 @@ void DivideByZero() {
   volatile long double zero = 0;
   volatile long double x = 1 / zero;
   (void)x;
+}
+// The textbook quotient gives NaN for a zero divisor and raises the invalid-operation flag itself,
+// which the fault test reads even when the quotient is never used.
+void ComplexDivisionByZero() {
+  volatile long double zero = 0;
+  (void)(Complex(1, 2) / Complex(zero, zero));
 }
 void LogOfZero() {
   volatile double zero = 0;
@@ -186,6 +193,7 @@ TEST_F(RunControl, FaultInAStageEndsTheCalculationThere) {
     void (*fault)();
   };
   const FaultCase faults[] = {{"long-double division by zero", DivideByZero},
+                              {"complex division by zero", ComplexDivisionByZero},
                               {"log(0)", LogOfZero},
                               {"exp overflow", ExpOverflow},
                               {"sqrt(-1)", RootOfNegative},

@@ -21,9 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/complex.h"
 #include "calc/engine_state.h"
 #include "calc/total_fields.h"
-#include "platform/complex.h"
 #include "tests/calc/wave_run.h"
 #include "tests/support/recording_callbacks.h"
 

@@ -18,8 +18,8 @@
 #include "calc/collision_rates.h"
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"
-#include "calc/modified_bessel.h"
-#include "calc/special_functions.h"
+#include "calc/numerics/modified_bessel.h"
+#include "calc/numerics/special_functions.h"
 #include "tests/calc/reference_csv.h"
 #include "tests/calc/wave_stage_fixture.h"
 
@@ -192,24 +192,24 @@ TEST(CollisionDigits, ProfilesAndRatesReproduceTheFormulasBitForBit) {
 
 TEST(FunctionDigits, SpecialAndBesselFunctionsReproduceTheFormulasBitForBit) {
   static const ReferenceTable table("function_digits.csv");
-  engine.p.EB = 23;
+  constexpr long double EB = 23;  // the window's threshold of the scaled solutions
   const std::map<std::string, std::function<Complex(int, const Complex&, const Complex&)>> functions = {
-      {"bessi_zero", [](int, const Complex& x, const Complex&) { return Complex(calc::bessi_zero(x.re)); }},
-      {"bessi_one", [](int, const Complex& x, const Complex&) { return Complex(calc::bessi_one(x.re)); }},
-      {"bessi", [](int n, const Complex& x, const Complex&) { return Complex(calc::bessi(n, x.re)); }},
-      {"bessk_zero", [](int, const Complex& x, const Complex&) { return Complex(calc::bessk_zero(x.re)); }},
-      {"bessk_one", [](int, const Complex& x, const Complex&) { return Complex(calc::bessk_one(x.re)); }},
-      {"bessk", [](int n, const Complex& x, const Complex&) { return Complex(calc::bessk(n, x.re)); }},
+      {"bessi_zero", [](int, const Complex& x, const Complex&) { return Complex(numerics::bessi_zero(x.re)); }},
+      {"bessi_one", [](int, const Complex& x, const Complex&) { return Complex(numerics::bessi_one(x.re)); }},
+      {"bessi", [](int n, const Complex& x, const Complex&) { return Complex(numerics::bessi(n, x.re)); }},
+      {"bessk_zero", [](int, const Complex& x, const Complex&) { return Complex(numerics::bessk_zero(x.re)); }},
+      {"bessk_one", [](int, const Complex& x, const Complex&) { return Complex(numerics::bessk_one(x.re)); }},
+      {"bessk", [](int n, const Complex& x, const Complex&) { return Complex(numerics::bessk(n, x.re)); }},
       {"gamma_fn",
-       [](int, const Complex& x, const Complex&) { return Complex(calc::gamma_fn(static_cast<double>(x.re))); }},
-      {"factorial", [](int n, const Complex&, const Complex&) { return Complex(calc::factorial(n)); }},
+       [](int, const Complex& x, const Complex&) { return Complex(numerics::gamma_fn(static_cast<double>(x.re))); }},
+      {"factorial", [](int n, const Complex&, const Complex&) { return Complex(numerics::factorial(n)); }},
       {"HankelSymbol",
        [](int n, const Complex& k, const Complex&) { return Complex(calc::HankelSymbol(n, static_cast<int>(k.re))); }},
       {"BesselJ", [](int n, const Complex& z, const Complex&) { return calc::BesselJ(n, z); }},
       {"BesselJPrime", [](int n, const Complex& z, const Complex&) { return calc::BesselJPrime(n, z); }},
-      {"ScaledBesselJ", [](int n, const Complex& z, const Complex& w) { return calc::ScaledBesselJ(n, z, w); }},
+      {"ScaledBesselJ", [](int n, const Complex& z, const Complex& w) { return calc::ScaledBesselJ(n, z, w, EB); }},
       {"ScaledBesselJPrime",
-       [](int n, const Complex& z, const Complex& w) { return calc::ScaledBesselJPrime(n, z, w); }},
+       [](int n, const Complex& z, const Complex& w) { return calc::ScaledBesselJPrime(n, z, w, EB); }},
   };
   for (const ReferenceRow& row : table.rows()) {
     const std::string name = row.Text("function");

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/check_inputs.h"
 #include "calc/engine_state.h"
-#include "calc/run_control.h"
+#include "calc/run/check_inputs.h"
+#include "calc/run/run_control.h"
 #include "calc/stage_pipeline.h"
 #include "tests/support/uniform_run_args.h"
 

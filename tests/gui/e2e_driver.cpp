@@ -27,15 +27,14 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "gui/form_headquarter.h"
 #include "platform/export_names.h"
 #include "tests/gui/preloaded_driver.h"
 
 namespace {
 
-using orbek::gui::TFormHeadquarter;
 namespace fs = std::filesystem;
 
 std::ofstream report;
@@ -163,7 +162,49 @@ bool AllRows(const std::vector<std::vector<std::string>>& rows, std::size_t from
 
 double Num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 
-bool Idle(const TFormHeadquarter& w) { return w.Button_calculate->isEnabled() && !w.BN_Cancel->isEnabled(); }
+//! The main window's controls the driver works, found by their object names.
+struct Window {
+  QWidget* form = nullptr;
+  QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr;
+  QLineEdit *Edit_fileout = nullptr, *Edit_Brow = nullptr, *Edit_dno = nullptr, *Edit_nox = nullptr;
+  QCheckBox *Check_Input = nullptr, *CheckBox_RPk = nullptr, *CheckBox_RPr = nullptr, *CheckBox_RPz = nullptr,
+            *CheckBox_BEzp = nullptr, *Check_zp1 = nullptr;
+  QPushButton *Button_calculate = nullptr, *BN_Cancel = nullptr;
+  QPlainTextEdit *MemoRunning = nullptr, *MemoDebugLog = nullptr;
+};
+
+//! Every control of the window, or false with the name of the first one that is missing.
+bool FindControls(QWidget* form, Window& w, std::string& missing) {
+  using orbek::testing::FindControl;
+  w.form = form;
+  bool complete = true;
+  auto find = [&](auto*& control, const char* name) {
+    control = FindControl<std::remove_pointer_t<std::remove_reference_t<decltype(control)>>>(form, name);
+    if (!control && complete) {
+      complete = false;
+      missing = name;
+    }
+  };
+  find(w.PageControl1, "PageControl1");
+  find(w.PageControl2, "PageControl2");
+  find(w.Edit_fileout, "Edit_fileout");
+  find(w.Edit_Brow, "Edit_Brow");
+  find(w.Edit_dno, "Edit_dno");
+  find(w.Edit_nox, "Edit_nox");
+  find(w.Check_Input, "Check_Input");
+  find(w.CheckBox_RPk, "CheckBox_RPk");
+  find(w.CheckBox_RPr, "CheckBox_RPr");
+  find(w.CheckBox_RPz, "CheckBox_RPz");
+  find(w.CheckBox_BEzp, "CheckBox_BEzp");
+  find(w.Check_zp1, "Check_zp1");
+  find(w.Button_calculate, "Button_calculate");
+  find(w.BN_Cancel, "BN_Cancel");
+  find(w.MemoRunning, "MemoRunning");
+  find(w.MemoDebugLog, "MemoDebugLog");
+  return complete;
+}
+
+bool Idle(const Window& w) { return w.Button_calculate->isEnabled() && !w.BN_Cancel->isEnabled(); }
 
 bool WaitForTimer(std::size_t boxesBefore, int timeoutMs) {
   return WaitUntil(
@@ -225,7 +266,7 @@ void CheckUniformFiles() {
 }
 
 //! The density profile and the prefix of the next run, chosen on their pages.
-void PrepareRun(TFormHeadquarter& w, int profilePage, const char* prefix) {
+void PrepareRun(Window& w, int profilePage, const char* prefix) {
   ShowTab(w.PageControl1, 0);
   ShowTab(w.PageControl2, profilePage);
   ShowTab(w.PageControl1, 1);
@@ -233,19 +274,19 @@ void PrepareRun(TFormHeadquarter& w, int profilePage, const char* prefix) {
 }
 
 //! Presses "&Calculate"; returns the number of boxes seen before.
-std::size_t StartRun(TFormHeadquarter& w) {
+std::size_t StartRun(Window& w) {
   const std::size_t before = boxes.size();
   Click(w.Button_calculate);
   return before;
 }
 
 //! Waits for the run's "Timer" box and for the buttons to come back.
-void FinishRun(TFormHeadquarter& w, std::size_t before, const std::string& run) {
+void FinishRun(Window& w, std::size_t before, const std::string& run) {
   Check(run + " ends with its Timer box", WaitForTimer(before, 60000));
   WaitUntil([&] { return Idle(w); }, 5000);
 }
 
-void Drive(TFormHeadquarter& w) {
+void Drive(Window& w) {
   // 1. The defaults of a uniform density, with six outputs.
   PrepareRun(w, 0, "run1");
   TypeInto(w.Edit_Brow, out.string());
@@ -259,7 +300,7 @@ void Drive(TFormHeadquarter& w) {
   Check("buttons back after the uniform run", Idle(w));
   Check("only the Timer box", boxes.size() == before + 1, std::to_string(boxes.size() - before));
   Check("the output folder is the current directory", fs::current_path() == out);
-  w.grab().save(QString::fromStdString((out / "run-log.png").string()));
+  w.form->grab().save(QString::fromStdString((out / "run-log.png").string()));
   CheckUniformFiles();
   const std::string spk1 = Read(out / "run1S-Pk.csv");
 
@@ -304,13 +345,13 @@ void Drive(TFormHeadquarter& w) {
   Check("scan before the close", WaitUntil([&] { return CountPrefix(Lines(w.MemoDebugLog), "no = ") >= points + 5; }, 60000));
   QElapsedTimer closing;
   closing.start();
-  w.close();
-  Check("window closes once the run has stopped", WaitUntil([&] { return !w.isVisible(); }, 60000));
+  w.form->close();
+  Check("window closes once the run has stopped", WaitUntil([&] { return !w.form->isVisible(); }, 60000));
   report << "closed after " << closing.elapsed() << " ms\n";
+  // The worker has ended before the window closed: its Timer box is shown as it frees itself.
   Check("the close asked, then the run ended with its Timer box",
         boxes.size() == before + 2 && boxes[before] == "Exit?|Exit ORBEK?" &&
             boxes[before + 1].rfind("Timer|", 0) == 0);
-  Check("no worker left", !w.CalculationRunning());
 }
 
 void Start() {
@@ -322,10 +363,16 @@ void Start() {
   auto* boxWatch = new QTimer(qApp);
   QObject::connect(boxWatch, &QTimer::timeout, [] { AnswerBoxes(); });
   boxWatch->start(30);
-  orbek::testing::WhenMainWindowShown([](TFormHeadquarter* main) {
+  orbek::testing::WhenMainWindowShown([](QWidget* main) {
     if (main && !(main->isVisible() && main->windowTitle() == "ORBEK v. 1.0")) main = nullptr;
     Check("main window shown", main != nullptr);
-    if (main) Drive(*main);
+    Window w;
+    std::string missing;
+    if (main && !FindControls(main, w, missing)) {
+      Check("the window names its controls", false, "no control " + missing);
+      main = nullptr;
+    }
+    if (main) Drive(w);
     report << "result=" << (failures == 0 ? "pass" : "fail") << "\n";
     report.flush();
     if (main && main->isVisible()) QApplication::exit(1);

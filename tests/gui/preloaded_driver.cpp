@@ -3,15 +3,19 @@
 #include <QTimer>
 #include <utility>
 
-#include "gui/form_headquarter.h"
-
 namespace orbek::testing {
 
-void WhenMainWindowShown(std::function<void(gui::TFormHeadquarter*)> work) {
+QWidget* FindTopLevel(const char* objectName) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QLatin1String(objectName)) return top;
+  return nullptr;
+}
+
+void WhenMainWindowShown(std::function<void(QWidget*)> work) {
   // The start-up function runs inside the QApplication constructor, before the program has made its
   // windows; the first timer after the event loop starts would come before the X server has mapped
   // and painted the main window.
-  QTimer::singleShot(800, qApp, [work = std::move(work)] { work(FindTopLevel<gui::TFormHeadquarter>()); });
+  QTimer::singleShot(800, qApp, [work = std::move(work)] { work(FindTopLevel("FormHeadquarter")); });
 }
 
 }  // namespace orbek::testing

@@ -3,28 +3,29 @@
 // with the application, wait until the program has shown its main window and then work it. Each
 // driver registers its own start-up function (Q_COREAPP_STARTUP_FUNCTION) that calls
 // WhenMainWindowShown.
+//
+// Orbek10 exports nothing but its nine callbacks, so a driver knows nothing of the program's
+// classes: it finds the windows and their controls through Qt, by the object names the window
+// gives them (the system's names: "FormHeadquarter", "Button_calculate", ...), and works them as
+// Qt widgets, as a user sees them.
 
 #include <QApplication>
 #include <QWidget>
 #include <functional>
 
-namespace orbek::gui {
-class TFormHeadquarter;
-}
-
 namespace orbek::testing {
 
-//! The application's first top-level window of type `Window`, shown or not, or nullptr. The
-//! program's exports make its types known to the driver, so the match is by type, not by title.
-template <class Window>
-Window* FindTopLevel() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* w = dynamic_cast<Window*>(top)) return w;
-  return nullptr;
+//! The application's top-level widget of that object name, shown or not, or nullptr.
+QWidget* FindTopLevel(const char* objectName);
+
+//! The control of that type and object name inside the window, or nullptr.
+template <class Control>
+Control* FindControl(QWidget* window, const char* objectName) {
+  return window ? window->findChild<Control*>(objectName) : nullptr;
 }
 
 //! Runs `work` with the main window (nullptr when the program made none) once the program has had
 //! time to map and paint it.
-void WhenMainWindowShown(std::function<void(gui::TFormHeadquarter*)> work);
+void WhenMainWindowShown(std::function<void(QWidget*)> work);
 
 }  // namespace orbek::testing

@@ -13,69 +13,53 @@
 #include <QTextStream>
 #include <QWindow>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
-#include "gui/about_box.h"
-#include "gui/about_box_comments.h"
-#include "gui/form_headquarter.h"
-#include "platform/focus_tracker.h"
 #include "tests/gui/preloaded_driver.h"
+#include "tests/support/screen_match.h"
 
 namespace {
 
-using orbek::gui::TFormHeadquarter;
+using orbek::testing::FindControl;
+using orbek::testing::FindTopLevel;
 
-// The proof that the window is on the screen: the screen, where the window lies, holds the
-// window's own pixels. Taken before any page switch.
-double ScreenMatchesWindow(TFormHeadquarter& w, QScreen& screen, const QString& folder) {
-  const QImage shown = screen.grabWindow(0).toImage();
-  shown.save(folder + "/screen.png");
-  const QImage own = w.grab().toImage().convertToFormat(shown.format());
-  const QPoint origin = w.mapToGlobal(QPoint(0, 0)) - screen.geometry().topLeft();
-  long same = 0, total = 0;
-  for (int y = 0; y < own.height(); y += 2) {
-    for (int x = 0; x < own.width(); x += 2) {
-      const QPoint p = origin + QPoint(x, y);
-      if (!shown.rect().contains(p)) continue;
-      ++total;
-      if (shown.pixel(p) == own.pixel(x, y)) ++same;
-    }
-  }
-  return total ? static_cast<double>(same) / total : 0.0;
+// Page switches made by code, as the program's own are: with the focus in no control, a switch moves
+// no focus, so that no page's enter or exit check runs.
+void SwitchQuietly(std::initializer_list<std::pair<QTabWidget*, int>> switches) {
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+  for (auto [pages, index] : switches)
+    if (pages) pages->setCurrentIndex(index);
+  QApplication::processEvents();
 }
 
-void GrabAll(TFormHeadquarter& w, const QString& folder, QTextStream& report) {
+void GrabAll(QWidget& w, const QString& folder, QTextStream& report) {
   report << "title=" << w.windowTitle() << "\n";
   report << "application=" << QApplication::applicationName() << "\n";
   report << "visible=" << (w.isVisible() ? 1 : 0) << "\n";
   report << "exposed=" << (w.windowHandle() && w.windowHandle()->isExposed() ? 1 : 0) << "\n";
   report << "platform=" << QGuiApplication::platformName() << "\n";
   report << "size=" << w.width() << "x" << w.height() << "\n";
+  // Taken before any page switch.
   if (QScreen* screen = QGuiApplication::primaryScreen())
-    report << "screen_matches_window=" << ScreenMatchesWindow(w, *screen, folder) << "\n";
+    report << "screen_matches_window=" << orbek::testing::ScreenMatchesWindow(w, *screen, folder) << "\n";
 
-  // Page switches made silently: a switch by code must not run the pages' enter and exit checks.
-  for (int i = 0; i < w.PageControl1->count(); ++i) {
-    w.focus().silently([&] { w.PageControl1->setCurrentIndex(i); });
-    QApplication::processEvents();
+  auto* PageControl1 = FindControl<QTabWidget>(&w, "PageControl1");
+  auto* PageControl2 = FindControl<QTabWidget>(&w, "PageControl2");
+  auto* PageControl3 = FindControl<QTabWidget>(&w, "PageControl3");
+  for (int i = 0; PageControl1 && i < PageControl1->count(); ++i) {
+    SwitchQuietly({{PageControl1, i}});
     const QString name = QString("page-%1.png").arg(i);
     report << name << "=" << (w.grab().save(folder + "/" + name) ? 1 : 0) << "\n";
   }
   // The hidden pages of the Inputs page: "Bounded" with the polynomial profile.
-  w.focus().silently([&] {
-    w.PageControl1->setCurrentIndex(0);
-    w.PageControl3->setCurrentIndex(1);
-    w.PageControl2->setCurrentIndex(2);
-  });
-  QApplication::processEvents();
-  report << "page-0-bounded.png=" << (w.grab().save(folder + "/page-0-bounded.png") ? 1 : 0) << "\n";
-  w.focus().silently([&] {
-    w.PageControl3->setCurrentIndex(0);
-    w.PageControl2->setCurrentIndex(1);
-  });
+  SwitchQuietly({{PageControl1, 0}, {PageControl3, 1}, {PageControl2, 2}});
+  const bool bounded = PageControl3 && PageControl2 && w.grab().save(folder + "/page-0-bounded.png");
+  report << "page-0-bounded.png=" << (bounded ? 1 : 0) << "\n";
+  SwitchQuietly({{PageControl3, 0}, {PageControl2, 1}});
 
-  QWidget* about = orbek::testing::FindTopLevel<orbek::gui::TAboutBox>();
-  QWidget* comments = w.commentsWindow();
+  QWidget* about = FindTopLevel("AboutBox");
+  QWidget* comments = FindTopLevel("AboutBox_comments");
   for (auto [dialog, name] : {std::pair{about, QString("about.png")}, std::pair{comments, QString("comments.png")}}) {
     if (!dialog) {
       report << name << "=0\n";
@@ -92,7 +76,7 @@ void Start() {
   const char* folder = std::getenv("ORBEK_SNAPSHOTS");
   if (!folder || !*folder) return;
   const QString target = QString::fromLocal8Bit(folder);
-  orbek::testing::WhenMainWindowShown([target](TFormHeadquarter* main) {
+  orbek::testing::WhenMainWindowShown([target](QWidget* main) {
     QDir().mkpath(target);
     QFile reportFile(target + "/report.txt");
     reportFile.open(QIODevice::WriteOnly | QIODevice::Truncate);

@@ -99,13 +99,13 @@ TEST_F(UniformSolutions, ExactSolutionsMatchTheClosedForms) {
         double diff = 0;
         for (int l = 0; l < 4; ++l) {
           diff = std::max(diff, Modulus(solved2[l] - two[l]));
-          const std::complex<double> excess = library::ToStd(solved1[l] - one[l]), t = library::ToStd(two[l]);
+          const std::complex<double> excess = library::Standard::ToStd(solved1[l] - one[l]), t = library::Standard::ToStd(two[l]);
           num += std::conj(t) * excess;
           den += std::conj(t) * t;
         }
         EXPECT_LT(diff, kOracleTolerance * Largest(two)) << "solution 2 at i = " << i;
       }
-      const Complex eps = library::FromStd(num / den);
+      const Complex eps = library::Standard::FromStd(num / den);
       for (int i = 0; i < Radii(); ++i) {
         const double* row = ExactRow(j, i);
         const auto one = library::UniformExactSolution(1, k, row[0]);
@@ -403,9 +403,9 @@ TEST_F(Solving, CollisionlessPlasmaIsSolvedAtEveryK) {
 
 // With collisions no start component is zero, and the floor changes the solutions by far less than
 // the integration error of either solve (6e-8 to 1.8e-7 relative in the uniform plasma above).
-// Measured: 5e-9 relative to the largest component, and about the same for floors from 1e-12 to
-// 1e-6: without any absolute tolerance the solver holds components near zero to full relative
-// accuracy, which changes its steps; the floor relaxes exactly those.
+// Measured: no change at all here, since every component stays far above the floor and the error
+// weights come out the same to the last bit. The bound leaves room for a component that passes
+// close to zero, which the solver holds to full relative accuracy without the floor.
 TEST_F(Solving, FloorLeavesCollisionalSolutionsUnchanged) {
   Prepare();
   const double reltol = p.reltol;

@@ -56,6 +56,8 @@ class UniformPlasma : public LibraryFixture {
 };
 
 constexpr double kModes[] = {0, 1, -1, 2};
+// The central differences reach 4e-9 relative here; a wrong entry of M gives order one.
+constexpr double kDerivativeTolerance = 1e-7;
 constexpr double kWaveNumbers[] = {5, 20, 45};  // [m^-1], on both sides of the window's split
 constexpr double kRadii[] = {0.004, 0.02, 0.045};  // [m]
 
@@ -68,11 +70,11 @@ TEST_F(UniformPlasma, StartValueFormulasSolveTheEquationsAtEveryRadius) {
         for (int s : {1, 2})
           EXPECT_LT(DerivativeResidual<4>([&](double x) { return library::UniformExactSolution(s, k, x); },
                                           [&](double x) { return library::ExactCoefficients(k, x); }, r),
-                    1e-7)
+                    kDerivativeTolerance)
               << "solution " << s;
         EXPECT_LT(DerivativeResidual<2>([&](double x) { return library::UniformAsymptoticSolution(k, x); },
                                         [&](double x) { return library::AsymptoticCoefficients(k, x); }, r),
-                  1e-7)
+                  kDerivativeTolerance)
             << "solution 3";
       }
   }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "calc/errors.h"
-#include "calc/outflags.h"
-#include "output/result_stream.h"
+#include "calc/numerics/number_format.h"
+#include "calc/numerics/outflags.h"
 #include "tests/output/fake_calculation.h"
 #include "tests/output/output_fixture.h"
 
@@ -19,6 +19,7 @@ namespace orbek::testing {
 namespace {
 
 using namespace calc;
+using namespace numerics;
 
 class Dispatcher : public FakeRunTest {
  protected:
@@ -94,7 +95,7 @@ TEST_F(Dispatcher, CancelAtAnyCalculationWritesNothingLater) {
       std::string want = "0,100,200,\r\n";
       for (int point = 0; point < k; ++point) {
         if (point % 2 == 0) want += point == 0 ? "1000000000000," : "2000000000000,";
-        want += output::FormatNumber(1000 * point + 0.75L) + ",";
+        want += numerics::FormatNumber(1000 * point + 0.75L) + ",";
         if (point % 2 == 1) want += "\r\n";
       }
       if (k % 2 == 0) want += k == 0 ? "1000000000000," : "2000000000000,";

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "calc/engine_state.h"
+#include "calc/numerics/number_format.h"
 #include "output/axial_power.h"
 #include "output/field_map_files.h"
 #include "output/output_state.h"
-#include "output/result_stream.h"
 #include "tests/output/output_fixture.h"
 
 namespace orbek::testing {
@@ -107,9 +107,9 @@ TEST_F(ReferenceFiles, AxialPowerMatchesItsDefinitionDigitForDigit) {
   output::ComputeAxialPower();
   std::string got;
   for (int j = 0; j <= engine.p.nz; ++j)
-    got += "Pz[" + std::to_string(j) + "]," + output::FormatNumber(output::out.Pz[j]) + "\r\n";
-  got += "Rz," + output::FormatNumber(output::out.Rz) + "\r\n";
-  got += "ErrZ," + output::FormatNumber(output::out.ErrZ) + "\r\n";
+    got += "Pz[" + std::to_string(j) + "]," + numerics::FormatNumber(output::out.Pz[j]) + "\r\n";
+  got += "Rz," + numerics::FormatNumber(output::out.Rz) + "\r\n";
+  got += "ErrZ," + numerics::FormatNumber(output::out.ErrZ) + "\r\n";
   EXPECT_EQ(got, Reference("axial_power.csv"));
 }
 

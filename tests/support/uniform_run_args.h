@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/run_control.h"
+#include "calc/run/run_control.h"
 #include "platform/fp_check.h"
 
 namespace orbek::testing {

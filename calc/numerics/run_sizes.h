@@ -1,0 +1,71 @@
+#pragma once
+// Sizes that a run derives from its inputs: the number of k intervals, of axial steps, the radial
+// row of the z line, and the automatic k range of the bounded cavity. One function each, shared by
+// the engines' intake, their automatic k range and field lines and by the plot page, so that the
+// arrays and the loops that fill them always agree. Each engine applies them in its own number
+// type (long double, the default, or double); the caller bounds the inputs first, so that every
+// count fits an int.
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace orbek::numerics {
+
+//! Coefficient of the estimated helicon wave number kh = 1.12e-7 sqrt(fo no / Bo) [m^-1] with fo
+//! [Hz], no [cm^-3], Bo [G], which both engines' automatic k range and the window's bounded range use.
+inline constexpr double HELICON_K_PER_ROOT = 1.12e-7;
+
+//! Number of k intervals nk of the range km0..kmx with step dk [m^-1]: the ceiling of the quotient
+//! (kmx - km0)/dk, taken after a relative 1e-9 is subtracted, and never below 0. A range that is a
+//! whole number of steps up to rounding (the bounded cavity's 2f - 1 steps, or 5..5.9 by 0.3, whose
+//! extended quotient is 3.0000000000000000002) thus gains no last interval of a few ulp, whose end
+//! point would count twice at full weight in the field sums.
+template <typename Real = long double>
+int KIntervalCount(std::type_identity_t<Real> km0, std::type_identity_t<Real> dk, std::type_identity_t<Real> kmx) {
+  const Real q = (kmx - km0) / dk;
+  const Real tolerance = 1e-9 * std::max(Real(1), std::fabs(q));
+  return std::max(0, static_cast<int>(std::ceil(q - tolerance)));
+}
+
+//! Number of axial steps nz of the range z0..zx [m] with the 0.01 m step: the product (zx - z0)*100
+//! in Real rounded to double, then floored (in long double the rounding comes first: (0, 0.29)
+//! gives 29, not 28; the double product of the same inputs gives 28).
+template <typename Real = long double>
+int AxialStepCount(std::type_identity_t<Real> z0, std::type_identity_t<Real> zx) {
+  const Real d = (zx - z0) * 100;
+  return static_cast<int>(std::floor(static_cast<double>(d)));
+}
+
+//! Radial row of the z line at rp [m]: floor((rp/a)(N + 1)), the quotient, then the product in
+//! Real, rounded to double before the floor; the row whose radius is the smallest grid radius
+//! strictly above rp ((0.05, 49, 0.02) gives 20, r = 0.021 m).
+template <typename Real = long double>
+int RadialRowOf(std::type_identity_t<Real> rp, std::type_identity_t<Real> a, std::type_identity_t<Real> N) {
+  const Real x = (rp / a) * (N + 1);
+  return static_cast<int>(std::floor(static_cast<double>(x)));
+}
+
+//! Estimated helicon wave number [m^-1] of fo [Hz], no [cm^-3], Bo [G]: sqrt(fo*no/Bo) * 1.12e-7,
+//! quotient and root in Real.
+template <typename Real = long double>
+Real EstimatedHeliconK(std::type_identity_t<Real> fo, std::type_identity_t<Real> no, std::type_identity_t<Real> Bo) {
+  return std::sqrt(fo * no / Bo) * HELICON_K_PER_ROOT;
+}
+
+//! k maximum [m^-1] of the point (no [cm^-3], Bo [G]) in a cavity of length Lc [m] at the
+//! frequency fo [Hz]: with u = pi/Lc and r = kh/u, kh the estimated helicon wave number, 2u ceil(r)
+//! when r < 1, else 2u floor(r); at least 2 pi/Lc. pi is the engine's value of its automatic range
+//! (the built-in engine's 3.141592653589793, the library's 3.14159265358979). The cavity's axial
+//! modes are k = n pi/Lc; this range keeps an even number of them.
+template <typename Real = long double>
+Real AutoKMaxOf(std::type_identity_t<Real> fo, std::type_identity_t<Real> Lc, std::type_identity_t<Real> no,
+                std::type_identity_t<Real> Bo, std::type_identity_t<Real> pi) {
+  const Real kh = EstimatedHeliconK<Real>(fo, no, Bo);
+  const Real u = pi / Lc;
+  const Real r = kh / u;
+  // floor and ceil take the ratio rounded to double, as the engines' elementary functions do.
+  return r < 1 ? (u * 2) * std::ceil(static_cast<double>(r)) : (u * 2) * std::floor(static_cast<double>(r));
+}
+
+}  // namespace orbek::numerics

@@ -1,0 +1,18 @@
+#pragma once
+// Plasma constants and ion data: the first two stages of every calculation and the ion intake.
+
+namespace orbek::calc {
+
+//! Logs ".ion" and sets ionA and ionCol from the ion table. An unknown ion (also one shorter than
+//! two characters) records errflags 0x20 and errcode 7 and leaves both at 0.
+void ReadIon();
+
+//! ".constants": the vacuum constants and the plasma quantities of the current no [cm^-3] and
+//! Bo [G]. Writes c_light [m/s], mu0 [H/m], eps0 [F/m], omega [rad/s], k0 [m^-1], kpe [m^-1],
+//! w_wce, kwh [m^-1] and Mratio.
+void ComputeConstantsStage();
+
+//! ".collision rates": the ion side is collisionless; writes nui = 0 and w_wceI = (w_wce, w_wce*nui).
+void ComputeCollisionRatesStage();
+
+}  // namespace orbek::calc
