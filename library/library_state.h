@@ -100,6 +100,8 @@ namespace orbek::library {
 //! Seams where a test changes a run; all empty in the program.
 struct LibraryHooks {
   void (*afterStage)(int stage) = nullptr;  //!< after each stage of ComputeStages, by position
+  void (*startValues)(double* y, int n) = nullptr;  //!< may change each start vector of the ODE solves
+  void (*afterRhs)(double r, double* ydot, int n) = nullptr;  //!< after each right-hand side of them
 };
 
 //! The whole library: parameters, bound callbacks, the user-current record and every stage's tables.

@@ -116,9 +116,19 @@ TEST(LibraryRun, RepeatsExactlyAfterReloading) {
 }
 
 #ifndef __SANITIZE_ADDRESS__
+// The address space this process has mapped [bytes].
+std::size_t MappedBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) * 1024;
+  return 0;
+}
+
 // Out of memory ends the whole process with status 1 and the message on the error stream. The
-// child's address space is capped below what the tables of a large run need.
-TEST(LibraryRun, DISABLED_OutOfMemoryEndsTheProcess) {
+// child's address space is capped 64 MB above what it has mapped: the solution and field tables
+// of this grid need about 580 MB. The run is cancelled from the start, so that a cap too generous
+// ends it at once instead of computing a million points.
+TEST(LibraryRun, OutOfMemoryEndsTheProcess) {
   TemporaryCurrentFolder folder;
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);
@@ -127,10 +137,12 @@ TEST(LibraryRun, DISABLED_OutOfMemoryEndsTheProcess) {
   if (child == 0) {
     dup2(pipeFds[1], STDERR_FILENO);
     LibraryHost host;  // load before the cap
-    const rlimit cap{512u << 20, 512u << 20};
-    setrlimit(RLIMIT_AS, &cap);
+    const rlim_t cap = MappedBytes() + (64u << 20);
+    const rlimit limit{cap, cap};
+    setrlimit(RLIMIT_AS, &limit);
     LibraryRunArgs r;
-    r.N = 999, r.km0 = 5, r.dk = 0.05, r.kmx = 54.9;  // 1000 x 998 points
+    r.N = 999, r.km0 = 5, r.dk = 0.05, r.kmx = 54.9;  // 1000 radii x 999 wave numbers
+    r.cancel = 1;
     host.Run(r);
     _exit(0);
   }
