@@ -1,5 +1,8 @@
 #include "gui/calc_th.h"
 
+#include <string>
+#include <type_traits>
+
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/export_names.h"
@@ -16,7 +19,22 @@ namespace orbek::gui {
 std::filesystem::path (*LibraryFolder)() = &platform::ProgramFolder;
 
 namespace {
+
 double D(long double x) { return static_cast<double>(x); }
+
+// A field of the worker as the library's argument of type T: the extended reals as doubles, the
+// texts and flag arrays as pointers into the worker, which outlives the call.
+template <typename T, typename Field>
+T ArgumentOf(Field& field) {
+  if constexpr (std::is_same_v<Field, std::string>) {
+    return field.c_str();
+  } else if constexpr (requires { field.data(); }) {
+    return field.data();
+  } else {
+    return static_cast<T>(field);
+  }
+}
+
 }  // namespace
 
 void CalcTh::CheckDoubleRange() const {
@@ -51,12 +69,9 @@ void CalcTh::Execute() {
 }
 
 unsigned CalcTh::CallLibrary(decltype(&clhde) entry) {
-  return entry(D(no0), D(dno), D(nox), D(Bo0), D(dBo), D(Box), D(fo), D(spare1), D(spare2), D(m), D(col), D(N), D(a),
-               D(b), D(c), D(dk), D(km0), D(kmx), ion.c_str(), ant, Nt, D(LA), fileout.c_str(), outflags, D(zp),
-               D(rp), D(z0), D(zx), D(EB), profile, profcoef, useRungeKutta, spare3, readSolutions, D(reltol),
-               D(abstol), stfaMode, EBmode, ei, ZA, Automatic, Lc, zpflags.data(), rpflags.data(), D(Pga), D(Pgc),
-               D(sP), D(tP), D(Tea), D(Tec), D(sT), D(tT), D(q1), D(q2), D(q3), D(q4), KphiOn, KphiFormula.c_str(),
-               cancelflag, dnoIncrem, dBoIncrem);
+#define ORBEK_PASS_FIELD(type, name) ArgumentOf<type>(name)
+  return entry(ORBEK_CLHDE_ARGUMENTS(ORBEK_PASS_FIELD, ORBEK_ARGUMENT_COMMA));
+#undef ORBEK_PASS_FIELD
 }
 
 }  // namespace orbek::gui

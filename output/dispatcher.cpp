@@ -4,7 +4,7 @@
 
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "calc/outflags.h"
+#include "calc/numerics/outflags.h"
 #include "calc/reporting.h"
 #include "calc/stage_pipeline.h"
 #include "output/auto_k_range.h"
@@ -55,10 +55,10 @@ void RunRPkRPrScan(ResultStream& pr, ColumnTable& RPrTable) {
   calc::Log(".preparing RPk/RPr file");
   const bool complete = ForEachComputedPoint([&](bool first) {
     if (first) WriteRPkRPrTitle(pr, RPrTable);
-    if (Requested(calc::RPk)) AddRPkRow();
-    if (Requested(calc::RPr)) AddRPrRow(pr, RPrTable);
+    if (Requested(numerics::RPk)) AddRPkRow();
+    if (Requested(numerics::RPr)) AddRPrRow(pr, RPrTable);
   });
-  if (complete && HasScan() && Requested(calc::RPr)) WriteTransposed(pr, RPrTable);
+  if (complete && HasScan() && Requested(numerics::RPr)) WriteTransposed(pr, RPrTable);
 }
 
 void RunRPzScan(ResultStream& pz) {
@@ -83,19 +83,19 @@ void RunSingleCalculation() {
   // A field-map file that did not open is recorded only after the other writers, so that it does
   // not close the S-Pk file's error gate.
   bool mapsWritten = true;
-  if (Requested(calc::BEzp)) {
+  if (Requested(numerics::BEzp)) {
     if (calc::CancelRequested()) return;
     if (computed) mapsWritten = DoBEJrzpFiles() && mapsWritten;
   }
-  if (Requested(calc::BErp)) {
+  if (Requested(numerics::BErp)) {
     if (calc::CancelRequested()) return;
     if (computed) mapsWritten = DoBEJrpzFiles() && mapsWritten;
   }
-  if (Requested(calc::Skj)) {
+  if (Requested(numerics::Skj)) {
     if (calc::CancelRequested()) return;
     DoSkFile();
   }
-  if (Requested(calc::Snj)) {
+  if (Requested(numerics::Snj)) {
     if (calc::CancelRequested()) return;
     if (computed) DoSFile();
   }
@@ -124,7 +124,7 @@ void DoRPkRPrFile() {
   calc::Log("doing RPk/r file...");
   ResultStream pr;
   ColumnTable RPrTable;
-  if (Requested(calc::RPr)) OpenPrFile(pr);
+  if (Requested(numerics::RPr)) OpenPrFile(pr);
   RunRPkRPrScan(pr, RPrTable);
   CloseResultFile(pr);
 }
@@ -132,7 +132,7 @@ void DoRPkRPrFile() {
 void DoPzFile() {
   calc::Log("doing Pz file...");
   ResultStream pz;
-  if (Requested(calc::RPz)) OpenPzFile(pz);
+  if (Requested(numerics::RPz)) OpenPzFile(pz);
   RunRPzScan(pz);
   CloseResultFile(pz);
   out.Pz.Free();
@@ -141,17 +141,17 @@ void DoPzFile() {
 void ProduceOutputs() {
   ResetOutputState();
   calc::Log("determining output types...");
-  if (Requested(calc::RnB)) DoRnBFile();
+  if (Requested(numerics::RnB)) DoRnBFile();
   if (calc::CancelRequested()) return;
-  if (Requested(calc::RPk | calc::RPr)) {
+  if (Requested(numerics::RPk | numerics::RPr)) {
     DoRPkRPrFile();
     if (calc::CancelRequested()) return;
   }
-  if (Requested(calc::RPz)) {
+  if (Requested(numerics::RPz)) {
     DoPzFile();
     if (calc::CancelRequested()) return;
   }
-  if (Requested(calc::BEzp | calc::BErp | calc::Skj | calc::Snj)) RunSingleCalculation();
+  if (Requested(numerics::BEzp | numerics::BErp | numerics::Skj | numerics::Snj)) RunSingleCalculation();
 }
 
 }  // namespace orbek::output

@@ -5,7 +5,7 @@
 #include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "calc/outflags.h"
+#include "calc/numerics/outflags.h"
 #include "calc/reporting.h"
 #include "output/scan.h"
 
@@ -75,8 +75,8 @@ void OpenPzFile(ResultStream& s) {
 
 void WriteRPkRPrTitle(ResultStream& pr, ColumnTable& RPrTable) {
   calc::Log(".writing title to RPk/RPr file");
-  if (engine.p.outflags & calc::RPk) WriteRPkTitle();
-  if (engine.p.outflags & calc::RPr) WriteRPrTitle(pr, RPrTable);
+  if (engine.p.outflags & numerics::RPk) WriteRPkTitle();
+  if (engine.p.outflags & numerics::RPr) WriteRPrTitle(pr, RPrTable);
 }
 
 void WriteRPkTitle() {

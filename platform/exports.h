@@ -13,6 +13,8 @@
 // Every call may come from a worker thread: the window side copies the texts before returning and
 // applies the operations on the GUI thread in the order of the calls.
 
+#include "platform/clhde_arguments.h"
+
 // ---- The nine exports ----
 
 //! Advances the progress bar by one step; past its maximum it starts again from the minimum.
@@ -47,15 +49,7 @@ AntUserValue Ant_User(double k, double q1, double q2, double q3, double q4, doub
 //! thread, reporting through the nine exports above. `profcoef` points at six profile coefficients,
 //! `zpflags` and `rpflags` at seven file flags each, `cancelflag` at the run's cancel flag; all stay
 //! valid for the whole call and are only read. \return errflags of the run (0 on success).
-unsigned clhde(double no0, double dno, double nox, double Bo0, double dBo, double Box, double fo, double spare1,
-               double spare2, double m, double col, double N, double a, double b, double c, double dk, double km0,
-               double kmx, const char* ion, int ant, int Nt, double LA, const char* fileout, unsigned outflags,
-               double zp, double rp, double z0, double zx, double EB, int profile, double* profcoef,
-               int useRungeKutta, int spare3, int readSolutions, double reltol, double abstol, int stfaMode,
-               int EBmode, double ei, double ZA, int Automatic, double Lc, int* zpflags, int* rpflags, double Pga,
-               double Pgc, double sP, double tP, double Tea, double Tec, double sT, double tT, double q1, double q2,
-               double q3, double q4, int KphiOn, const char* KphiFormula, int* cancelflag, int dnoIncrem,
-               int dBoIncrem);
+unsigned clhde(ORBEK_CLHDE_ARGUMENTS(ORBEK_ARGUMENT_DECLARATION, ORBEK_ARGUMENT_COMMA));
 
 // ---- Engine-only operations of the built-in engine (not exported) ----
 

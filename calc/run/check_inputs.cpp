@@ -12,7 +12,7 @@
 #include "calc/numerics/ion_table.h"
 #include "calc/numerics/run_sizes.h"
 #include "calc/numerics/scan_stepping.h"
-#include "calc/outflags.h"
+#include "calc/numerics/outflags.h"
 #include "calc/reporting.h"
 #include "platform/fp_check.h"
 
@@ -39,8 +39,8 @@ long double KIntervalBound(const EngineParams& p) {
 
 // The tests in their order; the first failing one gives the code.
 ErrorCode FirstFailure(const EngineParams& p) {
-  const bool rnb = p.outflags & RnB;
-  const bool berp = p.outflags & BErp;
+  const bool rnb = p.outflags & numerics::RnB;
+  const bool berp = p.outflags & numerics::BErp;
 
   // Every real input is a finite number (the spares are not inputs).
   if (!AllFinite({p.a, p.b, p.c, p.no0, p.dno, p.nox, p.Bo0, p.dBo, p.Box, p.fo, p.m, p.LA, p.N, p.km0, p.dk,
@@ -70,14 +70,14 @@ ErrorCode FirstFailure(const EngineParams& p) {
   if (p.Automatic && (p.Lc <= 0 || p.km0 > 2 * (DOUBLE_PI / p.Lc))) return BAD_INPUT;
 
   // Sizes. A whole number of radial steps: the matching at r = a sits on the last row only then.
-  if (!IsInteger(p.N) || p.N > N_MAX) return BAD_INPUT;
+  if (!IsInteger(p.N) || p.N > numerics::N_MAX) return BAD_INPUT;
   // An integer mode: the Bessel order trunc(m) and the factor m/r must agree.
-  if (!IsInteger(p.m) || std::fabs(p.m) > M_MAX) return BAD_INPUT;
+  if (!IsInteger(p.m) || std::fabs(p.m) > numerics::M_MAX) return BAD_INPUT;
   const long double rows = p.N + 1;
   const long double nk = KIntervalBound(p);
-  if (!(nk <= NK_MAX) || rows * (nk + 1) > RADIAL_K_POINTS_MAX) return BAD_INPUT;
-  if (!((p.zx - p.z0) * 100 <= Z_STEPS_MAX)) return Z_RANGE;
-  if (rows * (numerics::AxialStepCount(p.z0, p.zx) + 1) > RADIAL_Z_POINTS_MAX) return Z_RANGE;
+  if (!(nk <= numerics::NK_MAX) || rows * (nk + 1) > numerics::RADIAL_K_POINTS_MAX) return BAD_INPUT;
+  if (!((p.zx - p.z0) * 100 <= numerics::Z_STEPS_MAX)) return Z_RANGE;
+  if (rows * (numerics::AxialStepCount(p.z0, p.zx) + 1) > numerics::RADIAL_Z_POINTS_MAX) return Z_RANGE;
   // The z line's row must be a row of the arrays: rp = a would give row N + 1.
   if (berp && numerics::RadialRowOf(p.rp, p.a, p.N) > p.N) return RP_OUT_OF_RANGE;
 
@@ -94,7 +94,7 @@ ErrorCode FirstFailure(const EngineParams& p) {
   // The user formula replaces the built-in spectrum, and with it these two conditions.
   if (!p.KphiOn && ((p.ant == 6 && p.Nt < 1) || (p.ant >= 3 && p.m == 0))) return BAD_INPUT;
   // The helix spectrum sums one phase per turn at every k point, uninterrupted by a cancel.
-  if (!p.KphiOn && p.ant == 6 && p.Nt > TURNS_MAX) return BAD_INPUT;
+  if (!p.KphiOn && p.ant == 6 && p.Nt > numerics::TURNS_MAX) return BAD_INPUT;
   // The end plates image the antenna with the sign trunc(ei): +1 insulating, -1 conducting.
   if (p.Automatic && std::fabs(std::trunc(p.ei)) != 1) return BAD_INPUT;
   // Below this threshold the scaled solutions lose their other Hankel half visibly.

@@ -48,14 +48,7 @@ struct Writer {
 }  // namespace fake_trivane
 
 __attribute__((visibility("default"))) unsigned clhde(
-    double no0, double dno, double nox, double Bo0, double dBo, double Box, double fo, double spare1, double spare2,
-    double m, double col, double N, double a, double b, double c, double dk, double km0, double kmx, const char* ion,
-    int ant, int Nt, double LA, const char* fileout, unsigned outflags, double zp, double rp, double z0, double zx,
-    double EB, int profile, double* profcoef, int useRungeKutta, int spare3, int readSolutions, double reltol,
-    double abstol, int stfaMode, int EBmode, double ei, double ZA, int Automatic, double Lc, int* zpflags,
-    int* rpflags, double Pga, double Pgc, double sP, double tP, double Tea, double Tec, double sT, double tT,
-    double q1, double q2, double q3, double q4, int KphiOn, const char* KphiFormula, int* cancelflag, int dnoIncrem,
-    int dBoIncrem) {
+    ORBEK_CLHDE_ARGUMENTS(ORBEK_ARGUMENT_DECLARATION, ORBEK_ARGUMENT_COMMA)) {
   using namespace fake_trivane;
   using orbek::platform::kExportNames;
   void* bound[kExportNames.size()];

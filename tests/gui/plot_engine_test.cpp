@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/outflags.h"
+#include "calc/numerics/outflags.h"
 #include "gui/plots.h"
 #include "gui/scan_lists.h"
 #include "platform/number_text.h"
@@ -83,7 +83,7 @@ TEST_F(PlotEngineTest, ListsNameThePointsOfTheEnginesScanLoops) {
     ASSERT_TRUE(lists) << problem;
 
     // The spectrum pass: field outer, density inner, then the single calculation at the start.
-    std::vector<FakePoint> pass = Run(calc::RPk | calc::Skj);
+    std::vector<FakePoint> pass = Run(numerics::RPk | numerics::Skj);
     ASSERT_EQ(pass.size(), lists->whichline.size() + 1);
     pass.pop_back();
     for (std::size_t i = 0; i < pass.size(); ++i) {
@@ -100,7 +100,7 @@ TEST_F(PlotEngineTest, ListsNameThePointsOfTheEnginesScanLoops) {
       }
     }
     // The loading-resistance table: density outer (its rows), field inner (its columns).
-    const std::vector<FakePoint> table = Run(calc::RnB);
+    const std::vector<FakePoint> table = Run(numerics::RnB);
     const std::vector<long double> noValues = ScanValuesOf(s.no, true), BoValues = ScanValuesOf(s.Bo, true);
     ASSERT_EQ(table.size(), noValues.size() * BoValues.size());
     ASSERT_EQ(lists->Rn.size(), noValues.size());
@@ -124,7 +124,7 @@ std::vector<ChartPoint> Points(const std::vector<std::pair<long double, long dou
 TEST_F(PlotEngineTest, ScanFilesRoundTripThroughTheWriters) {
   args.dno = 1e12L;
   args.nox = 3e12L;
-  Run(calc::RPk | calc::Skj | calc::RPr | calc::RPz);
+  Run(numerics::RPk | numerics::Skj | numerics::RPr | numerics::RPz);
   FakePlotWindow w = WindowOfRun();
   const auto pz = FileValues("tPz.csv");
   for (int line = 0; line < 3; ++line) {
@@ -155,7 +155,7 @@ TEST_F(PlotEngineTest, ScanFilesRoundTripThroughTheWriters) {
 }
 
 TEST_F(PlotEngineTest, SinglePointSpectrumRoundTripsWithTheOriginFirst) {
-  Run(calc::RPk | calc::Skj);
+  Run(numerics::RPk | numerics::Skj);
   FakePlotWindow w = WindowOfRun();
   w.file = PlotFile::RPk;
   ChartModel chart;
@@ -168,7 +168,7 @@ TEST_F(PlotEngineTest, SinglePointSpectrumRoundTripsWithTheOriginFirst) {
 TEST_F(PlotEngineTest, LoadingResistanceRoundTripsDensityRowsAndFieldColumns) {
   args.dno = 1e12L, args.nox = 3e12L;
   args.Bo0 = 100, args.dBo = 100, args.Box = 200;
-  Run(calc::RnB);
+  Run(numerics::RnB);
   FakePlotWindow w = WindowOfRun();
   w.file = PlotFile::RnB;
   w.RnItems = 3;
@@ -187,7 +187,7 @@ TEST_F(PlotEngineTest, LoadingResistanceRoundTripsDensityRowsAndFieldColumns) {
 TEST_F(PlotEngineTest, WaveFieldsRoundTripEveryTotalOfBothLines) {
   fake().fieldValue = 1e-3L;
   for (int i = 0; i < 7; ++i) args.zpflags[i] = args.rpflags[i] = i == 0;
-  Run(calc::BEzp | calc::BErp);
+  Run(numerics::BEzp | numerics::BErp);
   FakePlotWindow w = WindowOfRun();
   for (const bool alongZ : {false, true}) {
     const auto file = FileValues(alongZ ? "tW(rp,z).csv" : "tW(r,zp).csv");

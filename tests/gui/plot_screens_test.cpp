@@ -23,7 +23,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "calc/outflags.h"
+#include "calc/numerics/outflags.h"
 #include "gui/orbek_windows.h"
 #include "platform/chart_view.h"
 #include "platform/exception_boundary.h"
@@ -64,7 +64,7 @@ class PlotScreens : public ::testing::Test {
     args.fileout = "scan-";
     args.dno = 5e11L;
     args.nox = 2e12L;
-    args.outflags = calc::RPk | calc::Skj | calc::RPr | calc::RPz | calc::RnB | calc::BEzp | calc::BErp;
+    args.outflags = numerics::RPk | numerics::Skj | numerics::RPr | numerics::RPz | numerics::RnB | numerics::BEzp | numerics::BErp;
     args.zpflags[0] = args.rpflags[0] = 1;
     errflags_ = testing::RunUniform(args);
     std::filesystem::remove_all(PictureFolder());

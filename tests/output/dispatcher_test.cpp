@@ -11,7 +11,7 @@
 
 #include "calc/errors.h"
 #include "calc/numerics/number_format.h"
-#include "calc/outflags.h"
+#include "calc/numerics/outflags.h"
 #include "tests/output/fake_calculation.h"
 #include "tests/output/output_fixture.h"
 
@@ -19,6 +19,7 @@ namespace orbek::testing {
 namespace {
 
 using namespace calc;
+using namespace numerics;
 
 class Dispatcher : public FakeRunTest {
  protected:

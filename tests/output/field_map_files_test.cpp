@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "calc/numerics/number_format.h"
-#include "calc/outflags.h"
+#include "calc/numerics/outflags.h"
 #include "tests/output/output_fixture.h"
 
 namespace orbek::testing {
 namespace {
 
-using calc::BErp;
-using calc::BEzp;
+using numerics::BErp;
+using numerics::BEzp;
 
 const char* const kWTitle =
     "z,real(BrH),imag(BrH),real(BrTG),imag(BrTG),real(Br),imag(Br),real(BphiH),imag(BphiH),real(BphiTG),i"

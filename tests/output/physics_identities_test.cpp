@@ -11,7 +11,7 @@
 #include <numbers>
 
 #include "calc/dielectric.h"
-#include "calc/outflags.h"
+#include "calc/numerics/outflags.h"
 #include "output/field_lines.h"
 #include "output/field_map_files.h"
 #include "output/output_state.h"
@@ -22,6 +22,7 @@ namespace orbek::testing {
 namespace {
 
 using namespace calc;
+using namespace numerics;
 
 class PhysicsIdentities : public OutputTest {};
 

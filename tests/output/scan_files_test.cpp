@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/errors.h"
-#include "calc/outflags.h"
+#include "calc/numerics/outflags.h"
 #include "output/dispatcher.h"
 #include "tests/output/fake_calculation.h"
 #include "tests/output/output_fixture.h"
@@ -19,6 +19,7 @@ namespace orbek::testing {
 namespace {
 
 using namespace calc;
+using namespace numerics;
 
 class ScanFiles : public FakeRunTest {
  protected:

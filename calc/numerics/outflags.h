@@ -1,7 +1,7 @@
 #pragma once
-// Bits of outflags, the set of requested outputs of a run.
+// Bits of outflags, the set of requested outputs of a run, the same in both engines and the window.
 
-namespace orbek::calc {
+namespace orbek::numerics {
 
 constexpr unsigned RPk = 0x01;   //!< wave-number spectra (S-Pk columns)
 constexpr unsigned RPr = 0x02;   //!< "Pr.csv"
@@ -12,4 +12,4 @@ constexpr unsigned Skj = 0x20;   //!< "S-Pk.csv", set together with RPk
 constexpr unsigned Snj = 0x40;   //!< "S.prn"
 constexpr unsigned RPz = 0x80;   //!< "Pz.csv"
 
-}  // namespace orbek::calc
+}  // namespace orbek::numerics

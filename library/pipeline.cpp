@@ -1,0 +1,83 @@
+#include "library/pipeline.h"
+
+#include <cmath>
+
+#include "library/callbacks.h"
+#include "library/couplings.h"
+#include "library/dielectric.h"
+#include "library/geometric.h"
+#include "library/dispatcher.h"
+#include "library/library_state.h"
+#include "library/plasma_model.h"
+#include "library/preparation.h"
+#include "library/run_control.h"
+#include "library/solving.h"
+#include "library/total_fields.h"
+
+namespace orbek::library {
+
+namespace {
+
+constexpr PipelineStage kPipeline[] = {
+    {ConstantsStage, nullptr, nullptr},
+    {DensityProfileStage, nullptr, nullptr},
+    {CollisionRatesStage, nullptr, nullptr},
+    {DielectricStage, nullptr, nullptr},
+    {PrepareDifferentialEquations, AllocatePreparation, FreePreparation},
+    {SolveDifferentialEquations, AllocateSolutions, FreeSolutions},
+    {GeometricStage, AllocateGeometric, FreeGeometric},
+    {TotalFieldsStage, AllocateTotalFields, FreeTotalFields},
+    {AntennaCouplingsStage, AllocateCouplings, FreeCouplings},
+};
+
+bool Finite(const Complex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
+
+// The results that leave a calculation: R, Rant, Pk, Pr and the total fields. The library computes
+// with IEEE values propagating; a result that is not finite is a fault of the calculation, not a
+// result to write.
+bool ResultsAreFinite() {
+  const LibraryParams& p = lib.p;
+  const CouplingsState& c = lib.couplings;
+  if (!std::isfinite(c.R) || !std::isfinite(c.Rant)) return false;
+  for (int j = 0; j <= p.nk; ++j)
+    if (!std::isfinite(c.Pk[j])) return false;
+  const TotalFieldsState& t = lib.fields;
+  for (int i = 0; i <= p.N; ++i) {
+    if (!std::isfinite(c.Pr[i])) return false;
+    for (int j = 0; j <= p.nk; ++j)
+      for (const Table<Complex>* f : {&t.DBr, &t.DBphi, &t.DBz, &t.DEr, &t.DEphi, &t.DEz, &t.DJr, &t.DJphi, &t.DJz})
+        if (!Finite((*f)[i][j])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::span<const PipelineStage> PipelineStages() { return kPipeline; }
+
+void AllocateAll() {
+  // With Automatic every table is sized once for the largest k range of the run's scan.
+  SizeKGrid();
+  Log("allocating memory");
+  for (const PipelineStage& stage : kPipeline)
+    if (stage.allocate) stage.allocate();
+}
+
+void DeallocateAll() {
+  Log("deallocating memory");
+  for (const PipelineStage& stage : kPipeline)
+    if (stage.free) stage.free();
+}
+
+void ComputeStages() {
+  Flow("computation");
+  constexpr int last = static_cast<int>(std::size(kPipeline)) - 1;
+  for (int s = 0; s <= last; ++s) {
+    kPipeline[s].compute();
+    if (lib.hooks.afterStage) lib.hooks.afterStage(s);
+    if (s < last && CancelRequested()) return;
+  }
+  if (!CancelRequested() && !ResultsAreFinite()) library::RecordError(numerics::ERR_COMPUTE, numerics::COMPUTE_ERROR);
+}
+
+}  // namespace orbek::library

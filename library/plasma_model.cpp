@@ -1,0 +1,111 @@
+#include "library/plasma_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/numerics/ion_table.h"
+#include "calc/numerics/neutral_rate_table.h"
+#include "calc/numerics/profile_shape.h"
+#include "library/callbacks.h"
+#include "library/constants.h"
+#include "library/library_state.h"
+#include "library/run_control.h"
+
+namespace orbek::library {
+
+namespace {
+
+// The CVODE integration evaluates its right-hand side a little beyond the last output radius, and
+// summed radii can exceed a by an ulp: inside the plasma nothing changes, outside the density keeps
+// its edge value instead of raising a negative base to a non-integer power (the pressure and
+// temperature shapes hold r/a in [0, 1] alike).
+double Clamped(double r) { return std::clamp(r, 0.0, lib.p.a); }
+
+}  // namespace
+
+double AngularFrequency(double fo) { return fo * TWO_PI; }
+double VacuumWaveNumber(double omega) { return omega * ONE_OVER_C_LIGHT; }
+
+void ConstantsStage() {
+  Log("constants");
+  LibraryParams& p = lib.p;
+  p.c_light = C_LIGHT;
+  p.mu0 = MU0;
+  p.eps0 = EPS0;
+  p.omega = AngularFrequency(p.fo);
+  p.k0 = VacuumWaveNumber(p.omega);
+  p.kpe = std::sqrt(p.no) * KPE_FACTOR;
+  ReadIon();
+  p.w_wce = p.fo / (p.Bo * FCE_PER_GAUSS);
+  p.Mratio = p.ionA * ELECTRON_MASSES_PER_ION_MASS_NUMBER;
+  p.dr = p.a / (p.N + 1);
+}
+
+void ReadIon() {
+  Log(".ion");
+  LibraryParams& p = lib.p;
+  if (const numerics::IonEntry* entry = numerics::FindIon(p.ion)) {
+    p.ionA = entry->ionA;
+    p.ionCol = entry->ionCol;
+  } else {
+    library::RecordError(numerics::ERR_INPUT, numerics::INVALID_ION);
+  }
+}
+
+void DensityProfileStage() {
+  Log("density profile");
+  LibraryParams& p = lib.p;
+  // With this scale the form of stfaMode 0 gives n(a) = fa no.
+  if (p.profile == 2) p.aPrime = p.a / std::pow(1 - std::pow(p.fa, 1 / p.tt), 1 / p.s);
+}
+
+void CollisionRatesStage() {
+  Log("collision rates");
+  lib.p.IonCollisionRate = 0;
+}
+
+double DensityProfile(double r) {
+  const LibraryParams& p = lib.p;
+  r = Clamped(r);
+  switch (p.profile) {
+    case 1:
+      return 1;
+    case 2:
+      if (p.stfaMode != 0) return (1 - p.fa) * std::pow(1 - std::pow(r / p.a, p.s), p.tt) + p.fa;
+      return std::pow(1 - std::pow(r / p.aPrime, p.s), p.tt);
+    case 4:
+      return 1 + p.a1 * r + p.a2 * std::pow(r, 2) + p.a3 * std::pow(r, 3) + p.a4 * std::pow(r, 4) +
+             p.a5 * std::pow(r, 5) + p.a6 * std::pow(r, 6);
+    default:  // refused by the checks
+      return 0;
+  }
+}
+
+double PressureProfile(double r) {
+  const LibraryParams& p = lib.p;
+  return numerics::ProfileShape<double>(r, p.a, p.Pga, p.Pgc, p.sP, p.tP);
+}
+
+double TemperatureProfile(double r) {
+  const LibraryParams& p = lib.p;
+  return numerics::ProfileShape<double>(r, p.a, p.Tea, p.Tec, p.sT, p.tT);
+}
+
+double NeutralRateRow(double r) { return std::floor(10 * TemperatureProfile(r)); }
+
+double ElectronNeutralRate(double r) {
+  const LibraryParams& p = lib.p;
+  const double G = numerics::NeutralRateTable[numerics::NeutralRateIndex(NeutralRateRow(r))][static_cast<int>(p.ionCol)];
+  return PressureProfile(r) * G * std::sqrt(TemperatureProfile(r)) * NEUTRAL_RATE_FACTOR / (p.fo * TWO_PI);
+}
+
+double ElectronIonRate(double r) {
+  const LibraryParams& p = lib.p;
+  const double T15 = std::pow(TemperatureProfile(r), 1.5);
+  return DensityProfile(r) * p.no * ION_RATE_FACTOR / (T15 * p.fo) *
+         (COULOMB_LOG_BASE + std::log(T15 / std::sqrt(p.no)));
+}
+
+double CollisionRate(double r) { return (ElectronNeutralRate(r) + ElectronIonRate(r)) * lib.p.col; }
+
+}  // namespace orbek::library

@@ -1,0 +1,41 @@
+#pragma once
+// The library's plasma: the constants of the current calculation, the ion, the radial profiles of
+// density, neutral pressure and electron temperature, and the electron collision rate at any radius.
+// The rates are normalised to the wave angular frequency and computed on demand, radius by radius.
+
+namespace orbek::library {
+
+//! "constants": c_light, mu0, eps0, omega, k0, kpe, the ion, w_wce, Mratio and dr of the current
+//! no [cm^-3] and Bo [G].
+void ConstantsStage();
+//! ".ion": ionA and ionCol from the first two characters of ion. The checks refuse an ion outside
+//! the table, so the failure branch records the same error as they do.
+void ReadIon();
+//! "density profile": aPrime of the s-t-fa profile.
+void DensityProfileStage();
+//! "collision rates": the ions are collisionless (IonCollisionRate = 0).
+void CollisionRatesStage();
+
+//! omega = 2 pi fo [rad/s] with the library's 2 pi.
+double AngularFrequency(double fo);
+//! k0 = omega / c [m^-1], as the product with the literal 1/c.
+double VacuumWaveNumber(double omega);
+
+//! Relative density n(r)/no at r [m], r clamped into [0, a]: 1 (uniform), the s-t-fa forms or the
+//! polynomial 1 + a1 r + ... + a6 r^6 in metres.
+double DensityProfile(double r);
+//! Neutral pressure Pga + (Pgc - Pga)(1 - (r/a)^sP)^tP [mTorr], r clamped into [0, a].
+double PressureProfile(double r);
+//! Electron temperature Tea + (Tec - Tea)(1 - (r/a)^sT)^tT [eV], r clamped into [0, a].
+double TemperatureProfile(double r);
+//! floor(10 Te(r)), the row of the neutral rate table before it is held within the table.
+double NeutralRateRow(double r);
+//! Electron-neutral rate over omega: Pg G sqrt(Te) 210000/(2 pi fo), G from the neutral rate table.
+double ElectronNeutralRate(double r);
+//! Electron-ion rate over omega: n(r) no 4.63e-7/(Te^1.5 fo) (23 + ln(Te^1.5/sqrt(no))); the
+//! logarithm takes the density no of the calculation and the divisor is fo, as the model has them.
+double ElectronIonRate(double r);
+//! (ElectronNeutralRate + ElectronIonRate) col.
+double CollisionRate(double r);
+
+}  // namespace orbek::library

@@ -1,0 +1,16 @@
+#pragma once
+// "total fields": the radial solutions combined with the boundary-matching coefficients into the
+// wave fields per unit antenna current, B, E and the plasma current J = sigma E, at every radial grid
+// point and k point. k points up to split take the exact solutions 1 and 2 with c1 = A1/G1 and
+// c2 = (-A2)/G2; those above take the asymptotic solution 3 with c3 = A3/G3 and its correction 4
+// with W = ((-A4)/G4) PSI.
+
+namespace orbek::library {
+
+//! The nine parts, testing the cancel flag after each of parts 1 to 8 and at every grid point.
+void TotalFieldsStage();
+//! ".for total fields": the nine tables of (N + 1) x (nk + 1) complex values.
+void AllocateTotalFields();
+void FreeTotalFields();
+
+}  // namespace orbek::library

@@ -1,0 +1,109 @@
+// The library's input checks through the real binding path: every refusal ends the run with its
+// message, RsetBTN once and last, errflags 0x20 and nothing allocated.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/library/library_host.h"
+
+namespace orbek::testing {
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+struct CheckCase {
+  const char* what;
+  std::function<void(LibraryRunArgs&)> change;
+  const char* message;  // nullptr: the checks pass
+};
+
+const std::vector<std::string> kBannerLines = {"--", "DE", "--", "input values", ".checking"};
+
+std::vector<std::string> RefusalLog(const char* message) {
+  std::vector<std::string> log = kBannerLines;
+  for (const char* line : {"------", "ERROR!", message, "------"}) log.push_back(line);
+  return log;
+}
+
+const char* const kBadInput = "Some inputs are zero and/or negative";
+
+TEST(LibraryChecks, RefuseEveryBadInputBeforeAllocating) {
+  const CheckCase cases[] = {
+      {"a = 0", [](auto& r) { r.a = 0; }, kBadInput},
+      {"a not a number", [](auto& r) { r.a = NaN; }, kBadInput},
+      {"dno = -1", [](auto& r) { r.dno = -1; }, kBadInput},
+      {"Bo0 not a number", [](auto& r) { r.Bo0 = NaN; }, kBadInput},
+      {"ant = 7", [](auto& r) { r.ant = 7; }, kBadInput},
+      {"Nt = -1", [](auto& r) { r.Nt = -1; }, kBadInput},
+      {"ion H", [](auto& r) { r.ion = "H"; }, "Invalid ion"},
+      {"ion Xe, not in the table", [](auto& r) { r.ion = "Xe"; }, "Invalid ion"},
+      {"fileout empty", [](auto& r) { r.fileout = ""; }, "Blank output filename"},
+      {"fileout empty, no output", [](auto& r) { r.fileout = "", r.outflags = 0; }, "Blank output filename"},
+      {"rp above a with BErp", [](auto& r) { r.rp = 0.06, r.outflags |= 0x08; }, "Input rp not in the proper range"},
+      {"z0 above zx", [](auto& r) { r.z0 = 0.64; }, "Improper z0 and/or zx range"},
+      {"zx not a number", [](auto& r) { r.zx = NaN; }, "Improper z0 and/or zx range"},
+      {"axial range beyond the cap", [](auto& r) { r.z0 = -1e4, r.zx = 1e4; }, "Improper z0 and/or zx range"},
+      {"m not a number", [](auto& r) { r.m = NaN; }, kBadInput},
+      {"dk = 0", [](auto& r) { r.dk = 0; }, kBadInput},
+      {"kmx below km0", [](auto& r) { r.kmx = 4; }, kBadInput},
+      {"km0 below k0", [](auto& r) { r.km0 = 0.2; }, kBadInput},
+      {"bounded cavity without a length", [](auto& r) { r.Automatic = 1, r.Lc = 0; }, kBadInput},
+      {"bounded cavity with km0 above 2 pi/Lc", [](auto& r) { r.Automatic = 1, r.Lc = 2; }, kBadInput},
+      {"c = a", [](auto& r) { r.c = r.a; }, kBadInput},
+      {"antenna inside the plasma", [](auto& r) { r.b = 0.04; }, kBadInput},
+      {"antenna outside the wall", [](auto& r) { r.b = 0.2; }, kBadInput},
+      {"N not whole", [](auto& r) { r.N = 49.5; }, kBadInput},
+      {"N beyond the cap", [](auto& r) { r.N = 20000; }, kBadInput},
+      {"m not whole", [](auto& r) { r.m = 1.5; }, kBadInput},
+      {"profile 3", [](auto& r) { r.profile = 3; }, kBadInput},
+      {"fa = 1", [](auto& r) { r.profcoef[2] = 1; }, kBadInput},
+      {"fa = 0", [](auto& r) { r.profcoef[2] = 0; }, kBadInput},
+      {"s = 0", [](auto& r) { r.profcoef[0] = 0; }, kBadInput},
+      {"polynomial below 0 at the edge", [](auto& r) { r.profile = 4, r.profcoef = {0, 0, 0, 0, 0, -100}; }, kBadInput},
+      {"Tea = 0", [](auto& r) { r.Tea = 0; }, kBadInput},
+      {"Pgc < 0", [](auto& r) { r.Pgc = -1; }, kBadInput},
+      {"t-turn helix without a turn", [](auto& r) { r.ant = 6, r.Nt = 0; }, kBadInput},
+      {"Nagoya III with m = 0", [](auto& r) { r.ant = 3, r.m = 0; }, kBadInput},
+      {"negative reltol", [](auto& r) { r.reltol = -1e-10; }, kBadInput},
+      {"no tolerance at all", [](auto& r) { r.reltol = 0; }, kBadInput},
+      {"a density step below the end's ulp", [](auto& r) { r.dno = 1e-5, r.nox = 2e12; }, kBadInput},
+      {"a stepping mode that does not move", [](auto& r) { r.dBo = 10, r.Box = 300, r.dBoIncrem = 2; }, kBadInput},
+      {"too many k points", [](auto& r) { r.dk = 1e-4; }, kBadInput},
+      // passes
+      {"rp above a without BErp", [](auto& r) { r.rp = 0.06; }, nullptr},
+      {"rp = a with BErp", [](auto& r) { r.rp = r.a, r.outflags |= 0x08; }, nullptr},
+      {"z0 = zx", [](auto& r) { r.z0 = r.zx; }, nullptr},
+      {"antenna on the wall", [](auto& r) { r.b = r.c; }, nullptr},
+      {"antenna on the plasma", [](auto& r) { r.b = r.a; }, nullptr},
+      {"loops with m = 0", [](auto& r) { r.ant = 0, r.m = 0; }, nullptr},
+  };
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    LibraryRunArgs r;
+    c.change(r);
+    const unsigned errflags = RunLoadedLibrary(r);
+    const std::vector<std::string> log = Recorder::Instance().RunLog();
+    const std::vector<Event> events = Recorder::Instance().Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().call, Call::RsetBTN);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const Event& e) { return e.call == Call::RsetBTN; }), 1);
+    if (c.message) {
+      EXPECT_EQ(errflags, 0x20u);
+      EXPECT_EQ(log, RefusalLog(c.message));
+    } else {
+      EXPECT_EQ(errflags, 0u);
+      ASSERT_GE(log.size(), 8u);
+      EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5), kBannerLines);
+      EXPECT_EQ(log[5], "allocating memory");
+      EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+                (std::vector<std::string>{"---------", "all done!", "---------"}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orbek::testing

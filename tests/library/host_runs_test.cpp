@@ -1,0 +1,163 @@
+// Whole library runs through the real binding path: banners, the end-of-run call, cancel, the user
+// current's record "KP_KM.csv", the order of the 61 arguments, and runs that repeat exactly.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formula/ant_user.h"
+#include "tests/library/library_host.h"
+#include "tests/support/temporary_folder.h"
+
+namespace orbek::testing {
+namespace {
+
+std::string FileText(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  EXPECT_EQ(start, text.size()) << "a line without its CR LF";
+  return lines;
+}
+
+// A run with the user formula, whose value shows q1 and q2, over a k grid of distinct values.
+LibraryRunArgs UserCurrentRun() {
+  LibraryRunArgs r;
+  r.KphiOn = 1;
+  r.KphiFormula = "(q1)+(q2*1i)\n";
+  formula::SetAntUserFormula(r.KphiFormula);
+  r.km0 = 5.25, r.dk = 1.75, r.kmx = 12.25;
+  r.LA = 0.2375, r.m = 3;
+  r.q1 = 0.125, r.q2 = 0.375, r.q3 = 0.625, r.q4 = 0.875;
+  return r;
+}
+
+TEST(LibraryRun, EndsWithAllDoneAndGivesTheButtonsBack) {
+  TemporaryCurrentFolder folder;
+  LibraryRunArgs r;
+  EXPECT_EQ(RunLoadedLibrary(r), 0u);
+  const std::vector<Event> events = Recorder::Instance().Events();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events.back().call, Call::RsetBTN);
+  EXPECT_EQ(events[events.size() - 2].call, Call::CountMin);
+  const std::vector<std::string> log = Recorder::Instance().RunLog();
+  EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+            (std::vector<std::string>{"---------", "all done!", "---------"}));
+  EXPECT_EQ(Recorder::Instance().DebugLines().front(), "t");
+}
+
+TEST(LibraryRun, ACancelledRunStillFreesAndEnds) {
+  TemporaryCurrentFolder folder;
+  LibraryRunArgs r = UserCurrentRun();
+  r.cancel = 1;
+  EXPECT_EQ(RunLoadedLibrary(r), 0u);
+  const std::vector<std::string> log = Recorder::Instance().RunLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "computation"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "deallocating memory"), 1);
+  EXPECT_EQ(log.back(), "---------");
+  EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
+}
+
+// KP_KM.csv: the header once, then per k point the line at +k and the line at -k, in the stream's
+// default format (six digits), the value as (re,im); the arguments show in the lines in order.
+TEST(LibraryRun, RecordsEveryUserCurrentEvaluation) {
+  TemporaryCurrentFolder folder;
+  LibraryRunArgs r = UserCurrentRun();
+  ASSERT_EQ(RunLoadedLibrary(r), 0u);
+  const std::vector<std::string> lines = Lines(FileText("KP_KM.csv"));
+  const std::vector<std::string> expected = {
+      "k,LA,m,q1,q2,q3,q4,F_ant",
+      "5.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
+      "-5.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
+      "7,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
+      "-7,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
+      "8.75,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
+      "-8.75,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
+      "10.5,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
+      "-10.5,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
+      "12.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
+      "-12.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+// Two load, run, unload cycles in one process: nothing of the first run reaches the second.
+TEST(LibraryRun, RepeatsExactlyAfterReloading) {
+  TemporaryCurrentFolder folder;
+  LibraryRunArgs first = UserCurrentRun();
+  first.Automatic = 1, first.Lc = 1.2, first.km0 = first.dk = 3.14159265358979 / 1.2;
+  ASSERT_EQ(RunLoadedLibrary(first), 0u);
+  const std::vector<Event> events = Recorder::Instance().Events();
+  const std::string kpkm = FileText("KP_KM.csv");
+  LibraryRunArgs second = first;
+  ASSERT_EQ(RunLoadedLibrary(second), 0u);
+  EXPECT_EQ(Recorder::Instance().RunLog(), [&] {
+    std::vector<std::string> log;
+    for (const Event& e : events)
+      if (e.call == Call::ProgramFlow) log.push_back(e.text);
+    return log;
+  }());
+  EXPECT_EQ(Recorder::Instance().Events().size(), events.size());
+  EXPECT_EQ(FileText("KP_KM.csv"), kpkm);
+  EXPECT_EQ(Lines(kpkm).size(), 1 + 4 * 22u);  // Automatic: +k, -k and their images at nk + 1 = 22 points
+}
+
+#ifndef __SANITIZE_ADDRESS__
+// The address space this process has mapped [bytes].
+std::size_t MappedBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) * 1024;
+  return 0;
+}
+
+// Out of memory ends the whole process with status 1 and the message on the error stream. The
+// child's address space is capped 64 MB above what it has mapped: the solution and field tables
+// of this grid need about 580 MB. The run is cancelled from the start, so that a cap too generous
+// ends it at once instead of computing a million points.
+TEST(LibraryRun, OutOfMemoryEndsTheProcess) {
+  TemporaryCurrentFolder folder;
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    dup2(pipeFds[1], STDERR_FILENO);
+    LibraryHost host;  // load before the cap
+    const rlim_t cap = MappedBytes() + (64u << 20);
+    const rlimit limit{cap, cap};
+    setrlimit(RLIMIT_AS, &limit);
+    LibraryRunArgs r;
+    r.N = 999, r.km0 = 5, r.dk = 0.05, r.kmx = 54.9;  // 1000 radii x 999 wave numbers
+    r.cancel = 1;
+    host.Run(r);
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  std::string err;
+  char buffer[256];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) err.append(buffer, n);
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(err.find("Not enough memory to allocate storage!"), std::string::npos) << err;
+}
+#endif
+
+}  // namespace
+}  // namespace orbek::testing
