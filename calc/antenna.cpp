@@ -24,7 +24,9 @@ constexpr long double INV_180 = 1 / HALF_TURN_DEG;
 Complex HelixTurnSum(long double Nt, long double LA, long double k, long double m) {
   const long double e = (k * LA * 0.5) / Nt;
   const long double x = e + (-m) * PI;
-  const long double l = DSin(x) / x;
+  // sin x/x takes its limit 1 at x = 0: a k point there (a bounded cavity can put one exactly on
+  // it) is a valid point of the spectrum, not a 0/0.
+  const long double l = x == 0 ? 1 : DSin(x) / x;
   // Sum of the turn phases exp(i v_n), v_n = (Nt + 1 - 2n) e, symmetric about the antenna centre.
   Complex turns;
   for (long long n = 1; n <= static_cast<long long>(Nt); ++n) {
@@ -60,7 +62,9 @@ Complex AntennaKphi(int ant, long double k, long double LA, long double Nt, long
       return {0, (g() * DCos(m * Nt * PI * 0.5 * INV_180)) * DSin(k * LA * 0.5)};
     case 5: {  // half-turn helix
       const long double u = k * LA - m * PI;
-      return {(k * (-2) * LA / (m * PI)) * (DSin(u * 0.5) / u), 0};
+      // sin(u/2)/u takes its limit 1/2 at u = 0, as sin x/x above.
+      const long double s = u == 0 ? 0.5L : DSin(u * 0.5) / u;
+      return {(k * (-2) * LA / (m * PI)) * s, 0};
     }
     case 6:
       return HelixTurnSum(Nt, LA, k, m);

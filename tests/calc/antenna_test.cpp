@@ -169,7 +169,8 @@ TEST_F(AntennaSpectrum, FaultsOnlyWhereAFormulaDividesByZero) {
       {0, 5, 0.2L, 0, 0, false}, {1, 5, 0.2L, 0, 0, false}, {2, 5, 0.2L, 0, 0, false},  // loops at m = 0
       {3, 5, 0.2L, 0, 0, true},  {4, 5, 0.2L, 30, 0, true}, {5, 5, 0.2L, 0, 0, true},
       {6, 5, 0.2L, 0, 1, true},                      // a helix of zero turns
-      {5, PI, 1, 0, 1, true},                        // k LA - m pi = 0 exactly: 0/0
+      {5, PI, 1, 0, 1, false},                       // k LA - m pi = 0 exactly: the limit, not 0/0
+      {6, 2 * PI * 3, 1, 3, 1, false},               // k LA/(2 Nt) - m pi = 0 exactly: the limit
       {0, 0, 0.2L, 0, 1, false}, {1, 0, 0.2L, 0, 1, false}, {2, 0, 0.2L, 0, 1, false},
       {3, 0, 0.2L, 0, 1, false}, {4, 0, 0.2L, 30, 1, false}, {5, 0, 0.2L, 0, 1, false},
       {6, 0, 0.2L, 3, 1, false},                     // no built-in type divides by k
@@ -182,6 +183,17 @@ TEST_F(AntennaSpectrum, FaultsOnlyWhereAFormulaDividesByZero) {
     (void)sink;
     EXPECT_EQ(faults.Raised(), c.faults);
   }
+}
+
+// On the removable singularities the spectra take their limits: sin(u/2)/u -> 1/2, sin x/x -> 1.
+TEST_F(AntennaSpectrum, RemovableSingularitiesTakeTheirLimits) {
+  EXPECT_EQ(AntennaKphi(5, PI, 1, 0, 1).re, PI * (-2) * 1 / (1 * PI) * 0.5L);
+  const long double near = AntennaKphi(5, PI * (1 + 1e-12L), 1, 0, 1).re;
+  EXPECT_NEAR(near, -1, 1e-11L);
+  const Complex atLimit = HelixTurnSum(3, 1, 2 * PI * 3, 1);
+  const Complex nearLimit = HelixTurnSum(3, 1, 2 * PI * 3 * (1 + 1e-12L), 1);
+  EXPECT_NEAR(atLimit.re, nearLimit.re, 1e-9L);
+  EXPECT_NEAR(atLimit.im, nearLimit.im, 1e-9L);
 }
 
 TEST_F(AntennaSpectrum, UserFormulaReplacesTheBuiltInTypes) {
