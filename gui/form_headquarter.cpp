@@ -175,7 +175,7 @@ bool TFormHeadquarter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormHeadquarter::PageControl2MouseUp() {
-  ShowStatusHint(PageControl2->currentIndex() == 2 ? "n/no = 1 + a1(r/a) + a2(r/a)^2 + a3(r/a)^3 +..." : "");
+  ShowStatusHint(PageControl2->currentIndex() == 2 ? POLYNOMIAL_PROFILE_HINT : "");
 }
 
 }  // namespace orbek::gui

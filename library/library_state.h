@@ -91,6 +91,7 @@ struct LibraryParams {
 
 #include "library/couplings_state.h"
 #include "library/geometric_state.h"
+#include "library/output_state.h"
 #include "library/preparation_state.h"
 #include "library/solutions_state.h"
 #include "library/total_fields_state.h"
@@ -100,6 +101,7 @@ namespace orbek::library {
 //! Seams where a test changes a run; all empty in the program.
 struct LibraryHooks {
   void (*afterStage)(int stage) = nullptr;  //!< after each stage of ComputeStages, by position
+  void (*computeStages)() = nullptr;        //!< in place of every calculation of the output dispatcher
 };
 
 //! The whole library: parameters, bound callbacks, the user-current record and every stage's tables.
@@ -113,6 +115,7 @@ struct LibraryState {
   GeometricState geometric;
   TotalFieldsState fields;
   CouplingsState couplings;
+  OutputState outputs;
   LibraryHooks hooks;
 };
 
