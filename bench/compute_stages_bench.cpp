@@ -1,10 +1,12 @@
-// Time of one calculation (ComputeStages) over the stages of the pipeline: at the main window's start
-// values (N = 49, 24 wave numbers) and on a fine grid (N = 199, 500 wave numbers). The arrays are
-// allocated once, as a run does before its first calculation. Peak memory of the fine grid:
+// Time of one calculation (ComputeStages) over the stages of the pipeline, of the built-in engine
+// and of the calculation library side by side: at the main window's start values (N = 49, 24 wave
+// numbers; the library on its "s, t, fa" page) and on a fine grid (N = 199, 500 wave numbers). The
+// arrays are allocated once, as a run does before its first calculation. Peak memory of a fine grid:
 //   /usr/bin/time -v build/bench/orbek_bench --benchmark_filter=ComputeStagesOnAFineGrid
 
 #include <benchmark/benchmark.h>
 
+#include "bench/library_bench_support.h"
 #include "calc/engine_state.h"
 #include "calc/run/run_control.h"
 #include "calc/stage_pipeline.h"
@@ -38,5 +40,30 @@ void ComputeStagesOnAFineGrid(benchmark::State& state) {
   TimeComputeStages(state, args);
 }
 BENCHMARK(ComputeStagesOnAFineGrid)->Unit(benchmark::kMillisecond);
+
+void TimeLibraryComputeStages(benchmark::State& state, orbek::testing::LibraryRunArgs args) {
+  if (!orbek::bench::PrepareLibraryRun(state, args)) return;
+  for (auto _ : state) {
+    orbek::library::ComputeStages();
+    orbek::testing::Recorder::Instance().Clear();
+  }
+  state.counters["errflags"] = orbek::library::lib.p.errflags;
+  state.counters["k points"] = orbek::library::lib.p.nk + 1;
+  state.counters["exact k points"] = orbek::library::lib.grids.split + 1;
+  orbek::bench::FinishLibraryRun();
+}
+
+void LibraryComputeStagesAtWindowDefaults(benchmark::State& state) { TimeLibraryComputeStages(state, {}); }
+BENCHMARK(LibraryComputeStagesAtWindowDefaults)->Unit(benchmark::kMillisecond);
+
+void LibraryComputeStagesOnAFineGrid(benchmark::State& state) {
+  orbek::testing::LibraryRunArgs args;
+  args.N = 199;
+  args.km0 = 5;
+  args.dk = 1;
+  args.kmx = 504;  // 499 intervals: 500 wave numbers
+  TimeLibraryComputeStages(state, args);
+}
+BENCHMARK(LibraryComputeStagesOnAFineGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -101,7 +101,9 @@ namespace orbek::library {
 //! Seams where a test changes a run; all empty in the program.
 struct LibraryHooks {
   void (*afterStage)(int stage) = nullptr;  //!< after each stage of ComputeStages, by position
-  void (*computeStages)() = nullptr;        //!< in place of every calculation of the output dispatcher
+  void (*startValues)(double* y, int n) = nullptr;  //!< may change each start vector of the ODE solves
+  void (*afterRhs)(double r, double* ydot, int n) = nullptr;  //!< after each right-hand side of them
+  void (*computeStages)() = nullptr;  //!< in place of every calculation of the output dispatcher
 };
 
 //! The whole library: parameters, bound callbacks, the user-current record and every stage's tables.

@@ -11,6 +11,7 @@
 #include "library/plasma_model.h"
 #include "library/preparation.h"
 #include "library/run_control.h"
+#include "library/solving.h"
 #include "library/total_fields.h"
 
 namespace orbek::library {
@@ -23,6 +24,7 @@ constexpr PipelineStage kPipeline[] = {
     {CollisionRatesStage, nullptr, nullptr},
     {DielectricStage, nullptr, nullptr},
     {PrepareDifferentialEquations, AllocatePreparation, FreePreparation},
+    {SolveDifferentialEquations, AllocateSolutions, FreeSolutions},
     {GeometricStage, AllocateGeometric, FreeGeometric},
     {TotalFieldsStage, AllocateTotalFields, FreeTotalFields},
     {AntennaCouplingsStage, AllocateCouplings, FreeCouplings},

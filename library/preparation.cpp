@@ -1,21 +1,16 @@
 #include "library/preparation.h"
 
 #include <cmath>
-#include <complex>
 
 #include "calc/numerics/outflags.h"
 #include "library/callbacks.h"
+#include "library/complex_functions.h"
 #include "library/dielectric.h"
 #include "library/plasma_model.h"
 
 namespace orbek::library {
 
 namespace {
-
-Complex Sqrt(const Complex& z) {
-  const std::complex<double> w = std::sqrt(std::complex<double>(z.re, z.im));
-  return {w.real(), w.imag()};
-}
 
 // sqrt((-P) S), the root in the denominators of F and G.
 Complex RootMinusPS(const DielectricElements& e) { return Sqrt((-e.P) * e.S); }
@@ -49,18 +44,14 @@ void FreePreparation() {
   lib.grids.k_v.Free();
 }
 
-Complex AsymptoticIndex(double r) {
-  const DielectricElements e = Dielectric(r);
-  return Sqrt((-e.P) / e.S);
-}
+Complex AsymptoticIndex(const DielectricElements& e) { return Sqrt((-e.P) / e.S); }
+
+Complex AsymptoticIndex(double r) { return AsymptoticIndex(Dielectric(r)); }
 
 Complex PhaseCorrection(double r) {
   const LibraryParams& p = lib.p;
   if (r < 0 || r > p.a) return 0;
-  const double h = (p.a - r) / (p.N + 1);
-  Complex sum = (G(r) + G(p.a)) / 2;
-  for (int l = 1; l <= p.N; ++l) sum += G(r + l * h);
-  return (F(p.a) - F(r)) + h * sum;
+  return (F(p.a) - F(r)) + TrapezoidToEdge(r, G);
 }
 
 double SplitCriterion(double k) {

@@ -4,6 +4,7 @@
 // the exact fourth-order equations (j <= split) and those solved with the asymptotic second-order
 // equations and their analytic correction (j > split).
 
+#include "library/dielectric.h"
 #include "library/library_state.h"
 
 namespace orbek::library {
@@ -14,8 +15,21 @@ void PrepareDifferentialEquations();
 void AllocatePreparation();
 void FreePreparation();
 
-//! The asymptotic index g(r) = sqrt((-P(r))/S(r)), -P with both parts negated (principal root).
+//! The asymptotic index g(r) = sqrt((-P(r))/S(r)), -P with both parts negated (principal root);
+//! or of the elements given.
 Complex AsymptoticIndex(double r);
+Complex AsymptoticIndex(const DielectricElements& e);
+
+//! The trapezoid rule with N + 1 intervals for the integral of f from r to a:
+//! h ((f(r) + f(a))/2 + sum over l = 1..N of f(r + l h)), h = (a - r)/(N + 1), summed in that order.
+template <typename Integrand>
+Complex TrapezoidToEdge(double r, Integrand f) {
+  const LibraryParams& p = lib.p;
+  const double h = (p.a - r) / (p.N + 1);
+  Complex sum = (f(r) + f(p.a)) / 2;
+  for (int l = 1; l <= p.N; ++l) sum += f(r + l * h);
+  return h * sum;
+}
 
 //! The phase correction Phi(r), 0 outside [0, a]: F(a) - F(r) plus the trapezoid rule with N + 1
 //! intervals for the integral of G from r to a, where

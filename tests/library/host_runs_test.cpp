@@ -71,15 +71,15 @@ TEST(LibraryRun, ACancelledRunStillFreesAndEnds) {
   EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
 }
 
-// KP_KM.csv: the header once, then per k point the line at +k and the line at -k, in the stream's
-// default format (six digits), the value as (re,im); the arguments show in the lines in order.
+// KP_KM.csv: the header once, then for every calculation of the run (here the spectrum scan's point
+// and the single calculation of the S-Pk file) per k point the line at +k and the line at -k, in the
+// stream's default format (six digits), the value as (re,im); the arguments show in the lines in order.
 TEST(LibraryRun, RecordsEveryUserCurrentEvaluation) {
   TemporaryCurrentFolder folder;
   LibraryRunArgs r = UserCurrentRun();
   ASSERT_EQ(RunLoadedLibrary(r), 0u);
   const std::vector<std::string> lines = Lines(FileText("KP_KM.csv"));
-  const std::vector<std::string> expected = {
-      "k,LA,m,q1,q2,q3,q4,F_ant",
+  const std::vector<std::string> calculation = {
       "5.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
       "-5.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
       "7,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
@@ -91,6 +91,8 @@ TEST(LibraryRun, RecordsEveryUserCurrentEvaluation) {
       "12.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
       "-12.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
   };
+  std::vector<std::string> expected = {"k,LA,m,q1,q2,q3,q4,F_ant"};
+  for (int n = 0; n < 2; ++n) expected.insert(expected.end(), calculation.begin(), calculation.end());
   EXPECT_EQ(lines, expected);
 }
 
@@ -112,13 +114,24 @@ TEST(LibraryRun, RepeatsExactlyAfterReloading) {
   }());
   EXPECT_EQ(Recorder::Instance().Events().size(), events.size());
   EXPECT_EQ(FileText("KP_KM.csv"), kpkm);
-  EXPECT_EQ(Lines(kpkm).size(), 1 + 4 * 22u);  // Automatic: +k, -k and their images at nk + 1 = 22 points
+  // Two calculations, each with Automatic +k, -k and their images at nk + 1 = 22 points.
+  EXPECT_EQ(Lines(kpkm).size(), 1 + 2 * 4 * 22u);
 }
 
 #ifndef __SANITIZE_ADDRESS__
+// The address space this process has mapped [bytes].
+std::size_t MappedBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) * 1024;
+  return 0;
+}
+
 // Out of memory ends the whole process with status 1 and the message on the error stream. The
-// child's address space is capped below what the tables of a large run need.
-TEST(LibraryRun, DISABLED_OutOfMemoryEndsTheProcess) {
+// child's address space is capped 64 MB above what it has mapped: the solution and field tables
+// of this grid need about 580 MB. The run is cancelled from the start, so that a cap too generous
+// ends it at once instead of computing a million points.
+TEST(LibraryRun, OutOfMemoryEndsTheProcess) {
   TemporaryCurrentFolder folder;
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);
@@ -127,10 +140,12 @@ TEST(LibraryRun, DISABLED_OutOfMemoryEndsTheProcess) {
   if (child == 0) {
     dup2(pipeFds[1], STDERR_FILENO);
     LibraryHost host;  // load before the cap
-    const rlimit cap{512u << 20, 512u << 20};
-    setrlimit(RLIMIT_AS, &cap);
+    const rlim_t cap = MappedBytes() + (64u << 20);
+    const rlimit limit{cap, cap};
+    setrlimit(RLIMIT_AS, &limit);
     LibraryRunArgs r;
-    r.N = 999, r.km0 = 5, r.dk = 0.05, r.kmx = 54.9;  // 1000 x 998 points
+    r.N = 999, r.km0 = 5, r.dk = 0.05, r.kmx = 54.9;  // 1000 radii x 999 wave numbers
+    r.cancel = 1;
     host.Run(r);
     _exit(0);
   }

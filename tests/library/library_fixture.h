@@ -7,6 +7,7 @@
 
 #include "library/callbacks.h"
 #include "library/library_state.h"
+#include "library/pipeline.h"
 #include "library/run_control.h"
 #include "tests/support/library_run_args.h"
 #include "tests/support/recording_callbacks.h"
@@ -23,7 +24,19 @@ class LibraryFixture : public ::testing::Test {
     library::StoreRunOptions(args_);
     ASSERT_TRUE(library::ReadParameters(args_)) << "errcode " << library::lib.p.errcode;
   }
+  //! Intake, every stage's tables, and the stages of a calculation that come before `stage`.
+  void RunStagesBefore(void (*stage)()) {
+    Intake();
+    library::AllocateAll();
+    allocated_ = true;
+    for (const library::PipelineStage& s : library::PipelineStages()) {
+      if (s.compute == stage) return;
+      s.compute();
+    }
+    FAIL() << "no such stage";
+  }
   ~LibraryFixture() override {
+    if (allocated_) library::DeallocateAll();
     library::ReleaseProgram();
     library::ResetLibraryState();
     Recorder::Instance().Clear();
@@ -34,6 +47,7 @@ class LibraryFixture : public ::testing::Test {
 
  private:
   ClhdeArguments args_{};
+  bool allocated_ = false;
 };
 
 }  // namespace orbek::testing

@@ -1,0 +1,57 @@
+#pragma once
+// One radial integration of a linear system y' = f(r, y) on real vectors with CVODE: backward
+// differentiation with Newton iteration and the dense direct linear solver on CVODE's own
+// difference-quotient Jacobian, advanced from radius to radius in normal mode.
+//
+// A solve owns its SUNDIALS objects (context, vectors, matrix, linear solver, integrator memory)
+// and frees them in reverse order of creation on every path, so none of them outlives it. Every
+// SUNDIALS call is checked:
+// - a constructor that returns nothing means the heap is exhausted (with the fixed arguments of a
+//   solve that is the only way they fail): std::bad_alloc, which ends the run as every other
+//   exhausted allocation does;
+// - a call that refuses (a negative flag) raises SolverFailure naming the call and its flag. A
+//   refusal while the solve is being set up is kept and raised by the first AdvanceTo, so that both
+//   kinds of refusal reach the caller at the same point: the integration of the first radius.
+// The integrator's own diagnostics go to the standard output of the run.
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace orbek::library {
+
+//! A right-hand side on the real layout of the state: writes ydot from y at the radius r [m].
+using RightHandSide = void (*)(double r, const double* y, double* ydot);
+
+//! A SUNDIALS call that refused.
+struct SolverFailure {
+  std::string call;  //!< the function, e.g. "CVode"
+  std::string flag;  //!< its return flag's name, e.g. "CV_TOO_MUCH_WORK"
+  double r = 0;      //!< the radius it integrated to, or the start radius for the set-up [m]
+};
+
+class OdeSolve {
+ public:
+  //! Sets the solve up at the start radius r0 [m] with the start vector y0 (its length is the
+  //! system's size), the scalar relative tolerance and one absolute tolerance per component.
+  OdeSolve(RightHandSide f, double r0, std::span<const double> y0, double reltol, std::span<const double> abstol);
+  ~OdeSolve();
+  OdeSolve(const OdeSolve&) = delete;
+  OdeSolve& operator=(const OdeSolve&) = delete;
+
+  //! Integrates on to the radius r; the state there is y(). Throws SolverFailure when CVODE refuses
+  //! (or refused during the set-up), and rethrows what the right-hand side threw.
+  void AdvanceTo(double r);
+  std::span<const double> y() const;
+  //! Right-hand-side evaluations so far, those of the difference-quotient Jacobian included.
+  long RhsEvaluations() const;
+
+  struct Resources;  //!< the right-hand side's record and the SUNDIALS objects, in creation order
+
+ private:
+  std::unique_ptr<Resources> resources_;
+  std::optional<SolverFailure> setupFailure_;
+};
+
+}  // namespace orbek::library

@@ -1,0 +1,158 @@
+// The two engines are independent codings of one model: the built-in engine solves a uniform column
+// with Bessel closed forms in extended precision, the library integrates the radial equations with
+// CVODE in double. On a flat profile they must give the same R, Rant, spectra, radial profile and
+// edge fields, to the solver's accuracy.
+//
+// The known differences of the two codings are kept outside the compared cases or converted:
+// - pi: both spectra take 3.14159265358979; the automatic k range takes 3.141592653589793 in the
+//   engine, so its kmx is a few 1e-16 away from the library's, away from any ceil cliff;
+// - the image sign: the engine takes trunc(ei), the library ei itself: ei = -1 here;
+// - Err: the engine divides by R, the library by Rant: not compared (R and Rant are);
+// - the dielectric elements: the engine takes them at r = dr, the library at every radius: a flat
+//   density, temperature and pressure make them the same;
+// - the split: the library solves every k with the exact equations (EB large), where the engine's
+//   solutions are exact by construction.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "calc/constants.h"
+#include "calc/engine_state.h"
+#include "calc/numerics/run_sizes.h"
+#include "tests/calc/wave_run.h"
+#include "tests/library/library_calculation.h"
+
+namespace orbek::testing {
+namespace {
+
+using library::lib;
+
+struct Case {
+  const char* name;
+  int ant, Nt;
+  const char* ion;
+  double m, N;
+  int Automatic;
+  double kmx;  //!< without Automatic
+};
+
+// The same inputs for both engines: the window's start values on a flat column.
+struct Inputs {
+  WaveInputs uniform;
+  LibraryRunArgs flat;
+};
+
+Inputs Flat(const Case& c, double reltol) {
+  Inputs in;
+  WaveInputs& u = in.uniform;
+  LibraryRunArgs& f = in.flat;
+  u.ant = f.ant = c.ant, u.Nt = f.Nt = c.Nt, u.ion = f.ion = c.ion, u.m = f.m = c.m, u.N = f.N = c.N;
+  u.Automatic = c.Automatic != 0, f.Automatic = c.Automatic;
+  u.ei = f.ei = -1, u.Lc = 1.2L, f.Lc = 1.2;
+  u.Pga = u.Pgc = f.Pga = f.Pgc = 10, u.Tea = u.Tec = f.Tea = f.Tec = 3;
+  u.outflags = f.outflags = 0x02;  // Pr: the point's own k grid in the bounded mode too
+  f.profile = 4, f.profcoef = {0, 0, 0, 0, 0, 0};
+  f.EB = 1e300;  // every k with the exact equations
+  f.reltol = reltol;
+  if (c.Automatic) {
+    // A quarter of the default density: the automatic range ends near 26 m^-1 (see below).
+    u.no0 = u.nox = 2.5e11L, f.no0 = f.nox = 2.5e11;
+    u.km0 = u.dk = 3.14159265358979L / 1.2L;
+    f.km0 = f.dk = 3.14159265358979 / 1.2;
+    // The engine's range of the point, as its dispatcher sets it before each calculation.
+    u.kmx = numerics::AutoKMaxOf<long double>(u.fo, u.Lc, u.no0, u.Bo0, calc::DOUBLE_PI);
+  } else {
+    u.kmx = f.kmx = c.kmx;
+  }
+  return in;
+}
+
+double Relative(double a, long double b, double scale) { return std::fabs(a - static_cast<double>(b)) / scale; }
+double Magnitude(const orbek::Complex& z) { return std::hypot(static_cast<double>(z.re), static_cast<double>(z.im)); }
+
+// The largest difference of R, Rant (relative to themselves) and of Pk, Pr, the edge Ez and Bz
+// (relative to the largest value of their column) between the two engines' calculations.
+double WorstDifference(const Case& c, double reltol) {
+  Inputs in = Flat(c, reltol);
+  WaveRun engineRun(in.uniform);
+  EXPECT_EQ(engineRun.errflags, 0u);
+  const calc::EngineState& e = calc::engine;
+  LibraryCalculation libraryRun(in.flat);
+  EXPECT_EQ(libraryRun.errflags, 0u);
+  EXPECT_EQ(lib.p.nk, e.p.nk);
+  EXPECT_EQ(lib.grids.split, lib.p.nk);
+  if (engineRun.errflags || libraryRun.errflags || lib.p.nk != e.p.nk) return 1;
+
+  const library::CouplingsState& L = lib.couplings;
+  const calc::CouplingsState& U = e.couplings;
+  const int nk = lib.p.nk, n = static_cast<int>(lib.p.N);
+  double pk = 0, pr = 0, ez = 0, bz = 0;
+  for (int j = 0; j <= nk; ++j) {
+    pk = std::max(pk, std::fabs(static_cast<double>(U.Pk[j])));
+    ez = std::max(ez, Magnitude(e.fields.DEz[n][j]));
+    bz = std::max(bz, Magnitude(e.fields.DBz[n][j]));
+  }
+  for (int i = 0; i <= n; ++i) pr = std::max(pr, std::fabs(static_cast<double>(U.Pr[i])));
+  double worst = std::max(Relative(L.R, U.R, static_cast<double>(U.R)), Relative(L.Rant, U.Rant, static_cast<double>(U.Rant)));
+  for (int j = 0; j <= nk; ++j) {
+    EXPECT_NEAR(lib.grids.k_v[j], static_cast<double>(e.grids.k_v[j]), 1e-14 * lib.grids.k_v[j]);
+    const library::Complex& Ez = lib.fields.DEz[n][j];
+    const library::Complex& Bz = lib.fields.DBz[n][j];
+    worst = std::max({worst, Relative(L.Pk[j], U.Pk[j], pk), Relative(Ez.re, e.fields.DEz[n][j].re, ez),
+                      Relative(Ez.im, e.fields.DEz[n][j].im, ez), Relative(Bz.re, e.fields.DBz[n][j].re, bz),
+                      Relative(Bz.im, e.fields.DBz[n][j].im, bz)});
+  }
+  for (int i = 0; i <= n; ++i) worst = std::max(worst, Relative(L.Pr[i], U.Pr[i], pr));
+  return worst;
+}
+
+// The measured agreement at the window's tolerance (reltol 1e-10) is printed; it is at most 6e-9
+// over the table. The bound leaves room for other platforms' CVODE step choices, not for a
+// modelling slip, which shows at 1e-3 or more.
+constexpr double kAgreement = 1e-7;
+
+// Wave numbers up to 30 m^-1, where the exact equations serve (the window's EB = 23 puts the split
+// near 29 m^-1): above it the exact solution 2 grows so fast across the column that the solver's
+// error at the window's tolerance reaches 1e-5 (the next test).
+TEST(CrossEngine, FlatProfileAgreesWithTheUniformEngine) {
+  const Case cases[] = {
+      {"one loop, Ar, m = 1", 0, 0, "Ar", 1, 49, 0, 30},
+      {"two loops, He, m = -1", 1, 0, "He", -1, 49, 0, 30},
+      {"opposite loops, Ar, m = 2", 2, 0, "Ar", 2, 49, 0, 30},
+      {"Nagoya III, He, m = 1", 3, 0, "He", 1, 49, 0, 30},
+      {"Boswell, Ar, m = -1", 4, 60, "Ar", -1, 49, 0, 30},
+      {"half helix, Ar, m = 1, N = 199", 5, 0, "Ar", 1, 199, 0, 30},
+      {"t-turn helix, He, m = 1", 6, 3, "He", 1, 49, 0, 30},
+      {"half helix in the cavity, Ar, m = 1", 5, 0, "Ar", 1, 49, 1, 0},
+      {"one loop in the cavity, He, m = 2, N = 199", 0, 0, "He", 2, 199, 1, 0},
+      {"Nagoya III in the cavity, Ar, m = -1", 3, 0, "Ar", -1, 49, 1, 0},
+  };
+  double worst = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double d = WorstDifference(c, 1e-10);
+    std::printf("  %-44s worst relative difference %.2e\n", c.name, d);
+    EXPECT_LT(d, kAgreement);
+    worst = std::max(worst, d);
+  }
+  std::printf("  worst over the table: %.2e\n", worst);
+}
+
+// Over the window's whole k range (to 50 m^-1), all of it solved with the exact equations, the
+// difference is the solver's: it falls by more than ten for every tenfold tighter tolerance.
+TEST(CrossEngine, DifferenceIsTheSolversOverTheWholeKRange) {
+  const Case c{"one loop, Ar, m = 1, k to 50", 0, 0, "Ar", 1, 49, 0, 50};
+  double previous = 0;
+  for (double reltol : {1e-10, 1e-11, 1e-12}) {
+    const double d = WorstDifference(c, reltol);
+    std::printf("  reltol %.0e: worst relative difference %.2e\n", reltol, d);
+    if (previous != 0) EXPECT_LT(d, previous / 10);
+    previous = d;
+  }
+  EXPECT_LT(previous, 1e-8);
+}
+
+}  // namespace
+}  // namespace orbek::testing
