@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/gui/preloaded_driver.h"
 
 namespace orbek::testing::e2e {
 
@@ -152,5 +155,42 @@ inline bool AllRows(const std::vector<std::vector<std::string>>& rows, std::size
 }
 
 inline double Num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+
+
+//! The start of a driver, from its start-up function: the report (ORBEK_E2E_REPORT) and the output
+//! folder (ORBEK_E2E_OUT), the answers to every box, and once the program shows its main window,
+//! find(main, w, missing) and drive(w) with the window active, as a user's first click makes it.
+//! The report ends with "result=pass" or "result=fail"; a window still shown after drive(w) ends
+//! the program with openStatus.
+template <class Window>
+void StartDriver(bool (*find)(QWidget*, Window&, std::string&), void (*drive)(Window&), int openStatus) {
+  const char* reportPath = std::getenv("ORBEK_E2E_REPORT");
+  const char* outPath = std::getenv("ORBEK_E2E_OUT");
+  if (!reportPath || !outPath) return;
+  report.open(reportPath, std::ios::binary | std::ios::trunc);
+  out = outPath;
+  auto* boxWatch = new QTimer(qApp);
+  QObject::connect(boxWatch, &QTimer::timeout, [] { AnswerBoxes(); });
+  boxWatch->start(30);
+  orbek::testing::WhenMainWindowShown([find, drive, openStatus](QWidget* main) {
+    if (main && !(main->isVisible() && main->windowTitle() == "ORBEK v. 1.0")) main = nullptr;
+    Check("main window shown", main != nullptr);
+    Window w;
+    std::string missing;
+    if (main && !find(main, w, missing)) {
+      Check("the window names its controls", false, "no control " + missing);
+      main = nullptr;
+    }
+    if (main) {
+      main->activateWindow();
+      QApplication::setActiveWindow(main);
+      WaitUntil([&] { return QApplication::activeWindow() == main; }, 5000);
+      drive(w);
+    }
+    report << "result=" << (failures == 0 ? "pass" : "fail") << "\n";
+    report.flush();
+    if (main && main->isVisible()) QApplication::exit(openStatus);
+  });
+}
 
 }  // namespace orbek::testing::e2e

@@ -230,30 +230,8 @@ void Drive(Window& w) {
             boxes[before + 1].rfind("Timer|", 0) == 0);
 }
 
-void Start() {
-  const char* reportPath = std::getenv("ORBEK_E2E_REPORT");
-  const char* outPath = std::getenv("ORBEK_E2E_OUT");
-  if (!reportPath || !outPath) return;
-  report.open(reportPath, std::ios::binary | std::ios::trunc);
-  out = outPath;
-  auto* boxWatch = new QTimer(qApp);
-  QObject::connect(boxWatch, &QTimer::timeout, [] { AnswerBoxes(); });
-  boxWatch->start(30);
-  orbek::testing::WhenMainWindowShown([](QWidget* main) {
-    if (main && !(main->isVisible() && main->windowTitle() == "ORBEK v. 1.0")) main = nullptr;
-    Check("main window shown", main != nullptr);
-    Window w;
-    std::string missing;
-    if (main && !FindControls(main, w, missing)) {
-      Check("the window names its controls", false, "no control " + missing);
-      main = nullptr;
-    }
-    if (main) Drive(w);
-    report << "result=" << (failures == 0 ? "pass" : "fail") << "\n";
-    report.flush();
-    if (main && main->isVisible()) QApplication::exit(1);
-  });
-}
+// The window is closed by the last run: one still shown fails the test.
+void Start() { StartDriver(FindControls, Drive, 1); }
 
 }  // namespace
 

@@ -251,37 +251,7 @@ void Drive(Window& w) {
   Check("the earlier runs' files stay", Rows(out / "polyPr.csv", problem).size() == N + 3);
 }
 
-void Start() {
-  const char* reportPath = std::getenv("ORBEK_E2E_REPORT");
-  const char* outPath = std::getenv("ORBEK_E2E_OUT");
-  if (!reportPath || !outPath) return;
-  report.open(reportPath, std::ios::binary | std::ios::trunc);
-  out = outPath;
-  auto* boxWatch = new QTimer(qApp);
-  QObject::connect(boxWatch, &QTimer::timeout, [] { AnswerBoxes(); });
-  boxWatch->start(30);
-  orbek::testing::WhenMainWindowShown([](QWidget* main) {
-    if (main && !(main->isVisible() && main->windowTitle() == "ORBEK v. 1.0")) main = nullptr;
-    Check("main window shown", main != nullptr);
-    Window w;
-    std::string missing;
-    if (main && !FindControls(main, w, missing)) {
-      Check("the window names its controls", false, "no control " + missing);
-      main = nullptr;
-    }
-    if (main) {
-      // The window the user works in is the active one (a window manager activates it at the
-      // first click): its page and control entries follow the focus.
-      main->activateWindow();
-      QApplication::setActiveWindow(main);
-      WaitUntil([&] { return QApplication::activeWindow() == main; }, 5000);
-      Drive(w);
-    }
-    report << "result=" << (failures == 0 ? "pass" : "fail") << "\n";
-    report.flush();
-    if (main) QApplication::exit(0);
-  });
-}
+void Start() { StartDriver(FindControls, Drive, 0); }
 
 }  // namespace
 
