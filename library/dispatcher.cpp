@@ -64,6 +64,8 @@ void RunSingleCalculation() {
 
 }  // namespace
 
+void ReleaseOutputs() { lib.outputs = OutputState{}; }
+
 void Calculate() {
   if (lib.hooks.computeStages) {
     lib.hooks.computeStages();
