@@ -248,18 +248,18 @@ def identities():
         check(close(kSum, R, 1e-12), "R of S-Pk.csv is the k sum of its Pk")
         check(close(rSum, pr[1][1], 1e-12) and pr[1][1] == R, "R of Pr.csv is the radial sum of its Pr, and S-Pk's R")
 
-    # One run with both field maps of a density scan point: J = sigma E at every point of both lines;
-    # the Mag and Full files carry the W file's totals and magnitudes.
+    # Both field maps of the window's start point ("s, t, fa"): J = sigma E at every point of both lines,
+    # with the dielectric elements at the line's radii; the Mag and Full files carry the W file's totals
+    # and magnitudes.
     with tempfile.TemporaryDirectory() as d:
         check(run("library", d, N=N, outflags=0x04 | 0x08, zpflags="1111111", rpflags="1111111") == 0, "map run succeeds")
         c = plasma()
         for group in ("(r,zp).csv", "(rp,z).csv"):
             W = rows(os.path.join(d, "tW" + group))
             values = line_values(W)
-            radius = [None] * len(values)
             if group == "(r,zp).csv":
                 radius = [x for x, _ in values]
-            else:
+            else:  # the row of rp = 0.02: the first grid radius above it
                 rp_row = math.floor(0.02 / 0.05 * (N + 1))
                 radius = [(rp_row + 1) * (0.05 / (N + 1))] * len(values)
             scale = {k: max(abs(v[k]) for _, v in values) for k in ("Jr", "Jphi", "Jz")}
