@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -15,6 +16,8 @@
 
 #include "gui/inputs_file.h"
 #include "gui/window_inputs.h"
+#include "platform/chart_view.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/exception_boundary.h"
 #include "platform/focus_tracker.h"
@@ -96,6 +99,15 @@ void TFormHeadquarter::nameControls() {
       {CheckBox_RPk, "CheckBox_RPk"},    {CheckBox_RPr, "CheckBox_RPr"},   {CheckBox_RPz, "CheckBox_RPz"},
       {CheckBox_BEzp, "CheckBox_BEzp"},  {Check_zp1, "Check_zp1"},         {Button_calculate, "Button_calculate"},
       {BN_Cancel, "BN_Cancel"},          {MemoRunning, "MemoRunning"},     {MemoDebugLog, "MemoDebugLog"},
+      {CheckBox_RnB, "CheckBox_RnB"},    {CheckBox_BErp, "CheckBox_BErp"}, {Check_zp2, "Check_zp2"},
+      {Check_zp3, "Check_zp3"},          {Check_zp4, "Check_zp4"},         {Check_zp5, "Check_zp5"},
+      {Check_zp6, "Check_zp6"},          {Check_rp1, "Check_rp1"},         {Check_rp2, "Check_rp2"},
+      {Check_rp3, "Check_rp3"},          {Check_rp4, "Check_rp4"},         {Check_rp5, "Check_rp5"},
+      {Check_rp6, "Check_rp6"},          {RadioButtonRPk, "RadioButtonRPk"}, {RadioButtonRPr, "RadioButtonRPr"},
+      {RadioButtonRPz, "RadioButtonRPz"}, {RadioButtonBEJrzp, "RadioButtonBEJrzp"},
+      {RadioButtonBEJrpz, "RadioButtonBEJrpz"}, {RadioButton_RnB, "RadioButton_RnB"},
+      {RadioGroup_RNB, "RadioGroup_RNB"}, {ComboBox_whichline, "ComboBox_whichline"},
+      {Button_plot, "Button_plot"},      {Chart1, "Chart1"},
   };
   for (const auto& [control, name] : names) control->setObjectName(name);
 }
@@ -175,7 +187,7 @@ bool TFormHeadquarter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormHeadquarter::PageControl2MouseUp() {
-  ShowStatusHint(PageControl2->currentIndex() == 2 ? "n/no = 1 + a1(r/a) + a2(r/a)^2 + a3(r/a)^3 +..." : "");
+  ShowStatusHint(PageControl2->currentIndex() == 2 ? POLYNOMIAL_PROFILE_HINT : "");
 }
 
 }  // namespace orbek::gui

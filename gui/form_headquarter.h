@@ -45,6 +45,10 @@ class TAboutBox_comments;
 class TFormHeadquarter;
 class WindowInputs;
 
+//! The hint of the polynomial density profile: the library takes the polynomial in r in metres, so
+//! the coefficients a1..a6 are in m^-1..m^-6.
+inline constexpr const char* POLYNOMIAL_PROFILE_HINT = "n/no = 1 + a1 r + a2 r^2 + a3 r^3 +...  (r in metres)";
+
 //! Which duplicate test a debug-log line passes at delivery.
 enum class DebugRule {
   Always,     //!< a plain line of the library

@@ -55,7 +55,7 @@ void TFormHeadquarter::connectInputBehaviour() {
   hint(Edit_s, "Exponent s for parametric fit");
   hint(Edit_tt, "Exponent t for parametric fit");
   hint(Edit_fa, "Ratio of edge density to central density");
-  const char* polynomialHint = "n/no = 1 + a1(r/a) + a2(r/a)^2 + a3(r/a)^3 +...";
+  const char* polynomialHint = POLYNOMIAL_PROFILE_HINT;
   for (QLineEdit* e : {Edit_a1, Edit_a2, Edit_a3, Edit_a4, Edit_a5, Edit_a6}) hint(e, polynomialHint);
   hint(Edit_N, "No. of radial steps; N + 1 values of radius will be computed");
   hint(Edit_col, "Normally, col = 1.  To change from the standard collision rates, enter a multiplier here");

@@ -6,6 +6,7 @@
 #include "calc/constants.h"
 #include "calc/numerics/run_sizes.h"
 #include "gui/scan_lists.h"
+#include "library/constants.h"
 #include "platform/errors.h"
 #include "platform/fp_check.h"
 #include "platform/number_text.h"
@@ -31,23 +32,37 @@ long double Rounded(long double L, long double reciprocal, long double spacing) 
   return std::ceil(L * reciprocal) * spacing;
 }
 
+// The bounded cavity's k count of the point as the engine that wrote the file counts it: the
+// built-in engine in extended precision with its pi of the automatic range, the library in double
+// with its own pi; km0 = dk = pi/Lc as the launch hands them over (the library's rounded to double).
+int BoundedKCount(bool uniform, long double fo, long double Lc, long double no, long double Bo) {
+  const long double km0 = calc::DOUBLE_PI / Lc;
+  if (uniform) return numerics::KIntervalCount(km0, km0, numerics::AutoKMaxOf(fo, Lc, no, Bo, calc::DOUBLE_PI));
+  const double k = static_cast<double>(km0);
+  const double kmx = numerics::AutoKMaxOf<double>(static_cast<double>(fo), static_cast<double>(Lc),
+                                                  static_cast<double>(no), static_cast<double>(Bo), library::PI);
+  return numerics::KIntervalCount<double>(k, k, kmx);
+}
+
 }  // namespace
 
 int PlotKCount(const PlotWindow& w, long double no, long double Bo) {
+  const bool uniform = w.uniformProfile();
   if (w.bounded()) {
     const long double fo = Edit(w, "fo"), Lc = Edit(w, "Lc");
     if (!(Lc > 0) || !(Bo > 0) || !(fo * no >= 0))
       throw PlotSettingsProblem("The plot settings give no k range: Lc and Bo must be positive, fo and no not negative.");
     platform::ClearFpFaults();
-    const long double km0 = calc::DOUBLE_PI / Lc;
-    const int nk = numerics::KIntervalCount(km0, km0, numerics::AutoKMaxOf(fo, Lc, no, Bo, calc::DOUBLE_PI));
+    const int nk = BoundedKCount(uniform, fo, Lc, no, Bo);
     platform::ThrowOnFpFault();
     return nk;
   }
   const long double km0 = Edit(w, "km0"), kmx = Edit(w, "kmx"), dk = Edit(w, "dk");
   if (!(dk > 0)) throw PlotSettingsProblem("The plot settings give no k range: dk must be positive.");
   platform::ClearFpFaults();
-  const long double q = std::trunc((kmx - km0) / dk);
+  const long double q = uniform ? std::trunc((kmx - km0) / dk)
+                                : std::trunc((static_cast<double>(kmx) - static_cast<double>(km0)) /
+                                             static_cast<double>(dk));
   platform::ThrowOnFpFault();
   return CountOf(q, "k range (kmx is below km0)");
 }
@@ -85,6 +100,10 @@ int AxialRowCount(const PlotWindow& w) {
     throw PlotSettingsProblem("The plot settings give no axial rows: the axial range end must not be negative.");
   // Beyond this the count leaves the int range; the file ends long before.
   if (zx > 1e7) return std::numeric_limits<int>::max() - 1;
+  if (!w.uniformProfile()) {
+    const double end = static_cast<double>(zx);
+    return numerics::AxialStepCount<double>(-end, end) + 1;
+  }
   return numerics::AxialStepCount(-zx, zx) + 1;
 }
 

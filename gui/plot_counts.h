@@ -20,8 +20,9 @@ class PlotSettingsProblem : public std::runtime_error {
 
 //! Number of k intervals of the point (no [cm^-3], Bo [G]); the spectrum reads one row more.
 //! "Bounded": the engine's automatic range of the point, km0 = dk = pi/Lc, kmx = AutoKMaxOf, counted
-//! as the engine counts it. Otherwise (kmx - km0)/dk of the edits truncated toward zero in extended
-//! precision, which leaves out the file's last row, the one at kmx.
+//! as the engine counts it. Otherwise (kmx - km0)/dk of the edits truncated toward zero, which leaves
+//! out the file's last row, the one at kmx. Each in the number type of the engine that the density
+//! tab names: extended for "Uniform Density", double for the calculation library.
 int PlotKCount(const PlotWindow& w, long double no, long double Bo);
 
 //! PlotKCount of the scan point that the which-line list names at its chosen item.
@@ -31,7 +32,8 @@ int ChosenScanPoint(const PlotWindow& w);
 int RadialRowCount(const PlotWindow& w);
 
 //! Axial rows of the Pz and W(rp,z) files: the engine's z grid from -zx to zx by 0.01 m,
-//! nz + 1 rows with nz = numerics::AxialStepCount.
+//! nz + 1 rows with nz = numerics::AxialStepCount in the writing engine's number type (the
+//! library's double product gives one row fewer for some ranges, 0.29: 58 rows against 59).
 int AxialRowCount(const PlotWindow& w);
 
 //! An axis length rounded up to a multiple of the spacing chosen for it.

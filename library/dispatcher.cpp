@@ -2,11 +2,14 @@
 
 #include "calc/numerics/outflags.h"
 #include "calc/numerics/run_sizes.h"
+#include "calc/numerics/scan_stepping.h"
 #include "library/callbacks.h"
 #include "library/constants.h"
+#include "library/field_map_files.h"
 #include "library/library_state.h"
 #include "library/pipeline.h"
-#include "calc/numerics/scan_stepping.h"
+#include "library/run_control.h"
+#include "library/scan_files.h"
 
 namespace orbek::library {
 
@@ -27,7 +30,57 @@ int KIntervals(double kmx) {
   return numerics::KIntervalCount<double>(p.km0, p.dk, kmx);
 }
 
+bool Requested(unsigned flags) { return (lib.p.outflags & flags) != 0; }
+
+// The calculation at the start values and its writers, each after a cancel test. A failed
+// calculation closes every writer's gate: no field map, an empty S-Pk and S file.
+void RunSingleCalculation() {
+  LibraryParams& p = lib.p;
+  p.Bo = p.Bo0;
+  p.no = p.no0;
+  AutoKRange();
+  Calculate();
+  // A field-map file that did not open is recorded only after the other writers, so that it does
+  // not close their error gate.
+  bool mapsWritten = true;
+  if (Requested(numerics::BEzp)) {
+    if (CancelRequested()) return;
+    mapsWritten = DoBEJrzpFiles() && mapsWritten;
+  }
+  if (Requested(numerics::BErp)) {
+    if (CancelRequested()) return;
+    mapsWritten = DoBEJrpzFiles() && mapsWritten;
+  }
+  if (Requested(numerics::Skj)) {
+    if (CancelRequested()) return;
+    WriteSkFile();
+  }
+  if (Requested(numerics::Snj)) {
+    if (CancelRequested()) return;
+    DoSFile();
+  }
+  if (!mapsWritten) library::RecordError(numerics::ERR_FILE, numerics::FILE_NOT_WRITTEN);
+}
+
 }  // namespace
+
+void ReleaseOutputs() { lib.outputs = OutputState{}; }
+
+void Calculate() {
+  if (lib.hooks.computeStages) {
+    lib.hooks.computeStages();
+  } else {
+    ComputeStages();
+  }
+}
+
+bool HasScan() { return lib.p.dno != 0 || lib.p.dBo != 0; }
+
+int ScanType() { return numerics::ScanTypeOf(DensityScan(), FieldScan()); }
+
+std::vector<double> DensityValues() { return numerics::ScanPoints(DensityScan()); }
+
+std::vector<double> FieldValues() { return numerics::ScanPoints(FieldScan()); }
 
 double AutoKMax(double no, double Bo) {
   const LibraryParams& p = lib.p;
@@ -36,8 +89,9 @@ double AutoKMax(double no, double Bo) {
 
 double ScanMaxKMax() {
   double kept = 0;
-  for (const double Bo : numerics::ScanPoints(FieldScan()))
-    for (const double no : numerics::ScanPoints(DensityScan())) {
+  const std::vector<double> densities = DensityValues();
+  for (const double Bo : FieldValues())
+    for (const double no : densities) {
       const double k = AutoKMax(no, Bo);
       if (k > kept) kept = k;
     }
@@ -59,16 +113,12 @@ void AutoKRange() {
 
 void ProduceOutputs() {
   Log("determining outputs requested");
-  LibraryParams& p = lib.p;
-  Debug(p.fileout);
+  Debug(lib.p.fileout);
+  if (Requested(numerics::RnB)) DoRnBFile();
   if (CancelRequested()) return;
-  // One calculation at the start values.
-  if (p.outflags != 0) {
-    p.Bo = p.Bo0;
-    p.no = p.no0;
-    AutoKRange();
-    ComputeStages();
-  }
+  if (Requested(numerics::RPk | numerics::RPr | numerics::RPz)) DoRPkRPrRPzFile();
+  if (CancelRequested()) return;
+  if (Requested(numerics::BEzp | numerics::BErp | numerics::Skj | numerics::Snj)) RunSingleCalculation();
 }
 
 }  // namespace orbek::library

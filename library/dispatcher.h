@@ -1,11 +1,34 @@
 #pragma once
-// The library's output dispatcher: which calculations the requested outputs need, and the k range
-// of the bounded cavity (Automatic), sized once for the whole run and set for each calculation.
+// The library's output dispatcher: which calculations the requested outputs need, in the order RnB
+// scan, the shared S-Pk/Pr/Pz scan, then one calculation at (no0, Bo0) for the field maps, the S-Pk
+// file and the S file; the scan points and scan type; and the k range of the bounded cavity
+// (Automatic), sized once for the whole run and set for each calculation.
+//
+// Nothing computed after a cancel, and nothing of a failed calculation, is written as a result.
+
+#include <vector>
 
 namespace orbek::library {
 
 //! "determining outputs requested" and the fileout debug line, then the requested calculations.
 void ProduceOutputs();
+
+//! Releases what the outputs still hold at the end of a run (the S-Pk table of a cancelled scan, the
+//! axial power or the line arrays of a calculation an exception left), whatever path it ended by.
+void ReleaseOutputs();
+
+//! One complete calculation at the current no and Bo: ComputeStages, or the test seam
+//! lib.hooks.computeStages when it is set.
+void Calculate();
+
+//! The run scans no or Bo (dno or dBo not 0).
+bool HasScan();
+//! 0 both vary, 1 the density varies with the field fixed, 2 the density is fixed (also without a
+//! scan): which variable heads the columns of the scan files.
+int ScanType();
+//! The points of the density and of the field scan in their order, computed in double.
+std::vector<double> DensityValues();
+std::vector<double> FieldValues();
 
 //! The automatic k maximum [m^-1] of one point: with kh = 1.12e-7 sqrt(fo no/Bo), u = pi/Lc and
 //! q = kh/u, 2u ceil(q) when q <= 1, else 2u floor(q).

@@ -91,6 +91,7 @@ struct LibraryParams {
 
 #include "library/couplings_state.h"
 #include "library/geometric_state.h"
+#include "library/output_state.h"
 #include "library/preparation_state.h"
 #include "library/solutions_state.h"
 #include "library/total_fields_state.h"
@@ -102,6 +103,7 @@ struct LibraryHooks {
   void (*afterStage)(int stage) = nullptr;  //!< after each stage of ComputeStages, by position
   void (*startValues)(double* y, int n) = nullptr;  //!< may change each start vector of the ODE solves
   void (*afterRhs)(double r, double* ydot, int n) = nullptr;  //!< after each right-hand side of them
+  void (*computeStages)() = nullptr;  //!< in place of every calculation of the output dispatcher
 };
 
 //! The whole library: parameters, bound callbacks, the user-current record and every stage's tables.
@@ -115,6 +117,7 @@ struct LibraryState {
   GeometricState geometric;
   TotalFieldsState fields;
   CouplingsState couplings;
+  OutputState outputs;
   LibraryHooks hooks;
 };
 

@@ -122,6 +122,7 @@ void CalculateRun() {
     library::RecordError(numerics::ERR_COMPUTE, numerics::COMPUTE_ERROR);
   }
   DeallocateAll();
+  ReleaseOutputs();
 }
 
 }  // namespace

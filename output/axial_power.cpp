@@ -12,6 +12,7 @@
 #include "output/field_lines.h"
 #include "output/field_sums.h"
 #include "output/output_state.h"
+#include "output/writers/axial_trapezoids.h"
 
 namespace orbek::output {
 
@@ -98,8 +99,9 @@ void ComputeAxialPower() {
   FillAxialGrid();
 
   calc::Log("..SEr, SEphi, SEz");
+  AxialWeights w;
   for (int j = 0; j <= p.nz; ++j) {
-    const AxialWeights w = WeightsAt(out.z_v[j]);
+    FillWeightsAt(w, out.z_v[j]);
     for (int i = 0; i < rows; ++i) {
       SEr[i][j] = FieldSumEr(i, w);
       SEphi[i][j] = FieldSumEphi(i, w);
@@ -129,17 +131,11 @@ void ComputeAxialPower() {
   }
 
   calc::Log("..Pz");
-  // Trapezoid over r from dr to a: the ends at half weight, the last one at the radius a itself.
-  for (int j = 0; j <= p.nz; ++j) {
-    long double s = 0;
-    for (int i = 1; i <= p.N - 1; ++i) s += r_v[i] * SPz[i][j];
-    out.Pz[j] = (((SPz[n][j] * p.a) + (p.dr * SPz[0][j])) * 0.5 + s) * p.dr;
-  }
+  for (int j = 0; j <= p.nz; ++j)
+    out.Pz[j] = writers::RadialTrapezoid(r_v, [&](int i) { return SPz[i][j]; }, n, p.a, p.dr);
 
   calc::Log("..Rz, Errz");
-  long double s = 0;
-  for (int j = 1; j <= p.nz - 1; ++j) s += out.Pz[j];
-  out.Rz = (p.dz * 2) * ((out.Pz[0] + out.Pz[p.nz]) * 0.5 + s);
+  out.Rz = writers::AxialTrapezoid(out.Pz, p.nz, p.dz);
   calc::rundebugmessage("Rz = ", out.Rz);
   const long double Rant = engine.couplings.Rant;
   const long double difference = Rant - out.Rz;

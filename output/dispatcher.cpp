@@ -14,6 +14,7 @@
 #include "output/outside_faults.h"
 #include "output/scan.h"
 #include "output/scan_files.h"
+#include "output/writers/column_table.h"
 
 namespace orbek::output {
 
@@ -51,24 +52,27 @@ bool ForEachComputedPoint(Visit visit) {
   return true;
 }
 
-void RunRPkRPrScan(ResultStream& pr, ColumnTable& RPrTable) {
+// False when the pass was cancelled.
+bool RunRPkRPrScan(ResultStream& pr, ColumnTable& RPrTable) {
   calc::Log(".preparing RPk/RPr file");
   const bool complete = ForEachComputedPoint([&](bool first) {
     if (first) WriteRPkRPrTitle(pr, RPrTable);
     if (Requested(numerics::RPk)) AddRPkRow();
     if (Requested(numerics::RPr)) AddRPrRow(pr, RPrTable);
   });
-  if (complete && HasScan() && Requested(numerics::RPr)) WriteTransposed(pr, RPrTable);
+  if (complete && HasScan() && Requested(numerics::RPr)) writers::WriteTransposed(pr, RPrTable);
+  return complete;
 }
 
-void RunRPzScan(ResultStream& pz) {
+bool RunRPzScan(ResultStream& pz) {
   calc::Log(".preparing Pz file");
   ColumnTable RPzTable;
   const bool complete = ForEachComputedPoint([&](bool first) {
     if (first) WriteRPzTitle(pz, RPzTable);
     if (RunChecked(ComputeAxialPower)) AddRPzRow(pz, RPzTable);
   });
-  if (complete && HasScan()) WriteTransposed(pz, RPzTable);
+  if (complete && HasScan()) writers::WriteTransposed(pz, RPzTable);
+  return complete;
 }
 
 // The single calculation at the start values and its writers, each after a cancel test. A faulted
@@ -125,16 +129,14 @@ void DoRPkRPrFile() {
   ResultStream pr;
   ColumnTable RPrTable;
   if (Requested(numerics::RPr)) OpenPrFile(pr);
-  RunRPkRPrScan(pr, RPrTable);
-  CloseResultFile(pr);
+  FinishResultFile(pr, RunRPkRPrScan(pr, RPrTable));
 }
 
 void DoPzFile() {
   calc::Log("doing Pz file...");
   ResultStream pz;
   if (Requested(numerics::RPz)) OpenPzFile(pz);
-  RunRPzScan(pz);
-  CloseResultFile(pz);
+  FinishResultFile(pz, RunRPzScan(pz));
   out.Pz.Free();
 }
 

@@ -50,7 +50,11 @@ void CalculateAlongZ(const char* line, Field field) {
   calc::Log(line);
   const calc::EngineParams& p = calc::engine.p;
   AllocateLine(field, p.nz + 1);
-  for (int i = 0; i <= p.nz; ++i) FillPoint(field, i, p.rpRow, WeightsAt(out.z_v[i]));
+  AxialWeights w;
+  for (int i = 0; i <= p.nz; ++i) {
+    FillWeightsAt(w, out.z_v[i]);
+    FillPoint(field, i, p.rpRow, w);
+  }
 }
 
 void CalculateAlongR(const char* line, Field field) {

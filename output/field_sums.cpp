@@ -1,7 +1,6 @@
 #include "output/field_sums.h"
 
 #include "calc/constants.h"
-#include "calc/double_elementary.h"
 #include "calc/engine_state.h"
 
 namespace orbek::output {
@@ -18,22 +17,14 @@ long double SumFactor() {
 
 }  // namespace
 
-AxialWeights WeightsAt(long double z) {
-  const calc::EngineParams& p = calc::engine.p;
+void FillWeightsAt(AxialWeights& w, long double z) {
   const calc::AntennaState& ant = calc::engine.antenna;
+  writers::FillAxialWeights(w, z, calc::engine.p.nk, calc::engine.grids.k_v, ant.K, ant.KM);
+}
+
+AxialWeights WeightsAt(long double z) {
   AxialWeights w;
-  w.minus.resize(p.nk + 1);
-  w.plus.resize(p.nk + 1);
-  for (int j = 0; j <= p.nk; ++j) {
-    // The phase is rounded to double; the exponent's real part is 0 and contributes 1 exactly.
-    const long double phi = static_cast<double>(calc::engine.grids.k_v[j] * z);
-    const Complex ePlus{calc::DCos(phi), calc::DSin(phi)};
-    const Complex eMinus{calc::DCos(-phi), calc::DSin(-phi)};
-    const Complex P = ePlus * ant.K[j];
-    const Complex Q = eMinus * ant.KM[j];
-    w.minus[j] = P - Q;
-    w.plus[j] = P + Q;
-  }
+  FillWeightsAt(w, z);
   return w;
 }
 
@@ -47,19 +38,8 @@ const StageArray& SpectralArray(Field field, Component component, WavePart part)
   return *table[static_cast<int>(field)][static_cast<int>(component)][static_cast<int>(part)];
 }
 
-int FieldSign(Field field, Component component) {
-  if (field == Field::B) return component == Component::z ? +1 : -1;
-  return component == Component::z ? -1 : +1;
-}
-
 Complex FieldSum(Field field, Component component, WavePart part, int row, const AxialWeights& w) {
-  const StageArray& F = SpectralArray(field, component, part);
-  const std::vector<Complex>& D = FieldSign(field, component) > 0 ? w.plus : w.minus;
-  const int nk = calc::engine.p.nk;
-  Complex S;
-  for (int j = 0; j <= nk; ++j) S += F[row][j] * D[j];
-  const long double f = SumFactor();
-  return {f * S.re, f * S.im};
+  return writers::FieldSum(SpectralArray(field, component, part), row, w, FieldSign(field, component), SumFactor());
 }
 
 Complex FieldSumEr(int row, const AxialWeights& w) {

@@ -3,16 +3,15 @@
 // arrays of one field map and the axial power of one point. Reset at the start of every run's
 // outputs; nothing of an earlier run is reused.
 
-#include <vector>
-
 #include "calc/stage_array.h"
+#include "output/writers/column_table.h"
 
 namespace orbek::output {
 
 //! A column of a scan table; a table is a list of columns, written transposed (entry r of every
 //! column on file row r).
-using Column = std::vector<long double>;
-using ColumnTable = std::vector<Column>;
+using Column = writers::Column<long double>;
+using ColumnTable = writers::ColumnTable<long double>;
 
 //! The H part, TG part and total (H + TG) of one component along a line, one element per point.
 struct LineComponent {

@@ -9,6 +9,7 @@
 #include "output/dispatcher.h"
 #include "output/scan.h"
 #include "output/scan_files.h"
+#include "output/writers/scan_tables.h"
 
 namespace orbek::output {
 
@@ -19,15 +20,13 @@ using calc::engine;
 // Row 0: "0," and every field value of the scan.
 void WriteRnBTitle(ResultStream& s, const std::vector<long double>& BoValues) {
   calc::Log(".writing RnB file title");
-  s.Text("0");
-  for (const long double Bo : BoValues) s.Value(Bo);
-  s.EndRow();
+  writers::WriteRnBTitleRow(s, BoValues);
 }
 
 // One row per density: the density, then the loading resistance at every field value. A point
 // whose calculation faulted has no resistance and is written "nan", so the table stays
-// rectangular; a cancel ends the file at once, leaving its last row unfinished.
-void WriteRnBRows(ResultStream& s, const std::vector<long double>& noValues,
+// rectangular. False when a cancel stopped the scan: the file is then not a result.
+bool WriteRnBRows(ResultStream& s, const std::vector<long double>& noValues,
                   const std::vector<long double>& BoValues) {
   calc::Log(".writing RnB file");
   calc::EngineParams& p = engine.p;
@@ -39,15 +38,16 @@ void WriteRnBRows(ResultStream& s, const std::vector<long double>& noValues,
       AutoKRange();
       calc::rundebugmessage("no = ", p.no);
       calc::rundebugmessage("Bo = ", p.Bo);
-      if (calc::CancelRequested()) return;
+      if (calc::CancelRequested()) return false;
       const PointResult result = ComputeScanPoint();
-      if (result == PointResult::Cancelled) return;
+      if (result == PointResult::Cancelled) return false;
       const calc::CouplingsState& c = engine.couplings;
       s.Value(result == PointResult::Faulted ? std::numeric_limits<long double>::quiet_NaN()
                                              : (p.useRant3 != 0 ? c.Rant3 : c.Rant));
     }
     s.EndRow();
   }
+  return true;
 }
 
 }  // namespace
@@ -59,8 +59,7 @@ void DoRnBFile() {
   const std::vector<long double> noValues = ScanValues(SCAN_NO);
   const std::vector<long double> BoValues = ScanValues(SCAN_BO);
   WriteRnBTitle(s, BoValues);
-  WriteRnBRows(s, noValues, BoValues);
-  CloseResultFile(s);
+  FinishResultFile(s, WriteRnBRows(s, noValues, BoValues));
 }
 
 }  // namespace orbek::output

@@ -1,23 +1,28 @@
 #pragma once
-// The scan result files: "S-Pk.csv" (wave-number spectra), "Pr.csv" (absorbed power over r),
-// "Pz.csv" (absorbed power along z), "RnB.csv" (loading resistance over the (no, Bo) plane) and
-// "S.prn" (the absorbed power density S over r and k), each named fileout + its fixed name.
+// The built-in engine's scan result files: "S-Pk.csv" (wave-number spectra), "Pr.csv" (absorbed
+// power over r), "Pz.csv" (absorbed power along z), "RnB.csv" (loading resistance over the (no, Bo)
+// plane) and "S.prn" (the absorbed power density S over r and k), each named fileout + its fixed
+// name, in the layouts of the shared writers (output/writers/scan_tables.h).
 //
-// The S-Pk, Pr and Pz files are column tables filled point by point during the scan passes (a title
-// column, then one column per point) and written transposed. Error gate: once errflags is not 0
-// (a file that did not open, a faulted calculation) the table builders add nothing more and the
-// S-Pk file is created empty; the RnB and S writers do not look at it. A file that does not open, or
-// whose contents do not all reach the disk, is recorded as errflags 0x01, errcode 0.
+// Error gate: once errflags is not 0 (a file that did not open, a faulted calculation) the table
+// builders add nothing more and the S-Pk file is created empty; the RnB and S writers do not look
+// at it. A file that does not open, or whose contents do not all reach the disk, is recorded as
+// errflags 0x01, errcode 0.
 
 #include "output/output_state.h"
-#include "output/result_stream.h"
+#include "output/writers/result_stream.h"
 
 namespace orbek::output {
 
+using writers::ResultStream;
+
 //! Opens fileout + name, or records the file error (errflags 0x01, errcode 0) and returns false.
 bool OpenResultFile(ResultStream& s, const char* name);
-//! Closes the file and records the file error when something written did not reach it.
+//! Completes the file and records the file error when something written did not reach it.
 void CloseResultFile(ResultStream& s);
+//! Completes the file of a pass that ran to its end, or drops it (the previous file stays) when the
+//! pass was cancelled.
+void FinishResultFile(ResultStream& s, bool complete);
 
 //! Opens fileout + "Pr.csv" / "Pz.csv" into the pass's stream, or records the file error.
 void OpenPrFile(ResultStream& s);
@@ -35,9 +40,6 @@ void AddRPrRow(ResultStream& pr, ColumnTable& RPrTable);
 void WriteRPzTitle(ResultStream& pz, ColumnTable& RPzTable);
 //! The Pz column of the current point after its axial power: head, Rz, Pz[0..nz].
 void AddRPzRow(ResultStream& pz, ColumnTable& RPzTable);
-//! Writes entry r of every column on row r, for as many rows as the first column holds, and
-//! empties the table. A column with fewer entries adds nothing to the later rows.
-void WriteTransposed(ResultStream& s, ColumnTable& table);
 
 //! "S-Pk.csv" from the table of the RPk/RPr pass, after the single calculation.
 void DoSkFile();

@@ -123,6 +123,21 @@ TEST(PlotKCount, CountsTheKIntervalsOfAPoint) {
   EXPECT_THROW(PlotKCount(w, 1e12L, 0), PlotSettingsProblem);
 }
 
+// The library's files are counted by the library's rules, in double: (0.3 - 0)/0.1 is
+// 2.9999999999999996 there and 3 in extended precision; the bounded range takes the library's pi.
+TEST(PlotKCount, LibraryFilesAreCountedInDouble) {
+  FakePlotWindow w;
+  w.edits["km0"] = "0";
+  w.edits["dk"] = "0.1";
+  w.edits["kmx"] = "0.3";
+  EXPECT_EQ(PlotKCount(w, 0, 1), 3);
+  w.uniform = false;
+  EXPECT_EQ(PlotKCount(w, 0, 1), 2);
+  w.isBounded = true;
+  EXPECT_EQ(PlotKCount(w, 1e12L, 200), 17);
+  EXPECT_EQ(PlotKCount(w, 1e8L, 200), 1);
+}
+
 TEST(ChosenScanPoint, BoundedCountsTheKRowsOfTheChosenPoint) {
   FakePlotWindow w;
   w.isBounded = true;
@@ -161,6 +176,12 @@ TEST(PlotRowCounts, RadialAndAxialRowsOfTheFiles) {
     w.edits["Lc"] = c.Lc;
     EXPECT_EQ(AxialRowCount(w), c.rows);
   }
+  // The library floors the double product: +-0.29 gives 57 steps there, 58 in the built-in engine.
+  w.isBounded = false;
+  w.edits["zx"] = "0.29";
+  EXPECT_EQ(AxialRowCount(w), 59);
+  w.uniform = false;
+  EXPECT_EQ(AxialRowCount(w), 58);
 }
 
 TEST(AxisLadders, EachTestTakesTheLengthLeftByTheOneBefore) {

@@ -99,9 +99,9 @@ TEST_F(StartWindow, ProfilePageEnteredFromOutsideShowsItsHint) {
   focusOn(m.Edit_a);
   m.focus().silently([&] { m.PageControl2->setCurrentIndex(2); });
   focusOn(m.Edit_a3);
-  EXPECT_EQ(m.statusHint(), "n/no = 1 + a1(r/a) + a2(r/a)^2 + a3(r/a)^3 +...");
+  EXPECT_EQ(m.statusHint(), "n/no = 1 + a1 r + a2 r^2 + a3 r^3 +...  (r in metres)");
   m.PageControl2MouseUp();
-  EXPECT_EQ(m.statusHint(), "n/no = 1 + a1(r/a) + a2(r/a)^2 + a3(r/a)^3 +...");
+  EXPECT_EQ(m.statusHint(), "n/no = 1 + a1 r + a2 r^2 + a3 r^3 +...  (r in metres)");
   m.focus().silently([&] { m.PageControl2->setCurrentIndex(0); });
   m.PageControl2MouseUp();
   EXPECT_EQ(m.statusHint(), "");

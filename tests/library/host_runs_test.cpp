@@ -71,15 +71,15 @@ TEST(LibraryRun, ACancelledRunStillFreesAndEnds) {
   EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
 }
 
-// KP_KM.csv: the header once, then per k point the line at +k and the line at -k, in the stream's
-// default format (six digits), the value as (re,im); the arguments show in the lines in order.
+// KP_KM.csv: the header once, then for every calculation of the run (here the spectrum scan's point
+// and the single calculation of the S-Pk file) per k point the line at +k and the line at -k, in the
+// stream's default format (six digits), the value as (re,im); the arguments show in the lines in order.
 TEST(LibraryRun, RecordsEveryUserCurrentEvaluation) {
   TemporaryCurrentFolder folder;
   LibraryRunArgs r = UserCurrentRun();
   ASSERT_EQ(RunLoadedLibrary(r), 0u);
   const std::vector<std::string> lines = Lines(FileText("KP_KM.csv"));
-  const std::vector<std::string> expected = {
-      "k,LA,m,q1,q2,q3,q4,F_ant",
+  const std::vector<std::string> calculation = {
       "5.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
       "-5.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
       "7,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
@@ -91,6 +91,8 @@ TEST(LibraryRun, RecordsEveryUserCurrentEvaluation) {
       "12.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
       "-12.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
   };
+  std::vector<std::string> expected = {"k,LA,m,q1,q2,q3,q4,F_ant"};
+  for (int n = 0; n < 2; ++n) expected.insert(expected.end(), calculation.begin(), calculation.end());
   EXPECT_EQ(lines, expected);
 }
 
@@ -112,7 +114,8 @@ TEST(LibraryRun, RepeatsExactlyAfterReloading) {
   }());
   EXPECT_EQ(Recorder::Instance().Events().size(), events.size());
   EXPECT_EQ(FileText("KP_KM.csv"), kpkm);
-  EXPECT_EQ(Lines(kpkm).size(), 1 + 4 * 22u);  // Automatic: +k, -k and their images at nk + 1 = 22 points
+  // Two calculations, each with Automatic +k, -k and their images at nk + 1 = 22 points.
+  EXPECT_EQ(Lines(kpkm).size(), 1 + 2 * 4 * 22u);
 }
 
 #ifndef __SANITIZE_ADDRESS__

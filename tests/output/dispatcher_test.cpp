@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "calc/errors.h"
-#include "calc/numerics/number_format.h"
 #include "calc/numerics/outflags.h"
 #include "tests/output/fake_calculation.h"
 #include "tests/output/output_fixture.h"
@@ -83,24 +83,23 @@ TEST_F(Dispatcher, CancelAtAnyCalculationWritesNothingLater) {
     args.dno = 1e12L, args.nox = 2e12L;
     args.Bo0 = 100, args.dBo = 100, args.Box = 200;
     fake().cancelAt = k;
+    {
+      std::ofstream earlier("tRnB.csv", std::ios::binary);
+      earlier << "an earlier run";
+    }
     EXPECT_EQ(RunUniform(args), 0u);
     EXPECT_EQ(fake().calls.size(), static_cast<std::size_t>(k + 1));
     const auto log = Recorder::Instance().RunLog();
     EXPECT_EQ(log.back(), "all done!");
     EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
     EXPECT_FALSE(engine.grids.r_v.allocated());
-    // RnB (no outer, Bo inner): the cells before the cancelled point; its own is not written, and
-    // its row stays unfinished.
-    if (k < rnb) {
-      std::string want = "0,100,200,\r\n";
-      for (int point = 0; point < k; ++point) {
-        if (point % 2 == 0) want += point == 0 ? "1000000000000," : "2000000000000,";
-        want += numerics::FormatNumber(1000 * point + 0.75L) + ",";
-        if (point % 2 == 1) want += "\r\n";
-      }
-      if (k % 2 == 0) want += k == 0 ? "1000000000000," : "2000000000000,";
-      EXPECT_EQ(FileBytes("tRnB.csv"), want);
-    }
+    // RnB (no outer, Bo inner): a cancelled scan leaves no cut-off table; the file of an earlier
+    // run stays as it was, and no temporary file is left behind.
+    EXPECT_EQ(FileBytes("tRnB.csv"), k < rnb ? "an earlier run"
+                                             : "0,100,200,\r\n1000000000000,0.75,1000.75,\r\n"
+                                               "2000000000000,2000.75,3000.75,\r\n");
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      EXPECT_EQ(entry.path().filename().string().find(".writing"), std::string::npos) << entry.path();
     // The tables of a cancelled pass are not written; later passes do not run.
     if (k < rnb + rpk) { EXPECT_TRUE(!Exists("tPr.csv") || FileBytes("tPr.csv").empty()); }
     if (k < rnb + rpk + rpz) { EXPECT_TRUE(!Exists("tPz.csv") || FileBytes("tPz.csv").empty()); }

@@ -1,0 +1,39 @@
+// The calculation library's outputs with "RnB.csv" over a 20-point density scan (1e12 to 2.9e12
+// cm^-3 in steps of 1e11) at the main window's "s, t, fa" defaults: 20 calculations and the file,
+// beside the built-in engine's RnBDensityScan.
+//   build/bench/orbek_bench --benchmark_filter=RnBDensityScan
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "bench/library_bench_support.h"
+#include "library/dispatcher.h"
+
+namespace {
+
+void LibraryRnBDensityScan(benchmark::State& state) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  char pattern[] = "/tmp/orbek-bench-XXXXXX";
+  const std::filesystem::path folder = mkdtemp(pattern);
+  std::filesystem::current_path(folder);
+  orbek::testing::LibraryRunArgs run;
+  run.outflags = 0x10;  // RnB
+  run.dno = 1e11;
+  run.nox = 2.9e12;
+  if (orbek::bench::PrepareLibraryRun(state, run)) {
+    for (auto _ : state) {
+      orbek::library::ProduceOutputs();
+      orbek::testing::Recorder::Instance().Clear();  // the recording callbacks keep every line
+    }
+    if (orbek::library::lib.p.errflags != 0) state.SkipWithError("the run reported an error");
+    state.counters["points"] = 20;
+    orbek::bench::FinishLibraryRun();
+  }
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(LibraryRnBDensityScan)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "library/field_lines.h"
+
+#include <algorithm>
+
+#include "calc/numerics/run_sizes.h"
+#include "library/callbacks.h"
+#include "library/constants.h"
+#include "library/library_outputs.h"
+
+namespace orbek::library {
+
+namespace {
+
+using writers::Component;
+using writers::Field;
+
+constexpr Component kComponents[] = {Component::r, Component::phi, Component::z};
+
+const Table<Complex>& Spectral(Field f, Component c) {
+  const TotalFieldsState& t = lib.fields;
+  const Table<Complex>* tables[3][3] = {
+      {&t.DBr, &t.DBphi, &t.DBz}, {&t.DEr, &t.DEphi, &t.DEz}, {&t.DJr, &t.DJphi, &t.DJz}};
+  return *tables[static_cast<int>(f)][static_cast<int>(c)];
+}
+
+Row<Complex>& Line(Field f, Component c) {
+  OutputState& o = lib.outputs;
+  Row<Complex>* lines[3][3] = {{&o.SBr_nv, &o.SBphi_nv, &o.SBz_nv},
+                               {&o.SEr_nv, &o.SEphi_nv, &o.SEz_nv},
+                               {&o.SJr_nv, &o.SJphi_nv, &o.SJz_nv}};
+  return *lines[static_cast<int>(f)][static_cast<int>(c)];
+}
+
+// mu0 dk 0.1591549430918955, formed once per sum.
+double LineSumFactor() { return lib.p.mu0 * lib.p.dk * ONE_OVER_TWO_PI; }
+
+void AllocateLine(Field f, std::size_t points) {
+  Flow("..memory allocation");
+  for (const Component c : kComponents) Line(f, c).Allocate(points);
+  Flow("..computation");
+}
+
+void AlongZ(const char* line, Field f) {
+  Log(line);
+  const LibraryParams& p = lib.p;
+  OutputState& o = lib.outputs;
+  AllocateLine(f, static_cast<std::size_t>(p.nz) + 1);
+  AxialWeights w;
+  for (int i = 0; i <= p.nz; ++i) {
+    FillLineWeights(w, o.z_v[i]);
+    Line(f, Component::r)[i] = LineSum(f, Component::r, o.rpRow, w);
+    if (CancelRequested()) return;
+    Line(f, Component::phi)[i] = LineSum(f, Component::phi, o.rpRow, w);
+    Line(f, Component::z)[i] = LineSum(f, Component::z, o.rpRow, w);
+  }
+}
+
+void AlongR(const char* line, Field f) {
+  Log(line);
+  const LibraryParams& p = lib.p;
+  const int rows = static_cast<int>(p.N) + 1;
+  AllocateLine(f, static_cast<std::size_t>(rows));
+  AxialWeights w;
+  FillLineWeights(w, p.zp);
+  for (int i = 0; i < rows; ++i) {
+    for (const Component c : kComponents) Line(f, c)[i] = LineSum(f, c, i, w);
+    if (CancelRequested()) return;
+  }
+}
+
+void Release(const char* line, Field f) {
+  Log(line);
+  for (const Component c : kComponents) Line(f, c).Free();
+}
+
+}  // namespace
+
+void FillLineWeights(AxialWeights& w, double z) {
+  writers::FillAxialWeights(w, z, lib.p.nk, lib.grids.k_v, lib.couplings.K, lib.couplings.KM);
+}
+
+Complex LineSum(Field field, Component component, int row, const AxialWeights& w) {
+  return writers::FieldSum(Spectral(field, component), row, w, writers::FieldSign(field, component),
+                           LineSumFactor());
+}
+
+void SetUpBEJrpzGrid() {
+  Log(".setting up BErpz");
+  LibraryParams& p = lib.p;
+  OutputState& o = lib.outputs;
+  p.nz = numerics::AxialStepCount<double>(p.z0, p.zx);
+  o.rpRow = std::min(numerics::RadialRowOf<double>(p.rp, p.a, p.N), static_cast<int>(p.N));
+  o.z_v.Allocate(static_cast<std::size_t>(p.nz) + 1);
+  for (int i = 0; i <= p.nz; ++i) o.z_v[i] = LibraryOutputs::z(i);
+}
+
+void FreeBEJrpzGrid() {
+  Log(".finishing BErpz");
+  lib.outputs.z_v.Free();
+}
+
+void ComputeSBrpz() { AlongZ(".SB rpz", Field::B); }
+void ComputeSErpz() { AlongZ(".SE rpz", Field::E); }
+void ComputeSJrpz() { AlongZ(".SJ rpz", Field::J); }
+void ComputeSBrzp() { AlongR(".SB rzp", Field::B); }
+void ComputeSErzp() { AlongR(".SE rzp", Field::E); }
+void ComputeSJrzp() { AlongR(".SJ rzp", Field::J); }
+void ReleaseSB() { Release(".memory deallocation(SB)", Field::B); }
+void ReleaseSE() { Release(".memory deallocation(SE)", Field::E); }
+void ReleaseSJ() { Release(".memory deallocation(SJ)", Field::J); }
+
+}  // namespace orbek::library

@@ -1,0 +1,104 @@
+// The library's scan-file writers: each logs its line and, while no error is recorded, adds its
+// part through the shared writers.
+
+#include "library/scan_files.h"
+
+#include "calc/numerics/errors.h"
+#include "calc/numerics/outflags.h"
+#include "library/callbacks.h"
+#include "library/library_outputs.h"
+#include "library/library_state.h"
+#include "library/run_control.h"
+#include "output/writers/scan_tables.h"
+
+namespace orbek::library {
+
+namespace {
+
+void RecordFileNotWritten() { library::RecordError(numerics::ERR_FILE, numerics::FILE_NOT_WRITTEN); }
+
+}  // namespace
+
+bool OpenResultFile(ResultStream& s, const char* name) {
+  if (s.Open(OutputFileName(lib.p.fileout, name))) return true;
+  RecordFileNotWritten();
+  return false;
+}
+
+void FinishResultFile(ResultStream& s, bool complete) {
+  if (!complete) {
+    s.Discard();
+  } else if (!s.Close()) {
+    RecordFileNotWritten();
+  }
+}
+
+void OpenPrFile(ResultStream& s) {
+  Log(".creating RPr file");
+  OpenResultFile(s, "Pr.csv");
+}
+
+void OpenPzFile(ResultStream& s) {
+  Log(".creating RPz file");
+  OpenResultFile(s, "Pz.csv");
+}
+
+void WriteRPkRPrTitle(ColumnTable& RPrTable, ColumnTable& RPzTable) {
+  Log(".writing title to RPk/RPr file");
+  const unsigned outflags = lib.p.outflags;
+  if (outflags & numerics::RPk) WriteRPkTitle();
+  if (outflags & numerics::RPr) WriteRPrTitle(RPrTable);
+  if (outflags & numerics::RPz) WriteRPzTitle(RPzTable);
+}
+
+void WriteRPkTitle() {
+  Log(".writing RPk file title");
+  writers::WriteSpectrumTitle<LibraryOutputs>(lib.outputs.RPkTable);
+}
+
+void AddRPkRow() {
+  Log(".writing results to RPk file");
+  writers::AddSpectrumColumn<LibraryOutputs>(lib.outputs.RPkTable);
+}
+
+void WriteRPrTitle(ColumnTable& RPrTable) {
+  Log("writing RPr title");
+  writers::WriteRadialTitle<LibraryOutputs>(RPrTable);
+}
+
+void AddRPrRow(ResultStream& pr, ColumnTable& RPrTable) {
+  Log(".writing RPr");
+  writers::AddRadialColumn<LibraryOutputs>(pr, RPrTable);
+}
+
+void WriteRPzTitle(ColumnTable& RPzTable) {
+  Log(".writing RPz file title");
+  writers::WriteAxialTitle<LibraryOutputs>(RPzTable);
+}
+
+void AddRPzRow(ResultStream& pz, ColumnTable& RPzTable) {
+  Log(".writing results to RPz file");
+  writers::AddAxialColumn<LibraryOutputs>(pz, RPzTable);
+}
+
+void WriteSkFile() {
+  Log("Skj file");
+  Flow(".writing Skj");
+  ResultStream s;
+  OpenResultFile(s, "S-Pk.csv");
+  Step();
+  writers::WriteSpectrumFile<LibraryOutputs>(s, lib.outputs.RPkTable);
+  FinishResultFile(s, true);
+}
+
+void DoSFile() {
+  Log("Snj file");
+  ResultStream s;
+  Flow(".creating Snj file");
+  OpenResultFile(s, "S.prn");
+  Log(".writing Snj");
+  if (LibraryOutputs::PlainFilesGateOpen()) writers::WriteSRows<LibraryOutputs>(s);
+  FinishResultFile(s, true);
+}
+
+}  // namespace orbek::library

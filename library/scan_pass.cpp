@@ -1,0 +1,81 @@
+// The shared spectrum, radial-power and axial-power scan: one calculation per (no, Bo) point, field
+// outer and density inner, serving the S-Pk, Pr and Pz files together.
+
+#include <algorithm>
+
+#include "calc/numerics/outflags.h"
+#include "library/axial_power.h"
+#include "library/callbacks.h"
+#include "library/dispatcher.h"
+#include "library/library_state.h"
+#include "library/scan_files.h"
+#include "output/writers/column_table.h"
+
+namespace orbek::library {
+
+namespace {
+
+bool Requested(unsigned flag) { return (lib.p.outflags & flag) != 0; }
+
+// The spectra of the earlier calculations (the RnB scan runs first) must not reach a column above
+// a point's own k range: the shared grid of a bounded-cavity scan runs to the largest range.
+void ClearSpectra() {
+  CouplingsState& c = lib.couplings;
+  std::fill(c.Pk.begin(), c.Pk.end(), 0.0);
+  std::fill(c.Pantk.begin(), c.Pantk.end(), 0.0);
+}
+
+// The columns of one computed point.
+void AddPointColumns(ResultStream& pr, ResultStream& pz, ColumnTable& RPrTable, ColumnTable& RPzTable) {
+  if (Requested(numerics::RPk)) AddRPkRow();
+  if (Requested(numerics::RPr)) AddRPrRow(pr, RPrTable);
+  if (Requested(numerics::RPz)) {
+    PzCalculation();
+    AddRPzRow(pz, RPzTable);
+    // Its only reader has copied it, or passed it by on a closed gate.
+    lib.outputs.Pz.Free();
+  }
+}
+
+}  // namespace
+
+bool RunRPkRPrRPzScan(ResultStream& pr, ResultStream& pz) {
+  Log(".preparing RPk/RPr/RPz file");
+  LibraryParams& p = lib.p;
+  ColumnTable RPrTable, RPzTable;
+  ClearSpectra();
+  const std::vector<double> densities = DensityValues();
+  bool first = true;
+  for (const double Bo : FieldValues()) {
+    if (CancelRequested()) return false;
+    p.Bo = Bo;
+    for (const double no : densities) {
+      p.no = no;
+      Debug("no = ", p.no);
+      Debug("Bo = ", p.Bo);
+      AutoKRange();
+      Calculate();
+      if (CancelRequested()) return false;
+      if (first) WriteRPkRPrTitle(RPrTable, RPzTable);
+      first = false;
+      AddPointColumns(pr, pz, RPrTable, RPzTable);
+    }
+  }
+  if (HasScan()) {
+    if (Requested(numerics::RPr)) writers::WriteTransposed(pr, RPrTable);
+    if (Requested(numerics::RPz)) writers::WriteTransposed(pz, RPzTable);
+  }
+  return true;
+}
+
+void DoRPkRPrRPzFile() {
+  Log("RPk, RPr or RPz file?");
+  ResultStream pr, pz;
+  if (Requested(numerics::RPr)) OpenPrFile(pr);
+  if (Requested(numerics::RPz)) OpenPzFile(pz);
+  const bool complete = RunRPkRPrRPzScan(pr, pz);
+  FinishResultFile(pr, complete);
+  FinishResultFile(pz, complete);
+}
+
+}  // namespace orbek::library
