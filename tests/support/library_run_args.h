@@ -50,14 +50,22 @@ inline unsigned CallClhde(decltype(&clhde) entry, LibraryRunArgs& r) {
 
 namespace orbek::testing {
 
-//! The arguments as the library's entry packs them, for tests that call its stages directly.
+//! The arguments as the library's entry packs them, for tests that call its stages directly. The
+//! members are named in the order of the library's argument table: a list that named or ordered them
+//! otherwise does not compile.
 inline ClhdeArguments ToArguments(LibraryRunArgs& r) {
-  return {r.no0, r.dno, r.nox, r.Bo0, r.dBo, r.Box, r.fo, r.spare1, r.spare2, r.m, r.col, r.N, r.a, r.b, r.c,
-          r.dk, r.km0, r.kmx, r.ion.c_str(), r.ant, r.Nt, r.LA, r.fileout.c_str(), r.outflags, r.zp, r.rp, r.z0,
-          r.zx, r.EB, r.profile, r.profcoef.data(), r.useRungeKutta, r.spare3, r.readSolutions, r.reltol,
-          r.abstol, r.stfaMode, r.EBmode, r.ei, r.ZA, r.Automatic, r.Lc, r.zpflags.data(), r.rpflags.data(),
-          r.Pga, r.Pgc, r.sP, r.tP, r.Tea, r.Tec, r.sT, r.tT, r.q1, r.q2, r.q3, r.q4, r.KphiOn,
-          r.KphiFormula.c_str(), &r.cancel, r.dnoIncrem, r.dBoIncrem};
+  return {
+      .no0 = r.no0, .dno = r.dno, .nox = r.nox, .Bo0 = r.Bo0, .dBo = r.dBo, .Box = r.Box, .fo = r.fo,
+      .spare1 = r.spare1, .spare2 = r.spare2, .m = r.m, .col = r.col, .N = r.N, .a = r.a, .b = r.b, .c = r.c,
+      .dk = r.dk, .km0 = r.km0, .kmx = r.kmx, .ion = r.ion.c_str(), .ant = r.ant, .Nt = r.Nt, .LA = r.LA,
+      .fileout = r.fileout.c_str(), .outflags = r.outflags, .zp = r.zp, .rp = r.rp, .z0 = r.z0, .zx = r.zx,
+      .EB = r.EB, .profile = r.profile, .profcoef = r.profcoef.data(), .useRungeKutta = r.useRungeKutta,
+      .spare3 = r.spare3, .readSolutions = r.readSolutions, .reltol = r.reltol, .abstol = r.abstol,
+      .stfaMode = r.stfaMode, .EBmode = r.EBmode, .ei = r.ei, .ZA = r.ZA, .Automatic = r.Automatic, .Lc = r.Lc,
+      .zpflags = r.zpflags.data(), .rpflags = r.rpflags.data(), .Pga = r.Pga, .Pgc = r.Pgc, .sP = r.sP,
+      .tP = r.tP, .Tea = r.Tea, .Tec = r.Tec, .sT = r.sT, .tT = r.tT, .q1 = r.q1, .q2 = r.q2, .q3 = r.q3,
+      .q4 = r.q4, .KphiOn = r.KphiOn, .KphiFormula = r.KphiFormula.c_str(), .cancelflag = &r.cancel,
+      .dnoIncrem = r.dnoIncrem, .dBoIncrem = r.dBoIncrem};
 }
 
 }  // namespace orbek::testing
