@@ -140,31 +140,20 @@ void AllocateCouplings() {
   const LibraryParams& p = lib.p;
   const std::size_t size = static_cast<std::size_t>(p.nk) + 1, rows = static_cast<std::size_t>(p.N + 1);
   CouplingsState& c = lib.couplings;
-  c.K.Allocate(size);
-  c.KM.Allocate(size);
-  c.AI.Allocate(size);
+  for (Row<Complex>* r : {&c.K, &c.KM, &c.SCk}) r->Allocate(size);
+  for (Row<double>* r : {&c.AI, &c.Sk, &c.Pk, &c.Pantk}) r->Allocate(size);
   c.SC.Allocate(rows, size);
   c.S.Allocate(rows, size);
-  c.SCk.Allocate(size);
-  c.Sk.Allocate(size);
-  c.Pk.Allocate(size);
   c.Pr.Allocate(rows);
-  c.Pantk.Allocate(size);
 }
 
 void FreeCouplings() {
   Log(".for antenna couplings");
   CouplingsState& c = lib.couplings;
-  c.K.Free();
-  c.KM.Free();
-  c.AI.Free();
+  for (Row<Complex>* r : {&c.K, &c.KM, &c.SCk}) r->Free();
+  for (Row<double>* r : {&c.AI, &c.Sk, &c.Pk, &c.Pantk, &c.Pr}) r->Free();
   c.SC.Free();
   c.S.Free();
-  c.SCk.Free();
-  c.Sk.Free();
-  c.Pk.Free();
-  c.Pr.Free();
-  c.Pantk.Free();
 }
 
 void CouplingsPart1() {
