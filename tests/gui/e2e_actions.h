@@ -156,6 +156,25 @@ inline bool AllRows(const std::vector<std::vector<std::string>>& rows, std::size
 
 inline double Num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 
+//! Looks the controls of a form up by their names; remembers the first one that is missing.
+class ControlFinder {
+ public:
+  explicit ControlFinder(QWidget* form) : form_(form) {}
+  template <class Control>
+  void operator()(Control*& control, const std::string& name) {
+    control = orbek::testing::FindControl<Control>(form_, name.c_str());
+    if (!control && missing_.empty()) missing_ = name;
+  }
+  //! True when every control was found; otherwise missing holds the first name that was not.
+  bool Complete(std::string& missing) const {
+    missing = missing_;
+    return missing_.empty();
+  }
+
+ private:
+  QWidget* form_;
+  std::string missing_;
+};
 
 //! The start of a driver, from its start-up function: the report (ORBEK_E2E_REPORT) and the output
 //! folder (ORBEK_E2E_OUT), the answers to every box, and once the program shows its main window,

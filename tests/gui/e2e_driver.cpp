@@ -51,16 +51,8 @@ struct Window {
 
 //! Every control of the window, or false with the name of the first one that is missing.
 bool FindControls(QWidget* form, Window& w, std::string& missing) {
-  using orbek::testing::FindControl;
   w.form = form;
-  bool complete = true;
-  auto find = [&](auto*& control, const char* name) {
-    control = FindControl<std::remove_pointer_t<std::remove_reference_t<decltype(control)>>>(form, name);
-    if (!control && complete) {
-      complete = false;
-      missing = name;
-    }
-  };
+  ControlFinder find(form);
   find(w.PageControl1, "PageControl1");
   find(w.PageControl2, "PageControl2");
   find(w.Edit_fileout, "Edit_fileout");
@@ -77,7 +69,7 @@ bool FindControls(QWidget* form, Window& w, std::string& missing) {
   find(w.BN_Cancel, "BN_Cancel");
   find(w.MemoRunning, "MemoRunning");
   find(w.MemoDebugLog, "MemoDebugLog");
-  return complete;
+  return find.Complete(missing);
 }
 
 bool Idle(const Window& w) { return w.Button_calculate->isEnabled() && !w.BN_Cancel->isEnabled(); }

@@ -42,16 +42,8 @@ struct Window {
 };
 
 bool FindControls(QWidget* form, Window& w, std::string& missing) {
-  using orbek::testing::FindControl;
   w.form = form;
-  bool complete = true;
-  auto find = [&](auto*& control, const std::string& name) {
-    control = FindControl<std::remove_pointer_t<std::remove_reference_t<decltype(control)>>>(form, name.c_str());
-    if (!control && complete) {
-      complete = false;
-      missing = name;
-    }
-  };
+  ControlFinder find(form);
   find(w.PageControl1, "PageControl1");
   find(w.PageControl2, "PageControl2");
   find(w.Edit_fileout, "Edit_fileout");
@@ -86,7 +78,7 @@ bool FindControls(QWidget* form, Window& w, std::string& missing) {
   find(w.RadioGroup_RNB, "RadioGroup_RNB");
   find(w.ComboBox_whichline, "ComboBox_whichline");
   find(w.Chart1, "Chart1");
-  return complete;
+  return find.Complete(missing);
 }
 
 //! A click on the button's own indicator: the button is wider than its caption, and a click beside
