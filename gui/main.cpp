@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
     platform::SetExceptionDisplay(nullptr);
     return status;
   } catch (const std::exception& e) {
-    // A failure while starting is shown and ends the program as a failure, not with status 0.
+    // A failure while starting is shown and ends the program as a failure, not with status 0. The
+    // windows are gone by now: the box must not name the main window as its owner.
+    dialogs.setOwner(nullptr);
     dialogs.message(e.what(), "ORBEK", platform::Icon::Error, platform::Buttons::Ok);
     platform::SetExceptionDisplay(nullptr);
     return 1;
