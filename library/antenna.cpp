@@ -4,6 +4,7 @@
 #include <complex>
 #include <locale>
 
+#include "library/complex_functions.h"
 #include "library/constants.h"
 
 namespace orbek::library {
@@ -15,11 +16,6 @@ namespace {
 // spectrum, not a 0/0.
 double Sinc(double x) { return x == 0 ? 1 : std::sin(x) / x; }
 double HalfSinc(double x) { return x == 0 ? 0.5 : std::sin(x / 2) / x; }
-
-Complex Exp(const Complex& z) {
-  const std::complex<double> e = std::exp(std::complex<double>(z.re, z.im));
-  return {e.real(), e.imag()};
-}
 
 void RecordUserCurrent(double k, double LA, double m, const Complex& value) {
   const LibraryParams& p = lib.p;

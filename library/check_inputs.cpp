@@ -28,16 +28,6 @@ bool AllFinite(std::initializer_list<double> values) {
 
 bool IsInteger(double x) { return std::trunc(x) == x; }
 
-// Upper bound of the k intervals of any calculation of the run. With Automatic the k maximum of a
-// point is an even multiple of u = pi/Lc, at least 2u and at most twice the estimated helicon wave
-// number, which is largest at the highest density and the lowest field of the scans.
-double KIntervalBound(const LibraryParams& p) {
-  if (p.Automatic == 0) return std::ceil((p.kmx - p.km0) / p.dk);
-  const double noMax = (p.dno != 0 && p.nox > p.no0) ? p.nox : p.no0;
-  const double kmxMax = std::max(2 * (PI / p.Lc), 2 * numerics::EstimatedHeliconK<double>(p.fo, noMax, p.Bo0));
-  return std::ceil((kmxMax - p.km0) / p.dk);
-}
-
 // The polynomial profile must give a positive density on the radial grid and on the axis: its
 // logarithm enters the phase correction and its root the local plasma frequency.
 bool PositiveDensityOnGrid(const LibraryParams& p) {
@@ -104,7 +94,7 @@ ErrorCode FirstFailure(const LibraryParams& p) {
 
   // ---- sizes: every table fits memory and every count an int ----
   const double rows = p.N + 1;
-  const double nk = KIntervalBound(p);
+  const double nk = numerics::KIntervalBound<double>(p, PI);
   if (!(nk <= numerics::NK_MAX) || rows * (nk + 1) > numerics::RADIAL_K_POINTS_MAX) return BAD_INPUT;
   if (!((p.zx - p.z0) * PER_Z_STEP <= numerics::Z_STEPS_MAX)) return numerics::Z_RANGE;
   if (rows * (numerics::AxialStepCount<double>(p.z0, p.zx) + 1) > numerics::RADIAL_Z_POINTS_MAX) return numerics::Z_RANGE;

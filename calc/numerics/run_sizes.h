@@ -68,4 +68,18 @@ Real AutoKMaxOf(std::type_identity_t<Real> fo, std::type_identity_t<Real> Lc, st
   return r < 1 ? (u * 2) * std::ceil(static_cast<double>(r)) : (u * 2) * std::floor(static_cast<double>(r));
 }
 
+//! Upper bound of the k intervals of every calculation of a run, for the input checks' size test;
+//! p holds the run's inputs (Automatic, km0, dk, kmx, fo, no0, dno, nox, Bo0, Lc). With Automatic the
+//! k maximum of a point is an even multiple of u = pi/Lc, at least 2u and at most twice the
+//! estimated helicon wave number, which is largest at the highest density and the lowest field of
+//! the scans (no0 or nox, Bo0).
+template <typename Real, class Params>
+Real KIntervalBound(const Params& p, std::type_identity_t<Real> pi) {
+  if (!p.Automatic) return std::ceil((p.kmx - p.km0) / p.dk);
+  const Real noMax = (p.dno != 0 && p.nox > p.no0) ? p.nox : p.no0;
+  const Real u = pi / p.Lc;
+  const Real kmxMax = std::max(2 * u, 2 * EstimatedHeliconK<Real>(p.fo, noMax, p.Bo0));
+  return std::ceil((kmxMax - p.km0) / p.dk);
+}
+
 }  // namespace orbek::numerics

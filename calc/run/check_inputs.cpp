@@ -26,17 +26,6 @@ bool AllFinite(std::initializer_list<long double> values) {
 
 bool IsInteger(long double x) { return std::trunc(x) == x; }
 
-// Upper bound of the number of k intervals of the run. With Automatic the k maximum of a point is
-// an even multiple of u = pi/Lc at least 2u and at most twice the estimated helicon wave number,
-// which is largest at the highest density and the lowest field of the scans (no0 or nox, Bo0).
-long double KIntervalBound(const EngineParams& p) {
-  if (!p.Automatic) return std::ceil((p.kmx - p.km0) / p.dk);
-  const long double noMax = (p.dno != 0 && p.nox > p.no0) ? p.nox : p.no0;
-  const long double u = DOUBLE_PI / p.Lc;
-  const long double kmxMax = std::max(2 * u, 2 * numerics::EstimatedHeliconK(p.fo, noMax, p.Bo0));
-  return std::ceil((kmxMax - p.km0) / p.dk);
-}
-
 // The tests in their order; the first failing one gives the code.
 ErrorCode FirstFailure(const EngineParams& p) {
   const bool rnb = p.outflags & numerics::RnB;
@@ -74,7 +63,7 @@ ErrorCode FirstFailure(const EngineParams& p) {
   // An integer mode: the Bessel order trunc(m) and the factor m/r must agree.
   if (!IsInteger(p.m) || std::fabs(p.m) > numerics::M_MAX) return BAD_INPUT;
   const long double rows = p.N + 1;
-  const long double nk = KIntervalBound(p);
+  const long double nk = numerics::KIntervalBound<long double>(p, DOUBLE_PI);
   if (!(nk <= numerics::NK_MAX) || rows * (nk + 1) > numerics::RADIAL_K_POINTS_MAX) return BAD_INPUT;
   if (!((p.zx - p.z0) * 100 <= numerics::Z_STEPS_MAX)) return Z_RANGE;
   if (rows * (numerics::AxialStepCount(p.z0, p.zx) + 1) > numerics::RADIAL_Z_POINTS_MAX) return Z_RANGE;

@@ -5,8 +5,6 @@
 
 #include <cmath>
 #include <complex>
-#include <fstream>
-#include <sstream>
 
 #include "calc/antenna.h"
 #include "calc/engine_state.h"
@@ -14,6 +12,7 @@
 #include "library/antenna.h"
 #include "library/constants.h"
 #include "tests/library/library_fixture.h"
+#include "tests/support/result_file_reader.h"
 #include "tests/support/temporary_folder.h"
 
 namespace orbek::testing {
@@ -119,10 +118,7 @@ TEST_F(Antenna, UserCurrentLinesOfKpKm) {
   library::AntennaKphi(0, -10, 0.2, 0, 1);
   library::lib.kpKmFile.close();
   EXPECT_EQ(value, Complex(3, -0.5));
-  std::ifstream in("KP_KM.csv", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "k,LA,m,q1,q2,q3,q4,F_ant\r\n10,0.2,1,0,0,0,0,(3,-0.5)\r\n-10,0.2,1,0,0,0,0,(3,-0.5)\r\n");
+  EXPECT_EQ(FileBytes("KP_KM.csv"), "k,LA,m,q1,q2,q3,q4,F_ant\r\n10,0.2,1,0,0,0,0,(3,-0.5)\r\n-10,0.2,1,0,0,0,0,(3,-0.5)\r\n");
 }
 
 }  // namespace

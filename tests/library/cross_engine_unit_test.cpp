@@ -148,7 +148,9 @@ TEST(CrossEngine, DifferenceIsTheSolversOverTheWholeKRange) {
   for (double reltol : {1e-10, 1e-11, 1e-12}) {
     const double d = WorstDifference(c, reltol);
     std::printf("  reltol %.0e: worst relative difference %.2e\n", reltol, d);
-    if (previous != 0) EXPECT_LT(d, previous / 10);
+    if (previous != 0) {
+      EXPECT_LT(d, previous / 10);
+    }
     previous = d;
   }
   EXPECT_LT(previous, 1e-8);

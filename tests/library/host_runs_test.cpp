@@ -6,32 +6,16 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "formula/ant_user.h"
 #include "tests/library/library_host.h"
+#include "tests/support/result_file_reader.h"
 #include "tests/support/temporary_folder.h"
 
 namespace orbek::testing {
 namespace {
-
-std::string FileText(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  EXPECT_EQ(start, text.size()) << "a line without its CR LF";
-  return lines;
-}
 
 // A run with the user formula, whose value shows q1 and q2, over a k grid of distinct values.
 LibraryRunArgs UserCurrentRun() {
@@ -78,7 +62,7 @@ TEST(LibraryRun, RecordsEveryUserCurrentEvaluation) {
   TemporaryCurrentFolder folder;
   LibraryRunArgs r = UserCurrentRun();
   ASSERT_EQ(RunLoadedLibrary(r), 0u);
-  const std::vector<std::string> lines = Lines(FileText("KP_KM.csv"));
+  const std::vector<std::string> lines = FileRows("KP_KM.csv");
   const std::vector<std::string> calculation = {
       "5.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
       "-5.25,0.2375,3,0.125,0.375,0.625,0.875,(0.125,0.375)",
@@ -103,7 +87,7 @@ TEST(LibraryRun, RepeatsExactlyAfterReloading) {
   first.Automatic = 1, first.Lc = 1.2, first.km0 = first.dk = 3.14159265358979 / 1.2;
   ASSERT_EQ(RunLoadedLibrary(first), 0u);
   const std::vector<Event> events = Recorder::Instance().Events();
-  const std::string kpkm = FileText("KP_KM.csv");
+  const std::string kpkm = FileBytes("KP_KM.csv");
   LibraryRunArgs second = first;
   ASSERT_EQ(RunLoadedLibrary(second), 0u);
   EXPECT_EQ(Recorder::Instance().RunLog(), [&] {
@@ -113,9 +97,9 @@ TEST(LibraryRun, RepeatsExactlyAfterReloading) {
     return log;
   }());
   EXPECT_EQ(Recorder::Instance().Events().size(), events.size());
-  EXPECT_EQ(FileText("KP_KM.csv"), kpkm);
+  EXPECT_EQ(FileBytes("KP_KM.csv"), kpkm);
   // Two calculations, each with Automatic +k, -k and their images at nk + 1 = 22 points.
-  EXPECT_EQ(Lines(kpkm).size(), 1 + 2 * 4 * 22u);
+  EXPECT_EQ(FileRows("KP_KM.csv").size(), 1 + 2 * 4 * 22u);
 }
 
 #ifndef __SANITIZE_ADDRESS__
