@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +45,10 @@ class TAboutBox;
 class TAboutBox_comments;
 class TFormHeadquarter;
 class WindowInputs;
+
+//! The folder of the help documents: the program's own folder. A test seam for documents that are
+//! missing or present.
+extern std::filesystem::path (*HelpDocumentFolder)();
 
 //! The hint of the polynomial density profile: the library takes the polynomial in r in metres, so
 //! the coefficients a1..a6 are in m^-1..m^-6.
@@ -252,6 +257,7 @@ class TFormHeadquarter : public QWidget {
   //! line keeps it after the focus has left) and as its tooltip.
   void hint(QWidget* control, const char* text, bool kept = false);
   void SaveLogLines(const platform::Memo& memo);
+  void OpenHelpDocument(const char* name);
 
   platform::Dialogs& dialogs_;
   platform::FocusTracker* focus_;

@@ -121,13 +121,17 @@ void TFormHeadquarter::Edit_eiExit() {
 
 void TFormHeadquarter::Edit_dnoChange() {
   const std::string text = Edit_dno->text().toStdString();
-  if (text.empty()) return;
+  // A number still being typed ("1e" of "1e12") is left alone: a box here would take the next
+  // keystrokes. Whatever the field holds is converted, and refused, where the step is used.
+  if (text.empty() || platform::IsNumberBeginning(text)) return;
   Edit_nox->setEnabled(StrToFloat(text) != 0);
 }
 
 void TFormHeadquarter::Edit_dBoChange() {
   const std::string text = Edit_dBo->text().toStdString();
-  if (text.empty()) return;
+  // A number still being typed ("1e" of "1e12") is left alone: a box here would take the next
+  // keystrokes. Whatever the field holds is converted, and refused, where the step is used.
+  if (text.empty() || platform::IsNumberBeginning(text)) return;
   Edit_Box->setEnabled(StrToFloat(text) != 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <filesystem>
 #include <fstream>
 
 #include "gui/about_box.h"
@@ -57,11 +58,27 @@ void TFormHeadquarter::SaveLogLines(const platform::Memo& memo) {
   if (!out) throw platform::FileError("Cannot create file \"" + *path + "\".");
 }
 
-void TFormHeadquarter::Combo_HelpChange() {
+std::filesystem::path (*HelpDocumentFolder)() = &platform::ProgramFolder;
+
+void TFormHeadquarter::OpenHelpDocument(const char* name) {
   // The documents are installed beside the program; the current directory is the output folder.
+  const std::string path = (HelpDocumentFolder() / name).string();
+  std::error_code error;
+  const char* problem = nullptr;
+  // A missing file would reach the desktop's handler, which reports nothing the window can see.
+  if (!std::filesystem::is_regular_file(path, error))
+    problem = "the file does not exist.";
+  else if (!dialogs_.openDocument(path))
+    problem = "the desktop has no program that opens it.";
+  if (problem)
+    dialogs_.message("The help document \"" + path + "\" cannot be opened: " + problem, "Help",
+                     platform::Icon::Warning);
+}
+
+void TFormHeadquarter::Combo_HelpChange() {
   switch (Combo_Help->itemIndex()) {
-    case 0: dialogs_.openDocument((platform::ProgramFolder() / "ORBEK Instructions.html").string()); break;
-    case 1: dialogs_.openDocument((platform::ProgramFolder() / "ORBEK Equations.html").string()); break;
+    case 0: OpenHelpDocument("ORBEK Instructions.html"); break;
+    case 1: OpenHelpDocument("ORBEK Equations.html"); break;
     case 2:
       if (about_) dialogs_.showModal(*about_);
       break;

@@ -95,16 +95,16 @@ int RadialRowCount(const PlotWindow& w) {
 }
 
 int AxialRowCount(const PlotWindow& w) {
+  // The z line as the launch hands it to the engine: -zx .. zx of the cavity with "Bounded", else the
+  // typed Zmin .. Zmax, which need not be symmetric (0 .. 0.63 writes 64 rows, not 127).
   const long double zx = w.AxialRangeEnd();
-  if (!(zx >= 0) || !std::isfinite(zx))
-    throw PlotSettingsProblem("The plot settings give no axial rows: the axial range end must not be negative.");
+  const long double z0 = w.bounded() ? -zx : Edit(w, "z0");
+  if (!std::isfinite(z0) || !std::isfinite(zx) || !(z0 <= zx))
+    throw PlotSettingsProblem("The plot settings give no axial rows: Zmin must not be above Zmax.");
   // Beyond this the count leaves the int range; the file ends long before.
-  if (zx > 1e7) return std::numeric_limits<int>::max() - 1;
-  if (!w.uniformProfile()) {
-    const double end = static_cast<double>(zx);
-    return numerics::AxialStepCount<double>(-end, end) + 1;
-  }
-  return numerics::AxialStepCount(-zx, zx) + 1;
+  if (zx - z0 > 2e7) return std::numeric_limits<int>::max() - 1;
+  if (!w.uniformProfile()) return numerics::AxialStepCount<double>(static_cast<double>(z0), static_cast<double>(zx)) + 1;
+  return numerics::AxialStepCount(z0, zx) + 1;
 }
 
 AxisLadder AxialPowerLadder(long double L) {

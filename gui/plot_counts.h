@@ -31,9 +31,11 @@ int ChosenScanPoint(const PlotWindow& w);
 //! Radial rows of the Pr and W(r,zp) plots: Edit_N + 1.
 int RadialRowCount(const PlotWindow& w);
 
-//! Axial rows of the Pz and W(rp,z) files: the engine's z grid from -zx to zx by 0.01 m,
-//! nz + 1 rows with nz = numerics::AxialStepCount in the writing engine's number type (the
-//! library's double product gives one row fewer for some ranges, 0.29: 58 rows against 59).
+//! Axial rows of the Pz and W(rp,z) files: the engine's z grid from z0 to zx by 0.01 m, with Edit_z0
+//! and Edit_zx, or -zx .. zx of the cavity with "Bounded", nz + 1 rows with nz =
+//! numerics::AxialStepCount in the writing engine's number type (the library's double product gives
+//! one row fewer for some ranges, -0.29 .. 0.29: 58 rows against 59). Zmin above Zmax describes no
+//! file (the engines refuse it): PlotSettingsProblem.
 int AxialRowCount(const PlotWindow& w);
 
 //! An axis length rounded up to a multiple of the spacing chosen for it.

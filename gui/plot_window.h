@@ -32,7 +32,7 @@ class PlotWindow {
   virtual ~PlotWindow() = default;
 
   //! The text of an edit by its quantity name: "fileout", "no0", "dno", "nox", "Bo0", "dBo", "Box",
-  //! "N", "km0", "dk", "kmx", "fo", "Lc", "zx".
+  //! "N", "km0", "dk", "kmx", "fo", "Lc", "z0", "zx".
   virtual std::string editText(std::string_view key) const = 0;
   //! Scan stepping of "dno" or "dBo": 0 linear, 1 logarithmic (the radio group's item index).
   virtual int incrementIndex(std::string_view key) const = 0;

@@ -115,7 +115,7 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   });
 }
 
-std::vector<std::string> Memo::lines() const {
+const std::vector<std::string>& Memo::lines() const {
   if (stale_) {
     mirror_ = SplitLines(toPlainText().toStdString());
     stale_ = false;
@@ -124,7 +124,7 @@ std::vector<std::string> Memo::lines() const {
 }
 
 void Memo::addLine(const std::string& line) {
-  lines();
+  lines();  // brings the mirror up to date after typing, without a copy
   updating_ = true;
   // An empty document shows one empty block: the first line goes into it, not after it.
   if (mirror_.empty())

@@ -62,15 +62,17 @@ class Memo : public QPlainTextEdit {
  public:
   explicit Memo(QWidget* parent = nullptr);
 
-  //! The logical lines (no wrapping), without a trailing empty line.
-  std::vector<std::string> lines() const;
+  //! The logical lines (no wrapping), without a trailing empty line. The reference stays valid until
+  //! the memo next changes.
+  const std::vector<std::string>& lines() const;
   int count() const { return static_cast<int>(lines().size()); }
   void addLine(const std::string& line);
   void setLines(const std::vector<std::string>& lines);
   void clearLines();
 
  private:
-  // The log memos only grow by addLine; the mirror saves re-splitting the document for each count.
+  // The log memos only grow by addLine, by a line per engine report over a day of scans: the mirror
+  // saves re-splitting the document for each count, and an append touches only the new line.
   mutable std::vector<std::string> mirror_;
   mutable bool stale_ = false;
   bool updating_ = false;

@@ -44,8 +44,10 @@ class Dialogs {
   virtual std::optional<std::string> saveFile(const FileDialogOptions& options) = 0;
   //! Folder dialog with the given title, preselecting `start` when it is not empty.
   virtual std::optional<std::string> chooseFolder(const std::string& title, const std::string& start) = 0;
-  //! The shell's "Open" verb on a document; failures are ignored, as the callers expect.
-  virtual void openDocument(const std::string& path) = 0;
+  //! The shell's "Open" verb on a document. \return false when the desktop could not hand it to a
+  //! program (none is set up for its kind, or none could be started); the caller decides whether
+  //! that is reported.
+  virtual bool openDocument(const std::string& path) = 0;
   //! Shows the window modally.
   virtual void showModal(ModalForm& form) = 0;
 };

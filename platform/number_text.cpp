@@ -21,18 +21,23 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+// Moves i past [sign] digits [. digits]; \return the number of digits passed.
+std::size_t SkipMantissa(std::string_view t, std::size_t& i) {
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+  }
+  return digits;
+}
+
 // True when the whole text is [sign] digits [. digits] [(e|E) [sign] digits], with a digit in the
 // mantissa; from_chars alone would also take "inf", "nan" and forms without a digit after "e".
 bool IsStrictDecimal(std::string_view t) {
   std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  std::size_t mantissaDigits = 0;
-  while (i < t.size() && IsDigit(t[i])) ++i, ++mantissaDigits;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && IsDigit(t[i])) ++i, ++mantissaDigits;
-  }
-  if (mantissaDigits == 0) return false;
+  if (SkipMantissa(t, i) == 0) return false;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
     ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -44,6 +49,18 @@ bool IsStrictDecimal(std::string_view t) {
 }
 
 }  // namespace
+
+bool IsNumberBeginning(std::string_view text) {
+  std::string_view t = text;
+  while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+  std::size_t i = 0;
+  const std::size_t mantissaDigits = SkipMantissa(t, i);
+  if (i == t.size()) return mantissaDigits == 0;  // "", "-", ".", "-." still need a digit
+  if (mantissaDigits == 0 || (t[i] != 'e' && t[i] != 'E')) return false;
+  ++i;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  return i == t.size();  // "1e", "1e-": the exponent's digits are still to come
+}
 
 std::optional<long double> ParseDecimal(std::string_view text) {
   std::string_view t = TrimBlanks(text);

@@ -15,6 +15,11 @@ namespace orbek::platform {
 //! The number in the text, or nullopt when the text is not a decimal number of the strict form.
 std::optional<long double> ParseDecimal(std::string_view text);
 
+//! True when the text is not a number yet but becomes one as characters are typed after it: blanks
+//! only, a sign, a point, or a mantissa whose exponent lacks its digits ("-", ".", "1e", "1e-", " +.").
+//! A complete number, or a text that no further typing can make a number ("1x", "1e5 "), is not.
+bool IsNumberBeginning(std::string_view text);
+
 //! Like ParseDecimal, but a text that is not a number throws ConversionError.
 long double StrToFloat(std::string_view text);
 

@@ -84,8 +84,8 @@ std::optional<std::string> QtDialogs::chooseFolder(const std::string& title, con
   return folder.toStdString();
 }
 
-void QtDialogs::openDocument(const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+bool QtDialogs::openDocument(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 void QtDialogs::showModal(ModalForm& form) { form.execModal(); }

@@ -18,7 +18,7 @@ class QtDialogs : public Dialogs {
   std::optional<std::string> openFile(const FileDialogOptions& options) override;
   std::optional<std::string> saveFile(const FileDialogOptions& options) override;
   std::optional<std::string> chooseFolder(const std::string& title, const std::string& start) override;
-  void openDocument(const std::string& path) override;
+  bool openDocument(const std::string& path) override;
   void showModal(ModalForm& form) override;
 
  private:

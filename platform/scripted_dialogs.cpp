@@ -53,8 +53,9 @@ std::optional<std::string> ScriptedDialogs::chooseFolder(const std::string& titl
   return nextPath();
 }
 
-void ScriptedDialogs::openDocument(const std::string& path) {
+bool ScriptedDialogs::openDocument(const std::string& path) {
   Record({ShownDialog::Kind::Document, {}, path, Icon::None, Buttons::Ok, {}});
+  return documentsOpen;
 }
 
 void ScriptedDialogs::showModal(ModalForm& form) {

@@ -40,6 +40,9 @@ class ScriptedDialogs : public Dialogs {
   //! window shows it (for example what a run had delivered before its "Timer" box).
   std::function<void(const ShownDialog&)> onShown;
 
+  //! What openDocument answers: whether the desktop has a program for the documents.
+  bool documentsOpen = true;
+
   const std::vector<ShownDialog>& shown() const { return shown_; }
   //! Only the message boxes, in order.
   std::vector<ShownDialog> messages() const;
@@ -51,7 +54,7 @@ class ScriptedDialogs : public Dialogs {
   std::optional<std::string> openFile(const FileDialogOptions& options) override;
   std::optional<std::string> saveFile(const FileDialogOptions& options) override;
   std::optional<std::string> chooseFolder(const std::string& title, const std::string& start) override;
-  void openDocument(const std::string& path) override;
+  bool openDocument(const std::string& path) override;
   void showModal(ModalForm& form) override;
 
  private:

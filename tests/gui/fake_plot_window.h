@@ -18,7 +18,7 @@ class FakePlotWindow : public PlotWindow {
     const std::pair<const char*, const char*> defaults[] = {
         {"fileout", ""}, {"no0", "1e12"}, {"dno", "0"}, {"nox", "1e12"}, {"Bo0", "200"}, {"dBo", "0"},
         {"Box", "100"},  {"N", "49"},     {"km0", "5"}, {"dk", "2"},     {"kmx", "50"},  {"fo", "1.356e7"},
-        {"Lc", "1.0"},   {"zx", "0.63"}};
+        {"Lc", "1.0"},   {"z0", "-0.63"}, {"zx", "0.63"}};
     for (auto [k, v] : defaults) edits[k] = v;
   }
 

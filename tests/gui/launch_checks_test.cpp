@@ -207,6 +207,9 @@ TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
   const Case cases[] = {
       {"a that is not a number", [&] { type(w().Edit_a, "abc"); }, conversion,
        "'abc' is not a valid floating point value"},
+      // A step left half-typed passes its change handler in silence and is refused here.
+      {"dno left half-typed", [&] { type(w().Edit_dno, "1e"); }, conversion, "'1e' is not a valid floating point value"},
+      {"dBo left half-typed", [&] { type(w().Edit_dBo, "-"); }, conversion, "'-' is not a valid floating point value"},
       {"Nt that is not an integer", [&] { type(w().Edit_Nt, "1.5"); }, conversion,
        "'1.5' is not a valid integer value"},
       {"bounded without a field",

@@ -1,6 +1,8 @@
 // The log panes with their clear and save buttons, the help list and the two info windows.
 
 #include <QPushButton>
+#include <filesystem>
+#include <fstream>
 
 #include "gui/window_inputs.h"
 #include "platform/program_folder.h"
@@ -53,18 +55,45 @@ TEST_F(LogsAndHelp, UnwritableLogFileIsReported) {
 
 TEST_F(LogsAndHelp, HelpListOpensTheDocumentsBesideTheProgram) {
   TFormHeadquarter& m = w();
+  const std::filesystem::path program = folder / "program";
+  std::filesystem::create_directories(program);
+  for (const char* name : {"ORBEK Instructions.html", "ORBEK Equations.html"}) std::ofstream(program / name) << "<html>";
+  static std::filesystem::path documents;
+  documents = program;
+  HelpDocumentFolder = [] { return documents; };
   pick(m.Combo_Help, 0);
   pick(m.Combo_Help, 1);
   pick(m.Combo_Help, 2);
   m.Combo_Help->lineEdit()->setText("ORBEK");
   emit m.Combo_Help->lineEdit()->textEdited("ORBEK");  // typed text: nothing
   ASSERT_EQ(dialogs.shown().size(), 3u);
-  const auto program = platform::ProgramFolder();
   EXPECT_EQ(dialogs.shown()[0].kind, Kind::Document);
   EXPECT_EQ(dialogs.shown()[0].text, (program / "ORBEK Instructions.html").string());
   EXPECT_EQ(dialogs.shown()[1].text, (program / "ORBEK Equations.html").string());
   EXPECT_EQ(dialogs.shown()[2].kind, Kind::Form);
   EXPECT_EQ(dialogs.shown()[2].caption, "About this program");
+
+  // A document that cannot be opened: a box that names the file, and the reason.
+  struct Case { const char* name; bool present, handler; int item; const char* reason; };
+  const Case cases[] = {
+      {"ORBEK Instructions.html", false, true, 0, "the file does not exist."},
+      {"ORBEK Equations.html", true, false, 1, "the desktop has no program that opens it."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.present) std::filesystem::remove(program / c.name);
+    dialogs.documentsOpen = c.handler;
+    dialogs.clear();
+    pick(m.Combo_Help, 2);  // another item first: the list reports changes only
+    dialogs.clear();
+    pick(m.Combo_Help, c.item);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const platform::ShownDialog box = dialogs.messages()[0];
+    EXPECT_EQ(box.text, "The help document \"" + (program / c.name).string() + "\" cannot be opened: " + c.reason);
+    EXPECT_EQ(box.caption, "Help");
+    EXPECT_EQ(box.icon, platform::Icon::Warning);
+  }
+  HelpDocumentFolder = &platform::ProgramFolder;
 }
 
 TEST_F(LogsAndHelp, CommentsPersistAndTravelWithTheInputsFile) {

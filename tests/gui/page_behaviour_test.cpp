@@ -132,6 +132,32 @@ TEST_F(PageBehaviour, ScanStepEnablesItsEnd) {
   }
 }
 
+TEST_F(PageBehaviour, ScanStepBeingTypedRaisesNoBox) {
+  TFormHeadquarter& m = w();
+  for (auto [step, end] : {std::pair{m.Edit_dno, m.Edit_nox}, std::pair{m.Edit_dBo, m.Edit_Box}}) {
+    type(step, "0");
+    // Each text the field holds on the way, keystroke by keystroke; a beginning changes nothing.
+    struct Keystroke { const char* text; bool endEnabled; };
+    const Keystroke typing[] = {{"", false},   {"-", false},    {"-.", false},    {"-.5", true}, {"-.5e", true},
+                                {"-.5e-", true}, {"-.5e-3", true}, {"", true},       {"0", false}, {"0e", false},
+                                {"0e+", false}, {"0e+7", false}, {"1", true},      {"1e", true},  {"1e1", true},
+                                {"1e12", true}};
+    for (const auto& k : typing) {
+      SCOPED_TRACE(k.text);
+      type(step, k.text);
+      EXPECT_EQ(end->isEnabled(), k.endEnabled);
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(step->text(), "1e12");
+    // A text that no further typing makes a number is reported at once, and changes nothing.
+    type(step, "1x");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "'1x' is not a valid floating point value");
+    EXPECT_TRUE(end->isEnabled());
+    dialogs.clear();
+  }
+}
+
 TEST_F(PageBehaviour, OutputsPageTakesTheAxialRangeFromTheCavity) {
   TFormHeadquarter& m = w();
   struct Case { const char* Lc; const char* zx; const char* z0; };

@@ -162,26 +162,40 @@ TEST(PlotRowCounts, RadialAndAxialRowsOfTheFiles) {
   EXPECT_EQ(RadialRowCount(w), 50);  // N = 49
   w.edits["N"] = "-1";
   EXPECT_THROW(RadialRowCount(w), PlotSettingsProblem);
+  // The rows run from Zmin to Zmax; "Bounded" takes -zx .. zx of the cavity, whatever the fields hold.
   struct Case {
     bool bounded;
-    const char *zx, *Lc;
+    const char *z0, *zx, *Lc;
     int rows;
   };
-  const Case cases[] = {{false, "0.63", "1", 127}, {false, "0.1", "1", 21}, {true, "0.63", "1", 101},
-                        {false, "0", "1", 1}};
+  const Case cases[] = {{false, "-0.63", "0.63", "1", 127}, {false, "-0.1", "0.1", "1", 21},
+                        {false, "0", "0.63", "1", 64},      {false, "-0.63", "0", "1", 64},
+                        {false, "-0.02", "0.05", "1", 8},   {false, "0", "0", "1", 1},
+                        {true, "0", "0.63", "1", 101},      {true, "0.2", "0.3", "0.4", 41}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.zx);
+    SCOPED_TRACE(std::string(c.z0) + " .. " + c.zx);
     w.isBounded = c.bounded;
+    w.edits["z0"] = c.z0;
     w.edits["zx"] = c.zx;
     w.edits["Lc"] = c.Lc;
     EXPECT_EQ(AxialRowCount(w), c.rows);
   }
-  // The library floors the double product: +-0.29 gives 57 steps there, 58 in the built-in engine.
   w.isBounded = false;
-  w.edits["zx"] = "0.29";
-  EXPECT_EQ(AxialRowCount(w), 59);
-  w.uniform = false;
-  EXPECT_EQ(AxialRowCount(w), 58);
+  w.edits["z0"] = "0.1";
+  w.edits["zx"] = "0.05";
+  EXPECT_THROW(AxialRowCount(w), PlotSettingsProblem) << "the engines refuse Zmin above Zmax";
+  // The library floors the double product: +-0.29 gives 57 steps there, 58 in the built-in engine,
+  // and 0 .. 0.29 gives 28 against 29.
+  struct Precision { const char* z0; int uniformRows, libraryRows; };
+  for (const Precision& p : {Precision{"-0.29", 59, 58}, Precision{"0", 30, 29}}) {
+    SCOPED_TRACE(p.z0);
+    w.edits["z0"] = p.z0;
+    w.edits["zx"] = "0.29";
+    w.uniform = true;
+    EXPECT_EQ(AxialRowCount(w), p.uniformRows);
+    w.uniform = false;
+    EXPECT_EQ(AxialRowCount(w), p.libraryRows);
+  }
 }
 
 TEST(AxisLadders, EachTestTakesTheLengthLeftByTheOneBefore) {

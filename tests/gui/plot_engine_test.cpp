@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ class PlotEngineTest : public orbek::testing::FakeRunTest {
  protected:
   void SetUp() override {
     FakeRunTest::SetUp();
-    args.z0 = -0.02L;  // the plots take the axial range as -zx .. zx
+    args.z0 = -0.02L;
   }
 
   // The window holding the inputs of the run.
@@ -40,7 +41,7 @@ class PlotEngineTest : public orbek::testing::FakeRunTest {
                {"nox", text(args.nox)},   {"Bo0", text(args.Bo0)}, {"dBo", text(args.dBo)},
                {"Box", text(args.Box)},   {"N", text(args.N)},     {"km0", text(args.km0)},
                {"dk", text(args.dk)},     {"kmx", text(args.kmx)}, {"fo", text(args.fo)},
-               {"Lc", text(args.Lc)},     {"zx", text(args.zx)}};
+               {"Lc", text(args.Lc)},     {"z0", text(args.z0)}, {"zx", text(args.zx)}};
     w.dnoIncrem = args.dnoIncrem;
     w.dBoIncrem = args.dBoIncrem;
     return w;
@@ -151,6 +152,55 @@ TEST_F(PlotEngineTest, ScanFilesRoundTripThroughTheWriters) {
       EXPECT_EQ(chart.series[0].points[i].y, static_cast<double>(pz[2 + i][line + 1]));
     }
     EXPECT_EQ(chart.title.front(), "Pz, Rz = " + TitleNumber(pz[1][line + 1]) + " (Ohm)");
+  }
+}
+
+TEST_F(PlotEngineTest, AxialPlotsReadEveryRowTheEngineWroteForAnyRange) {
+  fake().fieldValue = 1e-3L;
+  for (int i = 0; i < 7; ++i) args.rpflags[i] = i == 0;
+  // "Bounded" takes -zx .. zx of the cavity whatever Zmin and Zmax hold; the launch hands that range
+  // to the engine.
+  struct Case {
+    const char* name;
+    long double z0, zx;
+    bool bounded;
+    long double Lc;
+  };
+  const Case cases[] = {
+      {"symmetric", -0.02L, 0.02L, false, 0},   {"asymmetric", -0.02L, 0.05L, false, 0},
+      {"from the midplane", 0, 0.63L, false, 0}, {"up to the midplane", -0.03L, 0, false, 0},
+      {"bounded", -0.03L, 0.03L, true, 0.06L},   {"bounded, one-sided fields", 0, 0.63L, true, 0.1L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    args.Automatic = c.bounded;
+    args.Lc = c.bounded ? c.Lc : 1;
+    const long double end = std::floor(100 * args.Lc + 0.5) * 0.005;
+    args.z0 = c.bounded ? -end : c.z0;
+    args.zx = c.bounded ? end : c.zx;
+    Run(numerics::RPz | numerics::BErp);
+    FakePlotWindow w = WindowOfRun();
+    w.isBounded = c.bounded;
+    w.edits["z0"] = Number(c.z0);
+    w.edits["zx"] = Number(c.zx);
+    ChartModel chart;
+
+    const auto pz = FileValues("tPz.csv");
+    ASSERT_GT(pz.size(), 2u);
+    w.file = PlotFile::RPz;
+    ASSERT_TRUE(PlotSelected(w, chart)) << (w.boxes.messages().empty() ? "" : w.boxes.messages()[0].text);
+    ASSERT_EQ(chart.series[0].points.size(), pz.size() - 2) << "every z row of the file";
+    EXPECT_EQ(chart.series[0].points.front().x, static_cast<double>(pz[2][0]));
+    EXPECT_EQ(chart.series[0].points.back().x, static_cast<double>(pz.back()[0]));
+
+    // The wave-field plot leaves out the z = +zx row with "Bounded".
+    const auto wz = FileValues("tW(rp,z).csv");
+    w.file = PlotFile::BEJrpz;
+    ASSERT_TRUE(PlotSelected(w, chart)) << (w.boxes.messages().empty() ? "" : w.boxes.messages()[0].text);
+    ASSERT_EQ(chart.series[0].points.size(), wz.size() - 1 - (c.bounded ? 1 : 0));
+    EXPECT_EQ(chart.series[0].points.front().x, static_cast<double>(wz[1][0]));
+    EXPECT_EQ(chart.series[0].points.back().x, static_cast<double>(wz[wz.size() - 1 - (c.bounded ? 1 : 0)][0]));
+    EXPECT_TRUE(w.boxes.messages().empty());
   }
 }
 

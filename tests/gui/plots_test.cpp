@@ -84,6 +84,7 @@ TEST_F(PlotsTest, ScanFilesPlotTheChosenColumn) {
   w.edits["dno"] = "1e12";
   w.edits["nox"] = "3e12";
   w.edits["N"] = "3";
+  w.edits["z0"] = "-0.02";
   w.edits["zx"] = "0.02";
   WriteFile("S-Pk.csv", ScanSpectrum(24));
   WriteFile("Pr.csv", ScanSpectrum(4));
@@ -214,6 +215,7 @@ std::string NumberedWaveFile(bool uniform, bool alongZ, int rows) {
 
 TEST_F(PlotsTest, WaveFieldReadsExactlyTheTotalOfTheChosenQuantityInBothLayouts) {
   w.edits["N"] = "4";
+  w.edits["z0"] = "-0.02";
   w.edits["zx"] = "0.02";  // 5 rows from -0.02 to 0.02
   for (const bool uniform : {true, false}) {
     for (const bool alongZ : {false, true}) {

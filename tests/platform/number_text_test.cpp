@@ -39,6 +39,20 @@ TEST(StrictNumberParser, RefusesEverythingElse) {
   }
 }
 
+TEST(StrictNumberParser, TellsANumberStillBeingTypedFromText) {
+  // Every beginning of "-1.5e-12" that is not a number yet, and the other sign and exponent forms.
+  for (const char* text : {"", "  ", "-", "+", ".", "-.", " +.", "-1.5e", "-1.5e-", "1e", "1E+", ".5e", "5.e-"}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(IsNumberBeginning(text));
+  }
+  // Complete numbers, and texts that no further character makes a number.
+  for (const char* text : {"1", "-1.5", "1e1", "1e5000", "e", "e5", "1x", "1e5 ", "1 ", "1e ", "- 1", "1.5.", "--",
+                           "1e--", "nan", "0x", "1,"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(IsNumberBeginning(text));
+  }
+}
+
 TEST(StrictNumberParser, KeepsTheSignOfZero) {
   EXPECT_TRUE(std::signbit(StrToFloat("-0")));
   EXPECT_FALSE(std::signbit(StrToFloat("0")));

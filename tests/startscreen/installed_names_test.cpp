@@ -14,6 +14,7 @@
 #include "gui/calc_th.h"
 #include "gui/orbek_windows.h"
 #include "platform/exception_boundary.h"
+#include "platform/program_folder.h"
 #include "platform/recording_desktop.h"
 #include "platform/scripted_dialogs.h"
 #include "startscreen/form1.h"
@@ -30,11 +31,15 @@ std::string Read(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The names the help list of the main window opens (its first two items) and the library it loads.
-std::set<std::string> OpenedByTheMainWindow() {
+// The names the help list of the main window opens (its first two items) and the library it loads,
+// with the program in the folder `program`: a document it cannot find would be a box, not a name.
+std::set<std::string> OpenedByTheMainWindow(const fs::path& program) {
   platform::ScriptedDialogs dialogs;
   platform::SetExceptionDisplay(&dialogs);
   std::set<std::string> names{gui::kLibraryFile};
+  static fs::path programFolder;
+  programFolder = program;
+  gui::HelpDocumentFolder = [] { return programFolder; };
   {
     gui::OrbekWindows windows(dialogs);
     for (int item : {0, 1}) {
@@ -43,6 +48,7 @@ std::set<std::string> OpenedByTheMainWindow() {
     }
   }
   platform::SetExceptionDisplay(nullptr);
+  gui::HelpDocumentFolder = &platform::ProgramFolder;
   for (const auto& shown : dialogs.shown()) {
     EXPECT_EQ(shown.kind, Kind::Document) << shown.caption;
     names.insert(fs::path(shown.text).filename().string());
@@ -78,7 +84,7 @@ TEST(InstalledFolder, HoldsEveryFileTheStartScreenOrTheMainWindowOpens) {
   click(form.Image4);
   for (auto* image : {form.Image5, form.Image6, form.Image7, form.Image8, form.Image9}) click(image);
 
-  std::set<std::string> opened = OpenedByTheMainWindow();
+  std::set<std::string> opened = OpenedByTheMainWindow(dist);
   ASSERT_EQ(desktop.requests().size(), 1u);
   opened.insert(fs::path(desktop.requests()[0].path).filename().string());
   for (const auto& shown : dialogs.shown()) {
