@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/exception_boundary.h"
 #include "platform/focus_tracker.h"
+#include "platform/program_folder.h"
 
 namespace orbek::gui {
 
@@ -142,6 +144,11 @@ QLineEdit* TFormHeadquarter::numberEdit(const std::string& key, const char* text
   e->setObjectName(QString::fromStdString("Edit_" + key));
   edits_[key] = e;
   return e;
+}
+
+std::string TFormHeadquarter::OutputFolderText() const {
+  const char* home = std::getenv("HOME");
+  return platform::HomeExpanded(Edit_Brow->text().toStdString(), home ? home : "");
 }
 
 QLineEdit* TFormHeadquarter::editOf(const std::string& key) const {

@@ -258,6 +258,8 @@ class TFormHeadquarter : public QWidget {
   void hint(QWidget* control, const char* text, bool kept = false);
   void SaveLogLines(const platform::Memo& memo);
   void OpenHelpDocument(const char* name);
+  //! The output folder as typed, with a leading "~" or "~/" standing for the home folder.
+  std::string OutputFolderText() const;
 
   platform::Dialogs& dialogs_;
   platform::FocusTracker* focus_;

@@ -44,7 +44,7 @@ void TFormHeadquarter::Button_readinputsClick() {
 
 void TFormHeadquarter::BPlot_InputClick() {
   WindowInputs inputs(*this);
-  ReadInputsFile(Edit_Brow->text().toStdString() + "/" + Edit_fileout->text().toStdString() + "Input.csv", inputs,
+  ReadInputsFile(OutputFolderText() + "/" + Edit_fileout->text().toStdString() + "Input.csv", inputs,
                  dialogs_);
   PreparePlotSelection();
 }

@@ -175,9 +175,10 @@ void TFormHeadquarter::buildInputsPage() {
     row(form, l2, end = numberEdit(k2, v2, page), page, 64);
     end->setEnabled(false);
     grid->addLayout(form, 0, 0);
-    group = new platform::RadioGroup(QString(), items, 1, page);
+    // Two columns, "lin" beside "log": under the fields, where the column is wide enough for both.
+    group = new platform::RadioGroup(QString(), items, 2, page);
     group->setItemIndex(0);
-    grid->addWidget(group, 0, 1, Qt::AlignVCenter);
+    grid->addWidget(group, 1, 0, Qt::AlignLeft);
     middle->addLayout(grid);
   };
   scan("Plasma Density Start, Step && End (cm^-3)", "Nmin =", Edit_no0, "no0", "1e12", "dno =", Edit_dno, "dno",

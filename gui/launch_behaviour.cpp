@@ -59,14 +59,13 @@ void TFormHeadquarter::Button_calculateClick() {
 
   // A relative folder would be taken relative to the previous output folder at every launch, each
   // one a level deeper: it is made absolute once, and every step uses that path.
-  std::string folder = Edit_Brow->text().toStdString();
+  // A leading "~" is the home folder, as in a shell, not a folder named "~" in the current one.
+  std::string folder = OutputFolderText();
   if (!folder.empty()) {
     std::error_code ec;
     const auto full = std::filesystem::absolute(folder, ec);
-    if (!ec && full.string() != folder) {
-      folder = full.string();
-      Edit_Brow->setText(QString::fromStdString(folder));
-    }
+    if (!ec) folder = full.string();
+    if (folder != Edit_Brow->text().toStdString()) Edit_Brow->setText(QString::fromStdString(folder));
   }
 
   std::error_code ec;

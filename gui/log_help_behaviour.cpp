@@ -48,7 +48,7 @@ void TFormHeadquarter::SaveLogLines(const platform::Memo& memo) {
   options.filter = "Log files(*.log)|*.log|Text files(*.txt)|*.txt|All files(*.*)|*.*";
   options.defaultExt = "log";
   options.fileName = savelogName_;
-  options.initialDir = Edit_Brow->text().toStdString();
+  options.initialDir = OutputFolderText();
   const auto path = dialogs_.saveFile(options);
   if (!path) return;
   savelogName_ = *path;

@@ -87,7 +87,7 @@ void TFormHeadquarter::Check_KphiClick() {
 void TFormHeadquarter::Button_KphiClick() {
   platform::FileDialogOptions options;
   options.filter = "Text(*.txt)|*.txt|All files (*.*)|*.*";
-  options.initialDir = Edit_Brow->text().toStdString();
+  options.initialDir = OutputFolderText();
   options.mustExist = true;
   if (const auto path = dialogs_.openFile(options)) {
     std::error_code ec;

@@ -1,7 +1,9 @@
 // Page 3, "&Plot Selection": the result file to plot, the scan point, the wave-field quantity and
 // the loading-resistance cut, and "&Plot".
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -13,6 +15,20 @@
 #include "gui/page_layout.h"
 
 namespace orbek::gui {
+
+namespace {
+
+// A scan-point item names its point by whole numbers ("Bo = 200 no = 1000000000000"), and a cut one
+// names no point: the box grows to its widest item, and its list never elides.
+void ShowItemsWhole(QComboBox* box, int minimumWidth) {
+  SizeField(box, 0);
+  box->setMinimumWidth(minimumWidth);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  box->view()->setTextElideMode(Qt::ElideNone);
+}
+
+}  // namespace
 
 void TFormHeadquarter::buildPlotSelectionPage() {
   TagSheet_PlotSelection = new QWidget;
@@ -40,7 +56,7 @@ void TFormHeadquarter::buildPlotSelectionPage() {
   GroupBox_whichline = new QGroupBox("Which no or Bo?", page);
   auto* which = new QVBoxLayout(GroupBox_whichline);
   ComboBox_whichline = new platform::ComboBox({}, GroupBox_whichline);
-  SizeField(ComboBox_whichline, 180);
+  ShowItemsWhole(ComboBox_whichline, 180);
   which->addWidget(ComboBox_whichline);
   GroupBox_whichline->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   grid->addWidget(GroupBox_whichline, 0, 1);
@@ -77,7 +93,7 @@ void TFormHeadquarter::buildPlotSelectionPage() {
   ComboBox_Rn = new platform::ComboBox({}, page);
   ComboBox_RB = new platform::ComboBox({}, page);
   for (auto* c : {ComboBox_Rn, ComboBox_RB}) {
-    SizeField(c, 150);
+    ShowItemsWhole(c, 150);
     c->setEnabled(false);
   }
   rnb->addWidget(ComboBox_Rn, 0, 1, Qt::AlignBottom);

@@ -61,8 +61,8 @@ bool PlotSpectrumLooped(PlotContext& c) {
     line.y.push_back(c.file.Value(row, field));
   }
   ChartModel& chart = c.chart;
-  // A scan file holds no Rant: the title shows the line's R under the single point's words.
-  chart.title.push_back("S-Pk, Rant = " + TitleNumber(R) + " (Ohm)");
+  // A scan file holds no Rant: the title names the line's R as the R it is, as the Pr title does.
+  chart.title.push_back("S-Pk, R = " + TitleNumber(R) + " (Ohm)");
   chart.left.valuesFormat = "0.00";
   chart.series[0].active = true;
   chart.series[0].title = "Pk";

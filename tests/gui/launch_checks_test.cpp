@@ -3,6 +3,7 @@
 // while the fields are converted.
 
 #include <QTabWidget>
+#include <cstdlib>
 #include <fstream>
 
 #include "fake_uniform_engine.h"
@@ -118,6 +119,23 @@ TEST_F(LaunchChecks, RelativeFolderIsMadeAbsoluteOnce) {
     EXPECT_FALSE(std::filesystem::exists(out / "out"));
   }
   EXPECT_EQ(FakeUniformEngine::calls, 2);
+}
+
+TEST_F(LaunchChecks, LeadingTildeIsTheHomeFolder) {
+  const char* previousHome = std::getenv("HOME");
+  const std::string keptHome = previousHome ? previousHome : "";
+  ::setenv("HOME", folder.c_str(), 1);
+  w().Edit_Brow->setText("~/out");
+  calculate();
+  ASSERT_TRUE(waitForRunEnd());
+  EXPECT_EQ(w().Edit_Brow->text().toStdString(), out.string());
+  EXPECT_EQ(std::filesystem::current_path(), out);
+  EXPECT_FALSE(std::filesystem::exists(folder / "~")) << "no folder named ~";
+  EXPECT_FALSE(std::filesystem::exists(out / "~"));
+  if (previousHome)
+    ::setenv("HOME", keptHome.c_str(), 1);
+  else
+    ::unsetenv("HOME");
 }
 
 TEST_F(LaunchChecks, RefusesRunsTheEnginesCannotDo) {

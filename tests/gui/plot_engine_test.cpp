@@ -137,7 +137,7 @@ TEST_F(PlotEngineTest, ScanFilesRoundTripThroughTheWriters) {
     ASSERT_TRUE(PlotSelected(w, chart));
     EXPECT_EQ(chart.series[0].points, Points({{5, 100 * line}, {7, 100 * line + 1}, {9, 100 * line + 2},
                                               {11, 100 * line + 3}}));
-    EXPECT_EQ(chart.title.front(), "S-Pk, Rant = " + std::to_string(1000 * line) + ".5 (Ohm)");
+    EXPECT_EQ(chart.title.front(), "S-Pk, R = " + std::to_string(1000 * line) + ".5 (Ohm)");
     // Pr[i] = p + i/4 at r = (i + 1)/4.
     w.file = PlotFile::RPr;
     ASSERT_TRUE(PlotSelected(w, chart));

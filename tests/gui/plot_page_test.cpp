@@ -2,7 +2,10 @@
 // enters the Plot Selection page, the enabling by plot type, and "&Plot" drawing a result file of
 // the current directory into the chart.
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +43,16 @@ TEST_F(PlotPage, EnteringThePageListsTheScanPoints) {
   EXPECT_EQ(Items(m.ComboBox_RB), (std::vector<std::string>{"Bo = 100", "Bo = 200"}));
   const std::vector<ScanPair> want = {{100, 1e12}, {100, 2e12}, {200, 1e12}, {200, 2e12}};
   EXPECT_EQ(m.ScanPairs, want);
+  // Every item shows whole, in the box and in its list.
+  QApplication::processEvents();
+  for (const platform::ComboBox* box : {m.ComboBox_whichline, m.ComboBox_Rn, m.ComboBox_RB})
+    for (const std::string& item : Items(box)) {
+      SCOPED_TRACE(item);
+      const int text = box->fontMetrics().horizontalAdvance(QString::fromStdString(item));
+      EXPECT_GE(box->lineEdit()->width(), text);
+      EXPECT_GE(box->view()->sizeHintForColumn(0), text);
+      EXPECT_EQ(box->view()->textElideMode(), Qt::ElideNone);
+    }
 
   // Single values keep the pairs; a scan that cannot end empties the lists with a message.
   focusOn(m.Edit_dBo);

@@ -96,7 +96,7 @@ TEST_F(PlotsTest, ScanFilesPlotTheChosenColumn) {
     const char* bottom;
     const char* left;
   };
-  const Case cases[] = {{PlotFile::RPk, 23, "S-Pk, Rant = ", "k", "Pk (Ohm-m)"},
+  const Case cases[] = {{PlotFile::RPk, 23, "S-Pk, R = ", "k", "Pk (Ohm-m)"},
                         {PlotFile::RPr, 4, "Pr, R = ", "r (m)", "Pr (Ohm/m)"},
                         {PlotFile::RPz, 5, "Pz, Rz = ", "z (m)", "Pz (Ohm/m)"}};
   for (const Case& c : cases) {

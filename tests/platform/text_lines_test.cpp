@@ -1,15 +1,32 @@
-// Memo line lists, saved logs and the progress bar's wrap.
+// Memo line lists, saved logs, the progress bar's wrap and typed folders.
 
 #include "platform/text_lines.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
+#include "platform/program_folder.h"
 #include "platform/fp_check.h"
 #include "platform/scripted_dialogs.h"
 
 namespace orbek::platform {
 namespace {
+
+TEST(HomeFolder, OnlyALeadingTildeAloneOrBeforeASlashIsTheHomeFolder) {
+  struct Case { const char *folder, *home, *want; };
+  const Case cases[] = {
+      {"~", "/home/ann", "/home/ann"},          {"~/", "/home/ann", "/home/ann/"},
+      {"~/runs/7", "/home/ann", "/home/ann/runs/7"}, {"~/runs", "/home/ann/", "/home/ann/runs"},
+      {"~ann/runs", "/home/ann", "~ann/runs"},  {"~runs", "/home/ann", "~runs"},
+      {"runs/~", "/home/ann", "runs/~"},        {"/tmp/~/x", "/home/ann", "/tmp/~/x"},
+      {" ~/runs", "/home/ann", " ~/runs"},      {"~/runs", "", "~/runs"},
+      {"", "/home/ann", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    EXPECT_EQ(HomeExpanded(c.folder, c.home), c.want);
+  }
+}
 
 using Lines = std::vector<std::string>;
 
