@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-20}
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DORBEK_FUZZ=ON -DORBEK_GUI=OFF -DORBEK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+  -DORBEK_FUZZ=ON -DORBEK_WERROR=ON -DORBEK_GUI=OFF -DORBEK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
 cmake --build build-fuzz --target orbek_fuzz
 

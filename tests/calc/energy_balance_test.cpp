@@ -18,8 +18,11 @@ namespace {
 
 using namespace orbek::testing;  // the wave-run helpers of tests/calc/wave_run.h
 
-const WaveCase kBalanceCases[] = {
-    {"window defaults", WaveInputs{}}, {"m = 0 loop", WithMode(0, 0)}, {"high field, scaled", HighFieldScaled()}};
+const WaveCase kBalanceCases[] = {{"window defaults", WaveInputs{}},
+                                   {"m = 0 loop", WithMode(0, 0)},
+                                   {"high field, scaled", HighFieldScaled()},
+                                   {"bounded cavity, insulating ends", BoundedCavity(1)},
+                                   {"bounded cavity, conducting ends", BoundedCavity(-1)}};
 
 struct Balance {
   long double R, Rant, Err;

@@ -9,6 +9,7 @@
 #include "calc/run/check_inputs.h"
 #include "calc/run/run_control.h"
 #include "calc/stage_pipeline.h"
+#include "output/auto_k_range.h"
 #include "tests/support/uniform_run_args.h"
 
 namespace orbek::testing {
@@ -32,6 +33,8 @@ class WaveRun {
     calc::DeriveRunSizes();
     calc::AllocateAll();
     allocated_ = true;
+    // In the bounded mode the point's k range follows from no and Bo, as for a run's single calculation.
+    output::AutoKRange();
     calc::ComputeStages();
     errflags = calc::engine.p.errflags;
   }
@@ -69,6 +72,17 @@ inline WaveInputs HighFieldScaled() {
   in.Bo0 = 1000;
   in.no0 = in.nox = 1e13L;
   in.kmx = 15;
+  return in;
+}
+
+//! The defaults in the bounded cavity with end plates of image sign ei, the antenna off the
+//! cavity's midplane so that the antenna and its image differ in phase.
+inline WaveInputs BoundedCavity(long double ei) {
+  WaveInputs in;
+  in.Automatic = true;
+  in.ei = ei;
+  in.ZA = 0.1L;
+  in.Lc = 1;
   return in;
 }
 

@@ -198,31 +198,51 @@ TEST(FormulaFailures, ContextIsEmptyAfterEvaluation) {
   EXPECT_TRUE(context.operators.empty());
 }
 
-TEST(FormulaTermination, PathologicalTextsEndWithoutCrash) {
-  // Texts whose spans never reduce, deep nestings and long runs: each call returns or throws the
-  // range error, and none may run without end or overflow the stack.
-  const std::string cases[] = {
-      "(k*m*q1)" "\n",
-      "k*m*q1*q2" "\n",
-      std::string(100000, '(') + "k" + std::string(100000, ')') + "\n",
-      std::string(50000, '(') + "\n",
-      std::string(50000, ')') + "*(k)\n",
-      "(" + std::string(20000, '+') + ")\n",
-      "(sin" + std::string(3000, '(') + "k" + std::string(3000, ')') + ")\n",
-      [] {
-        std::string s;
-        for (int i = 0; i < 2000; ++i) s += "(sin(";
-        return s + "\n";
-      }(),
-      "((((k*m)*(k*m))+((k*m)*(k*m)))*(((k*m)+(k*m))+((k+m)*(k+m))))\n",
+TEST(FormulaTermination, PathologicalTextsEndWithTheirValueOrTheRangeError) {
+  // Texts whose spans never reduce, deep nestings and long runs: each call ends, overflows no stack,
+  // and gives the value its reading implies or the range error of a span beyond its operand.
+  struct Pathological {
+    std::string formula;
+    bool rangeError;
+    long double re;  // the value when there is no range error; the imaginary part is 0
   };
-  for (const auto& f : cases) {
-    SCOPED_TRACE(f.substr(0, 40));
+  const long double kKM = kK * kM;
+  const Pathological cases[] = {
+      // The bare sides of a group with two operators read as empty terms: 0 * (0 * 0).
+      {"(k*m*q1)\n", false, 0},
+      // Bare top-level operands lose their only character: 0 * 0 * 0 * 0.
+      {"k*m*q1*q2\n", false, 0},
+      // One group whose inner text holds the name k.
+      {std::string(100000, '(') + "k" + std::string(100000, ')') + "\n", false, kK},
+      // An inner text of parentheses only reads as the integer 0.
+      {std::string(50000, '(') + "\n", false, 0},
+      // Below depth 0 the "*" does not split: one group, ")))..." times "(k".
+      {std::string(50000, ')') + "*(k)\n", false, 0},
+      // The operators split into empty sides until a reference is written beyond the operand.
+      {"(" + std::string(20000, '+') + ")\n", true, 0},
+      // The argument of the sine is one deep group around k.
+      {"(sin" + std::string(3000, '(') + "k" + std::string(3000, ')') + ")\n", false, Sin(kK)},
+      // Each nested call's argument loses its last character until a call has none.
+      {[] {
+         std::string s;
+         for (int i = 0; i < 2000; ++i) s += "(sin(";
+         return s + "\n";
+       }(),
+       true, 0},
+      // Written by the rules, many levels: (km km + km km)(2 km + (k + m)^2).
+      {"((((k*m)*(k*m))+((k*m)*(k*m)))*(((k*m)+(k*m))+((k+m)*(k+m))))\n", false,
+       (kKM * kKM + kKM * kKM) * ((kKM + kKM) + (kK + kM) * (kK + kM))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula.substr(0, 40));
     Kphi1_Def context = testing::Context();
-    try {
-      EvaluateFormula(context, f);
-    } catch (const FormulaRangeError&) {
+    if (c.rangeError) {
+      EXPECT_THROW(EvaluateFormula(context, c.formula), FormulaRangeError);
+      continue;
     }
+    const Complex z = EvaluateFormula(context, c.formula);
+    EXPECT_EQ(z.re, c.re);
+    EXPECT_EQ(z.im, 0);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "formula/formula.h"
+#include "tests/formula/formula_fixture.h"
 
 namespace orbek::formula {
 namespace {
@@ -34,8 +35,7 @@ TEST(FormulaProblem, AcceptsDeepNestingWithLongReferences) {
   std::string f = "((k)+(m))";
   for (int n = 2; n <= 60; ++n) f = "(" + f + "+(q1))";
   EXPECT_EQ(FormulaProblem(f + "\n"), std::nullopt);
-  Kphi1_Def context(3, 1.5, 0, 0, 0, 1, 0);
-  EXPECT_EQ(EvaluateFormula(context, f + "\n").re, 3 + 1 + 59 * 1.5L);
+  EXPECT_EQ(testing::Evaluate(f).re, testing::kK + testing::kM + 59 * testing::kQ1);
 }
 
 TEST(FormulaProblem, NamesTheProblemAndItsPosition) {

@@ -94,7 +94,8 @@ TEST_F(EngineCallbacks, ProgressBarWrapsAndResets) {
   w().ProgressBar1->setValue(98);
   for (int i = 0; i < 4; ++i) countup();
   QApplication::processEvents();
-  EXPECT_LT(w().ProgressBar1->value(), 98) << "past the maximum it starts again from the minimum";
+  // 99, 100, then past the maximum from the minimum again: 1, 2.
+  EXPECT_EQ(w().ProgressBar1->value(), 2);
   countmax();
   QApplication::processEvents();
   EXPECT_EQ(w().ProgressBar1->value(), 100);
@@ -103,10 +104,25 @@ TEST_F(EngineCallbacks, ProgressBarWrapsAndResets) {
   EXPECT_EQ(w().ProgressBar1->value(), 0);
 }
 
-TEST_F(EngineCallbacks, ResetWhileIdleChangesNothing) {
+TEST_F(EngineCallbacks, ResetEndsTheRunAndChangesNothingWhenIdle) {
+  // The buttons as a run leaves them once its worker has ended: the reset makes the window idle.
+  w().Button_calculate->setEnabled(false);
+  w().BN_Cancel->setEnabled(true);
   RsetBTN();
   QApplication::processEvents();
   EXPECT_TRUE(idle());
+  // A second reset, now while idle, changes nothing visible.
+  programflow("a line");
+  w().ProgressBar1->setValue(40);
+  QApplication::processEvents();
+  const auto runLog = w().MemoRunning->lines();
+  const auto debugLog = w().MemoDebugLog->lines();
+  RsetBTN();
+  QApplication::processEvents();
+  EXPECT_TRUE(idle());
+  EXPECT_EQ(w().MemoRunning->lines(), runLog);
+  EXPECT_EQ(w().MemoDebugLog->lines(), debugLog);
+  EXPECT_EQ(w().ProgressBar1->value(), 40);
 }
 
 TEST_F(EngineCallbacks, WorkerCallsArriveInTheOrderSent) {

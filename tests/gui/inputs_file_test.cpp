@@ -94,7 +94,7 @@ FakeInputsWindow RandomWindow(std::mt19937& rng) {
     const int length = std::uniform_int_distribution<int>(0, 300)(rng);
     for (int j = 0; j < length; ++j) {
       char ch = static_cast<char>(letter(rng));
-      line += ch == ',' ? '"' : ch;  // a comma would make the file unreadable, as specified
+      line += ch == ',' ? '"' : ch;  // the file separates its fields by commas: a comment holds none
     }
     w.commentLines.push_back(line);
   }

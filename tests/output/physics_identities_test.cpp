@@ -13,6 +13,7 @@
 #include "calc/dielectric.h"
 #include "calc/numerics/outflags.h"
 #include "output/field_lines.h"
+#include "output/axial_power.h"
 #include "output/field_map_files.h"
 #include "output/output_state.h"
 #include "tests/calc/wave_run.h"
@@ -32,14 +33,27 @@ class PhysicsIdentities : public OutputTest {};
 // absorbed power density over z then gives the k sum of the spectrum, in which the field sums
 // weight every k point fully while R halves the last one: Rz = R + dk Pk[nk]. This checks the
 // field sums' signs and factor, the radius forms of the dielectric, both trapezoids and the files.
+// In the bounded cavity the fields are those of the antenna and its image, while the antenna
+// weight of R divides |K|^2 + |KM|^2 by d = 2 for end plates of image sign +-1: Rz = d (R + dk Pk[nk]).
+// There the cavity length sets the k range: kmx = 6 pi/Lc, which lands on the grid's last point
+// (km0 + 11 dk) with Lc = 6 L/23 (the helicon estimate at the defaults, 29.16 m^-1, lies between
+// 3 and 4 times pi/Lc).
 TEST_F(PhysicsIdentities, AxialResistanceOverAPeriodIsTheLoadingResistance) {
   struct Case {
     const char* name;
     int ant;
     long double m;
     int nk;
+    long double ei;  // image sign of the cavity's end plates; 0: no cavity
+    long double d;   // divisor of the antenna weight
   };
-  const Case cases[] = {{"half helix", 5, 1, 20}, {"loop, m = 0", 0, 0, 30}, {"Nagoya III", 3, 1, 12}};
+  const Case cases[] = {{"half helix", 5, 1, 20, 0, 1},
+                        {"loop, m = 0", 0, 0, 30, 0, 1},
+                        {"Nagoya III", 3, 1, 12, 0, 1},
+                        {"half helix, cavity with insulating ends", 5, 1, 11, 1, 2},
+                        {"half helix, cavity with conducting ends", 5, 1, 11, -1, 2},
+                        {"loop, m = 0, cavity with conducting ends", 0, 0, 11, -1, 2}};
+  const long double L = 126 * static_cast<long double>(0.01);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UniformRunArgs args;
@@ -47,11 +61,18 @@ TEST_F(PhysicsIdentities, AxialResistanceOverAPeriodIsTheLoadingResistance) {
     args.m = c.m;
     args.N = 24;
     args.outflags = RPk | Skj | RPz;
-    const long double L = 126 * static_cast<long double>(0.01);
     args.dk = 2 * std::numbers::pi_v<long double> / L;
     args.km0 = args.dk / 2;
     // The last point a hair below the grid, so that the k count is exactly nk.
-    args.kmx = (args.km0 + c.nk * args.dk) * (1 - 1e-12L);
+    const long double hair = 1 - 1e-12L;
+    if (c.ei == 0) {
+      args.kmx = (args.km0 + c.nk * args.dk) * hair;
+    } else {
+      args.Automatic = true;
+      args.ei = c.ei;
+      args.ZA = 0.1L;  // off the midplane: the antenna and its image differ in phase
+      args.Lc = 6 * L / (2 * c.nk + 1) / hair;
+    }
     ASSERT_EQ(RunUniform(args), 0u);
     const auto spk = FileValues("tS-Pk.csv");
     const auto pz = FileValues("tPz.csv");
@@ -59,11 +80,13 @@ TEST_F(PhysicsIdentities, AxialResistanceOverAPeriodIsTheLoadingResistance) {
     ASSERT_EQ(pz.size(), 126u + 3);
     const long double R = spk[0][2], PkLast = spk.back()[2], Rz = pz[1][1];
     EXPECT_GT(R, 0);
-    EXPECT_NEAR(Rz, R + args.dk * PkLast, 1e-10L * R);
+    EXPECT_NEAR(spk.back()[0], args.km0 + c.nk * args.dk, 1e-10L * spk.back()[0]);
+    EXPECT_NEAR(Rz, c.d * (R + args.dk * PkLast), 1e-10L * Rz);
     // Passivity: with collisions every slice of the column absorbs.
     for (std::size_t j = 2; j < pz.size(); ++j) EXPECT_GT(pz[j][1], 0) << j;
-    // A loop drives +k and -k alike (KM = K): the absorption is symmetric about the antenna.
-    if (c.ant == 0) {
+    // A loop without a cavity drives +k and -k alike (KM = K): the absorption is symmetric about
+    // the antenna.
+    if (c.ant == 0 && c.ei == 0) {
       for (std::size_t j = 0; j <= 126; ++j) EXPECT_NEAR(pz[2 + j][1], pz[2 + 126 - j][1], 1e-14L * pz[2 + 63][1]);
     }
   }
@@ -80,6 +103,42 @@ TEST_F(PhysicsIdentities, AxialPowerAtTheEdgeOfAProfiledColumn) {
   const auto pz = FileValues("tPz.csv");
   ASSERT_EQ(pz.size(), 126u + 3);
   EXPECT_GT(pz[1][1], 0);
+}
+
+// The axial power flow weighs the field with the absorbing parts of the tensor at each grid radius,
+// formed on their own: they are the imaginary parts of S, D and P at that radius, where the
+// temperature and pressure profiles make the collision rate differ from the one at r = dr.
+TEST_F(PhysicsIdentities, RadialAbsorbingPartsAreTheTensorsImaginaryPartsAtEveryRadius) {
+  WaveInputs in;
+  in.N = 19;
+  in.Tea = 2;
+  in.Tec = 6;
+  in.sT = 2;
+  in.tT = 1.5L;
+  in.Pga = 4;
+  in.Pgc = 25;
+  in.sP = 1.5L;
+  in.tP = 2;
+  WaveRun run(in);
+  ASSERT_EQ(run.errflags, 0u);
+  const int n = static_cast<int>(engine.p.N);
+  const RealKArray& r_v = engine.grids.r_v;
+  for (int i = 0; i <= n; ++i) {
+    SCOPED_TRACE(i);
+    const long double r = r_v[i];
+    const struct {
+      long double radial, element;
+    } parts[] = {{output::RadialImS(r), DielectricS(r).im},
+                 {output::RadialImD(r), DielectricD(r).im},
+                 {output::RadialImP(r), DielectricP(r).im}};
+    for (const auto& part : parts) {
+      EXPECT_GT(std::fabs(part.element), 0);
+      EXPECT_NEAR(part.radial, part.element, 1e-16L * std::fabs(part.element));
+    }
+  }
+  // The profiles do reach the rates: the column's edge absorbs otherwise than its axis.
+  const long double axis = DielectricP(r_v[0]).im, edge = DielectricP(r_v[n]).im;
+  EXPECT_GT(std::fabs(edge - axis), 0.1L * std::fabs(axis));
 }
 
 // J = sigma . E holds for each k with one tensor (taken at r = dr), so it holds along the lines for

@@ -185,6 +185,30 @@ TEST_F(ScanFiles, SkWithoutRPkWritesAnEmptyFile) {
 namespace orbek::testing {
 namespace {
 
+// The writers' run-log lines over a density scan of two points, in the order of the passes (RnB,
+// RPk/RPr, the single calculation's S-Pk and S files), each with its progress step.
+TEST_F(ScanFiles, WritersLogTheirLinesEachWithAProgressStep) {
+  args.outflags = RPk | Skj | RPr | RnB | Snj;
+  args.dno = 1e12L;
+  args.nox = 2e12L;
+  ASSERT_EQ(RunUniform(args), 0u);
+  const std::vector<std::string> want = {
+      "doing RnB file...", ".writing RnB file title", ".writing RnB file",
+      ".creating RPr file", ".writing title to RPk/RPr file", ".writing RPk file title", ".writing RPr file title",
+      ".writing results to RPk file", ".writing results to RPr file",  // the first point
+      ".writing results to RPk file", ".writing results to RPr file",  // the second point
+      "doing Skfile...", ".writing results to Sk file", "doing S file...", ".writing results to S file"};
+  const auto events = Recorder::Instance().Events();
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (events[i].call != Call::ProgramFlow) continue;
+    if (std::find(want.begin(), want.end(), events[i].text) == want.end()) continue;
+    lines.push_back(events[i].text);
+    EXPECT_TRUE(i + 1 < events.size() && events[i + 1].call == Call::CountUp) << events[i].text;
+  }
+  EXPECT_EQ(lines, want);
+}
+
 // The run log of the RPz pass without a scan, with the axial power flow's eight lines, of which
 // "Pz calculation" alone takes no progress step, and its two debug lines.
 TEST_F(ScanFiles, AxialPowerPassLogsItsLines) {

@@ -50,7 +50,9 @@ TEST(ScanStepping, PointsOfLinearAndLogarithmicScans) {
       for (std::size_t i = 0; i < c.want.size(); ++i) EXPECT_NEAR(got[i], c.want[i], 1e-19L * c.want[i]) << i;
     }
     // The end is always the last point of a scan that reaches it, exactly.
-    if (c.range.step != 0 && c.range.start < c.range.end) EXPECT_EQ(got.back(), c.range.end);
+    if (c.range.step != 0 && c.range.start < c.range.end) {
+      EXPECT_EQ(got.back(), c.range.end);
+    }
     for (std::size_t i = 1; i < got.size(); ++i) EXPECT_LT(got[i - 1], got[i]);
   }
 }
