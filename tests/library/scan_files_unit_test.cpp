@@ -134,7 +134,8 @@ TEST_F(LibraryScanFiles, CancelAtAnyCalculationWritesNothingLater) {
     for (const char* f : files) Put(f, "an earlier run");
     EXPECT_EQ(Run(), 0u);
     EXPECT_EQ(Calls().size(), static_cast<std::size_t>(k + 1));
-    EXPECT_EQ(Tail(2), (std::vector<std::string>{"all done!", "---------"}));
+    // The cancel is said before the banner, which shows no error.
+    EXPECT_EQ(Tail(4), (std::vector<std::string>{numerics::CANCELLED_MESSAGE, "---------", "all done!", "---------"}));
     EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
     // RnB 0..3, the shared scan 4..7, the single calculation 8.
     EXPECT_EQ(FileBytes("tRnB.csv") == "an earlier run", k < 4);

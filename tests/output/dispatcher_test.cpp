@@ -90,7 +90,10 @@ TEST_F(Dispatcher, CancelAtAnyCalculationWritesNothingLater) {
     EXPECT_EQ(RunUniform(args), 0u);
     EXPECT_EQ(fake().calls.size(), static_cast<std::size_t>(k + 1));
     const auto log = Recorder::Instance().RunLog();
-    EXPECT_EQ(log.back(), "all done!");
+    // The cancel is said before the banner, which shows no error.
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+              (std::vector<std::string>{CANCELLED_MESSAGE, "---------", "all done!"}));
     EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
     EXPECT_FALSE(engine.grids.r_v.allocated());
     // RnB (no outer, Bo inner): a cancelled scan leaves no cut-off table; the file of an earlier
@@ -108,6 +111,22 @@ TEST_F(Dispatcher, CancelAtAnyCalculationWritesNothingLater) {
     EXPECT_FALSE(Exists("tW(r,zp).csv"));
     if (k >= rnb + rpk) { EXPECT_EQ(FileRows("tPr.csv").size(), 5u); }
   }
+}
+
+// A cancel that comes before the first point (here during the sizing of the automatic k range,
+// which walks the whole scan) stops that walk too: nothing is calculated or written.
+TEST_F(Dispatcher, CancelBeforeTheFirstPointCalculatesNothing) {
+  args.outflags = RnB | RPk | Skj | RPr | RPz;
+  args.Automatic = true;
+  args.km0 = args.dk = 3.141592653589793;
+  args.dno = 1e12L, args.nox = 4e12L;
+  ConstThCancel = 1;
+  EXPECT_EQ(RunUniform(args), 0u);
+  EXPECT_TRUE(fake().calls.empty());
+  EXPECT_EQ(engine.p.nkAlloc, 0);  // the walk of the scan stopped at its first point
+  EXPECT_EQ(Recorder::Instance().RunLog().back(), "all done!");
+  EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
+  for (const char* name : {"tRnB.csv", "tPr.csv", "tPz.csv", "tS-Pk.csv"}) EXPECT_FALSE(Exists(name)) << name;
 }
 
 TEST_F(Dispatcher, FaultOutsideTheCalculationIsRecordedAndTheRunEnds) {
