@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "gui/inputs_file_texts.h"
 #include "platform/focus_tracker.h"
 
 namespace orbek::gui {
@@ -15,6 +16,7 @@ TAboutBox_comments::TAboutBox_comments(std::function<void(const std::string&)> s
   Memo_comments = new platform::Memo(this);
   Memo_comments->setGeometry(0, 0, 297, 177);
   Memo_comments->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  RefuseInputsFieldSeparator(Memo_comments);
   const char* hintText = "Please type or comments here";
   Memo_comments->setToolTip(hintText);
   OKButton = new QPushButton("OK", this);

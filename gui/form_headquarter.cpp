@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "gui/inputs_file.h"
+#include "gui/inputs_file_texts.h"
 #include "gui/window_inputs.h"
 #include "platform/chart_view.h"
 #include "platform/controls.h"
@@ -72,6 +73,8 @@ TFormHeadquarter::TFormHeadquarter(platform::Dialogs& dialogs, QWidget* parent)
   connectLogHelpBehaviour();
   connectLaunchBehaviour();
   connectPlotBehaviour();
+  RefuseInputsFieldSeparator(Edit_fileout);
+  RefuseInputsFieldSeparator(ComboBox_ion->lineEdit());
 
   outflags = 0;
   ShowStatusHint("");

@@ -109,6 +109,9 @@ bool ParseInputs(std::string_view text, InputsFileContents& contents) {
     lineEnd = rest.find('\n');
     std::string_view line = StripCr(rest.substr(0, lineEnd));
     rest = lineEnd == std::string_view::npos ? std::string_view{} : rest.substr(lineEnd + 1);
+    // An empty line at the end of the file ends the reading: it is no comment (the writer quotes
+    // every comment, an empty one too), and kept it would come back in every later save.
+    if (line.empty() && rest.find_first_not_of("\r\n") == std::string_view::npos) break;
     // Each comment was written between two double quotes, which go.
     contents.comments.emplace_back(line.size() < 2 ? std::string_view{} : line.substr(1, line.size() - 2));
   }

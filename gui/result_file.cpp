@@ -83,7 +83,12 @@ void ResultFile::SplitRows() {
   while (start < bytes_.size()) {
     const std::size_t lf = bytes_.find('\n', start);
     if (lf == std::string::npos) {
-      rows_.push_back({start, bytes_.size(), false});
+      // Every value of a result file is followed by ",": a last row that ends in one lacks only
+      // its line end (a file saved again by an editor that drops it) and is read; any other end
+      // is a row cut inside its values.
+      std::size_t end = bytes_.size();
+      if (bytes_[end - 1] == '\r') --end;
+      rows_.push_back({start, end, end > start && bytes_[end - 1] == ','});
       break;
     }
     const std::size_t end = lf > start && bytes_[lf - 1] == '\r' ? lf - 1 : lf;

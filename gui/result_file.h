@@ -49,7 +49,7 @@ class ResultFile {
  private:
   struct Row {
     std::size_t begin, end;  // the row's text, without its line end
-    bool complete;           // followed by a line end
+    bool complete;           // followed by a line end, or the last row ending in ","
   };
   void SplitRows();
 

@@ -1,32 +1,28 @@
 #include "library/check_inputs.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
+#include <string>
 
-#include "calc/numerics/run_limits.h"
 #include "calc/numerics/ion_table.h"
 #include "calc/numerics/outflags.h"
-#include "calc/numerics/run_sizes.h"
+#include "calc/numerics/run_checks.h"
 #include "library/callbacks.h"
 #include "library/constants.h"
 #include "library/library_state.h"
 #include "library/plasma_model.h"
 #include "library/run_control.h"
-#include "calc/numerics/scan_stepping.h"
 
 namespace orbek::library {
 
 namespace {
 
-using numerics::ErrorCode;
+using numerics::Refuse;
+using numerics::RefuseFirst;
+using numerics::Refusal;
 
-bool AllFinite(std::initializer_list<double> values) {
-  return std::all_of(values.begin(), values.end(), [](double x) { return std::isfinite(x); });
-}
-
-bool IsInteger(double x) { return std::trunc(x) == x; }
+const auto notAbove0 = [](long double x) { return !(x > 0); };
+const auto below0 = [](long double x) { return !(x >= 0); };
 
 // The polynomial profile must give a positive density on the radial grid and on the axis: its
 // logarithm enters the phase correction and its root the local plasma frequency.
@@ -38,81 +34,111 @@ bool PositiveDensityOnGrid(const LibraryParams& p) {
   return true;
 }
 
-// The tests in their order; the first that fails gives the code. The first ten are the library's
-// own; the refusals after them keep every later stage away from a division by zero, an index
-// outside a table, an endless loop or an allocation without bound.
-ErrorCode FirstFailure(const LibraryParams& p) {
+long double Whole(int x) { return static_cast<long double>(x); }
+
+// The tests in their order; the first that fails gives the code and the run-log line. The first
+// ten are the library's own; the refusals after them keep every later stage away from a division
+// by zero, an index outside a table, an endless loop or an allocation without bound.
+Refusal FirstFailure(const LibraryParams& p) {
   using numerics::BAD_INPUT;
   // ---- the ten checks; written so that a value that is not a number fails them ----
-  if (!(p.a > 0) || !(p.b > 0) || !(p.c > 0)) return BAD_INPUT;
-  if (!(p.no0 > 0) || !(p.dno >= 0) || !(p.nox >= 0)) return BAD_INPUT;
-  if (!(p.Bo0 > 0) || !(p.dBo >= 0) || !(p.Box >= 0)) return BAD_INPUT;
-  if (!(p.fo > 0)) return BAD_INPUT;
-  if (p.ant < 0 || p.ant > 6) return BAD_INPUT;
-  if (!(p.LA > 0) || !(p.N > 0) || p.Nt < 0) return BAD_INPUT;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"a", p.a}, {"b", p.b}, {"c", p.c}, {"no0", p.no0}}, "must be above 0", notAbove0))
+    return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"dno", p.dno}, {"nox", p.nox}}, "must not be below 0", below0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"Bo0", p.Bo0}}, "must be above 0", notAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"dBo", p.dBo}, {"Box", p.Box}}, "must not be below 0", below0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"fo", p.fo}}, "must be above 0", notAbove0)) return r;
+  if (p.ant < 0 || p.ant > 6)
+    return Refuse(BAD_INPUT, {{"antenna type", Whole(p.ant)}}, "the antenna type must be one of the seven of the list (0 to 6)");
+  if (auto r = RefuseFirst(BAD_INPUT, {{"LA", p.LA}, {"N", p.N}}, "must be above 0", notAbove0)) return r;
+  if (p.Nt < 0) return Refuse(BAD_INPUT, {{"Nt", Whole(p.Nt)}}, "Nt must not be below 0");
   // An ion outside the table has no mass and no neutral rates: the run stops here.
-  if (std::strlen(p.ion) < 2 || !numerics::FindIon(p.ion)) return numerics::INVALID_ION;
-  if (p.fileout[0] == '\0') return numerics::BLANK_FILENAME;
-  if ((p.outflags & numerics::BErp) && !(p.rp > 0 && p.rp <= p.a)) return numerics::RP_OUT_OF_RANGE;
-  if (!(p.z0x100 <= p.zx100) || !std::isfinite(p.z0) || !std::isfinite(p.zx)) return numerics::Z_RANGE;
+  if (std::strlen(p.ion) < 2 || !numerics::FindIon(p.ion))
+    return {numerics::INVALID_ION, std::string("ion \"") + p.ion + "\" refused: the ion must be one of H2, He, Ne, Ar, N2"};
+  if (p.fileout[0] == '\0') return {numerics::BLANK_FILENAME, "the output file name refused: it must not be empty"};
+  if ((p.outflags & numerics::BErp) && !(p.rp > 0 && p.rp <= p.a))
+    return Refuse(numerics::RP_OUT_OF_RANGE, {{"rp", p.rp}, {"a", p.a}}, "the z line of the (rp,z) maps needs 0 < rp <= a");
+  if (!(p.z0x100 <= p.zx100) || !std::isfinite(p.z0) || !std::isfinite(p.zx))
+    return Refuse(numerics::Z_RANGE, {{"z0", p.z0}, {"zx", p.zx}}, "the axial range must not end below its start");
 
   // ---- every other real input is a number ----
-  if (!AllFinite({p.no0, p.dno, p.nox, p.Bo0, p.dBo, p.Box, p.fo, p.m, p.col, p.N, p.a, p.b, p.c, p.dk, p.km0,
-                  p.kmx, p.LA, p.zp, p.rp, p.EB, p.s, p.tt, p.fa, p.a1, p.a2, p.a3, p.a4, p.a5, p.a6, p.reltol,
-                  p.abstol, p.ei, p.ZA, p.Lc, p.Pga, p.Pgc, p.sP, p.tP, p.Tea, p.Tec, p.sT, p.tT, p.q1, p.q2,
-                  p.q3, p.q4}))
-    return BAD_INPUT;
+  if (auto r = numerics::RefuseNotFinite(
+          {{"no0", p.no0}, {"dno", p.dno},       {"nox", p.nox},     {"Bo0", p.Bo0}, {"dBo", p.dBo}, {"Box", p.Box},
+           {"fo", p.fo},   {"m", p.m},           {"col", p.col},     {"N", p.N},     {"a", p.a},     {"b", p.b},
+           {"c", p.c},     {"dk", p.dk},         {"km0", p.km0},     {"kmx", p.kmx}, {"LA", p.LA},   {"zp", p.zp},
+           {"rp", p.rp},   {"EB", p.EB},         {"s", p.s},         {"tt", p.tt},   {"fa", p.fa},   {"a1", p.a1},
+           {"a2", p.a2},   {"a3", p.a3},         {"a4", p.a4},       {"a5", p.a5},   {"a6", p.a6},   {"reltol", p.reltol},
+           {"abstol", p.abstol}, {"ei", p.ei},   {"ZA", p.ZA},       {"Lc", p.Lc},   {"Pga", p.Pga}, {"Pgc", p.Pgc},
+           {"sP", p.sP},   {"tP", p.tP},         {"Tea", p.Tea},     {"Tec", p.Tec}, {"sT", p.sT},   {"tT", p.tT},
+           {"q1", p.q1},   {"q2", p.q2},         {"q3", p.q3},       {"q4", p.q4}}))
+    return r;
 
   // ---- the k range: a positive step, every wave number above k0 (T0 = sqrt(k^2 - k0^2) divides) ----
-  if (!(p.dk > 0) || !(p.km0 > VacuumWaveNumber(AngularFrequency(p.fo)))) return BAD_INPUT;
-  if (p.Automatic == 0 && p.kmx < p.km0) return BAD_INPUT;
+  if (!(p.dk > 0)) return Refuse(BAD_INPUT, {{"dk", p.dk}}, "dk must be above 0");
+  const double k0 = VacuumWaveNumber(AngularFrequency(p.fo));
+  if (!(p.km0 > k0))
+    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"k0", k0}}, "km0 must be above the vacuum wave number k0 of fo");
+  if (p.Automatic == 0 && p.kmx < p.km0)
+    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"kmx", p.kmx}}, "the k range must not end below its start");
   // The smallest automatic maximum is 2 pi/Lc: below km0 a point would have no k interval.
-  if (p.Automatic != 0 && (!(p.Lc > 0) || p.km0 > 2 * (PI / p.Lc))) return BAD_INPUT;
+  if (p.Automatic != 0 && !(p.Lc > 0))
+    return Refuse(BAD_INPUT, {{"Lc", p.Lc}}, "the bounded cavity's length Lc must be above 0");
+  if (p.Automatic != 0 && p.km0 > 2 * (PI / p.Lc))
+    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"Lc", p.Lc}},
+                  "in the bounded cavity km0 must not exceed the smallest automatic kmx, 2 pi/Lc");
 
   // ---- the geometry: plasma inside the antenna, the antenna inside or on the wall ----
-  if (p.c <= p.a || p.b < p.a || p.b > p.c) return BAD_INPUT;
+  if (p.c <= p.a) return Refuse(BAD_INPUT, {{"c", p.c}, {"a", p.a}}, "the cavity radius c must be above the plasma radius a");
+  if (p.b < p.a)
+    return Refuse(BAD_INPUT, {{"b", p.b}, {"a", p.a}}, "the antenna radius b must not be below the plasma radius a");
+  if (p.b > p.c)
+    return Refuse(BAD_INPUT, {{"b", p.b}, {"c", p.c}}, "the antenna radius b must not be above the cavity radius c");
 
   // ---- whole numbers: the edge row is r = a only for a whole N; the Bessel order trunc(m) and the
   // factors m/r agree only for a whole m ----
-  if (!IsInteger(p.N) || p.N > numerics::N_MAX) return BAD_INPUT;
-  if (!IsInteger(p.m) || std::fabs(p.m) > numerics::M_MAX) return BAD_INPUT;
+  if (auto r = numerics::WholeNumberRefusal(p)) return r;
 
   // ---- the profiles ----
-  if (p.profile != 1 && p.profile != 2 && p.profile != 4) return BAD_INPUT;
-  if (p.profile == 2 && (!(p.fa > 0 && p.fa < 1) || !(p.s > 0) || !(p.tt >= 0))) return BAD_INPUT;
-  if (p.profile == 4 && !PositiveDensityOnGrid(p)) return BAD_INPUT;
-  if (!(p.Tea > 0) || !(p.Tec > 0) || p.Pga < 0 || p.Pgc < 0 || p.col < 0) return BAD_INPUT;
-  if (!(p.sP > 0) || !(p.sT > 0) || p.tP < 0 || p.tT < 0) return BAD_INPUT;
+  if (p.profile != 1 && p.profile != 2 && p.profile != 4)
+    return Refuse(BAD_INPUT, {{"profile", Whole(p.profile)}}, "the density profile must be 1, 2 or 4");
+  if (p.profile == 2 && !(p.fa > 0 && p.fa < 1))
+    return Refuse(BAD_INPUT, {{"fa", p.fa}}, "the s, t, fa profile needs 0 < fa < 1");
+  if (p.profile == 2) {
+    if (auto r = RefuseFirst(BAD_INPUT, {{"s", p.s}}, "must be above 0", notAbove0)) return r;
+    if (auto r = RefuseFirst(BAD_INPUT, {{"tt", p.tt}}, "must not be below 0", below0)) return r;
+  }
+  if (p.profile == 4 && !PositiveDensityOnGrid(p))
+    return Refuse(BAD_INPUT, {{"a1", p.a1}, {"a2", p.a2}, {"a3", p.a3}, {"a4", p.a4}, {"a5", p.a5}, {"a6", p.a6}},
+                  "the polynomial profile must give a density above 0 on the axis and at every radial point");
+  if (auto r = numerics::ElectronGasRefusal(p)) return r;
 
   // ---- the antenna: the helix needs a turn, the m-odd types a nonzero mode (their spectra divide
   // by Nt and m); the user formula replaces both ----
-  if (p.KphiOn == 0 && ((p.ant == 6 && (p.Nt < 1 || p.Nt > numerics::TURNS_MAX)) || (p.ant >= 3 && p.m == 0)))
-    return BAD_INPUT;
+  if (p.KphiOn == 0 && p.ant == 6 && (p.Nt < 1 || p.Nt > numerics::TURNS_MAX))
+    return Refuse(BAD_INPUT, {{"Nt", Whole(p.Nt)}},
+                  "the t-turn helix needs 1 to " + numerics::LogNumber(numerics::TURNS_MAX) + " turns Nt");
+  if (p.KphiOn == 0 && p.ant >= 3 && p.m == 0)
+    return Refuse(BAD_INPUT, {{"m", p.m}}, "the antennas for odd m need m other than 0");
 
   // ---- the solver: non-negative tolerances that give every component an error weight ----
-  if (p.reltol < 0 || p.abstol < 0 || (p.reltol == 0 && p.abstol == 0)) return BAD_INPUT;
+  if (p.reltol < 0 || p.abstol < 0 || (p.reltol == 0 && p.abstol == 0))
+    return Refuse(BAD_INPUT, {{"reltol", p.reltol}, {"abstol", p.abstol}},
+                  "the solver's tolerances must not be below 0, and not both 0");
 
-  // ---- sizes: every table fits memory and every count an int ----
-  const double rows = p.N + 1;
-  const double nk = numerics::KIntervalBound<double>(p, PI);
-  if (!(nk <= numerics::NK_MAX) || rows * (nk + 1) > numerics::RADIAL_K_POINTS_MAX) return BAD_INPUT;
-  if (!((p.zx - p.z0) * PER_Z_STEP <= numerics::Z_STEPS_MAX)) return numerics::Z_RANGE;
-  if (rows * (numerics::AxialStepCount<double>(p.z0, p.zx) + 1) > numerics::RADIAL_Z_POINTS_MAX) return numerics::Z_RANGE;
-
-  // ---- scans that end ----
-  if (!numerics::ScanTerminates<double>({p.no0, p.dno, p.nox, p.dnoIncrem}) ||
-      !numerics::ScanTerminates<double>({p.Bo0, p.dBo, p.Box, p.dBoIncrem}))
-    return BAD_INPUT;
-  return numerics::NO_ERROR;
+  // ---- sizes: every table fits memory and every count an int; scans that end ----
+  if (auto r = numerics::SizeRefusal<double>(p, PI)) return r;
+  if (auto r = numerics::ScanRefusal<double>(p)) return r;
+  return {};
 }
 
 }  // namespace
 
 int CheckInputs() {
   Flow(".checking");
-  const ErrorCode code = FirstFailure(lib.p);
-  if (code == numerics::NO_ERROR) return 0;
-  library::RecordError(numerics::ERR_INPUT, code);
+  const numerics::Refusal refusal = FirstFailure(lib.p);
+  if (!refusal) return 0;
+  Flow(refusal.reason.c_str());
+  library::RecordError(numerics::ERR_INPUT, refusal.code);
   return 1;
 }
 

@@ -92,6 +92,8 @@ double ScanMaxKMax() {
   const std::vector<double> densities = DensityValues();
   for (const double Bo : FieldValues())
     for (const double no : densities) {
+      // Cancelled: no point is calculated any more, so no range needs room.
+      if (CancelRequested()) return kept;
       const double k = AutoKMax(no, Bo);
       if (k > kept) kept = k;
     }

@@ -25,9 +25,8 @@ void WriteRnBTitle(ResultStream& s, const std::vector<double>& fields) {
 }
 
 // One row per density: the density, then Rant at every field value. A cancel stops the scan at
-// once (false: the file is no result). A calculation that fails closes the gate: its Rant and all
-// later values are not written, and the row in progress is ended, so the file holds the complete
-// rows before the failure and the values of its row up to it.
+// once (false: the file is no result). A calculation that fails closes the gate and stops the scan:
+// the file would be cut there, so it is dropped when it is finished (FinishResultFile).
 bool WriteRnBRows(ResultStream& s, const std::vector<double>& fields) {
   Flow(".ready to write RnB file");
   if (!LibraryOutputs::PlainFilesGateOpen()) return true;
@@ -44,10 +43,7 @@ bool WriteRnBRows(ResultStream& s, const std::vector<double>& fields) {
       if (CancelRequested()) return false;
       Calculate();
       if (CancelRequested()) return false;
-      if (!LibraryOutputs::PlainFilesGateOpen()) {
-        s.EndRow();
-        return true;
-      }
+      if (!LibraryOutputs::PlainFilesGateOpen()) return true;
       s.Value(lib.couplings.Rant);
     }
     s.EndRow();

@@ -15,10 +15,6 @@
 
 namespace orbek::library {
 
-namespace {
-
-}  // namespace
-
 void StoreRunOptions(const ClhdeArguments& a) {
   LibraryParams& p = lib.p;
   p.useRungeKutta = a.useRungeKutta;
@@ -106,7 +102,9 @@ void StoreInputs(const ClhdeArguments& a) {
 // would convert to an undefined int).
 void DeriveRunSizes() {
   LibraryParams& p = lib.p;
-  p.nk = numerics::KIntervalCount<double>(p.km0, p.dk, p.kmx);
+  // With Automatic the k range of every point is the automatic one (SizeKGrid, AutoKRange): the
+  // input kmx is not used, and the checks do not bound it.
+  if (p.Automatic == 0) p.nk = numerics::KIntervalCount<double>(p.km0, p.dk, p.kmx);
   p.nz = numerics::AxialStepCount<double>(p.z0, p.zx);
 }
 
@@ -188,7 +186,16 @@ unsigned RunLibrary(const ClhdeArguments& args) {
   }
   StartBanner();
   StoreRunOptions(args);
-  if (ReadParameters(args)) CalculateRun();
+  // Nothing escapes the export, also not from the intake and checks of inputs they let through.
+  bool checked = false;
+  try {
+    checked = ReadParameters(args);
+  } catch (...) {
+    library::RecordError(numerics::ERR_COMPUTE, numerics::COMPUTE_ERROR);
+  }
+  if (checked) CalculateRun();
+  // A cancel records no error: the log says that the run did not go to its end.
+  if (CancelRequested()) Flow(numerics::CANCELLED_MESSAGE);
   EndBanner();
   lib.kpKmFile.close();
   lib.cb.RsetBTN();

@@ -26,7 +26,9 @@ bool OpenResultFile(ResultStream& s, const char* name) {
 }
 
 void FinishResultFile(ResultStream& s, bool complete) {
-  if (!complete) {
+  // Every writer's gate is closed by a failure of the run: what such a file holds (nothing, or the
+  // part before the failure) is no result, and the previous file of its name stays.
+  if (!complete || !LibraryOutputs::TablesGateOpen()) {
     s.Discard();
   } else if (!s.Close()) {
     RecordFileNotWritten();

@@ -1,5 +1,7 @@
 #include "output/auto_k_range.h"
 
+#include <vector>
+
 #include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/numerics/run_sizes.h"
@@ -13,8 +15,11 @@ long double AutoKMax(long double no, long double Bo) {
 
 long double ScanMaxKMax() {
   long double kmxMax = 0;
+  const std::vector<long double> noValues = ScanValues(SCAN_NO);
   for (const long double Bo : ScanValues(SCAN_BO))
-    for (const long double no : ScanValues(SCAN_NO)) {
+    for (const long double no : noValues) {
+      // Cancelled: no point is calculated any more, so no range needs room.
+      if (calc::CancelRequested()) return kmxMax;
       const long double k = AutoKMax(no, Bo);
       if (k > kmxMax) kmxMax = k;
     }

@@ -9,6 +9,7 @@
 #include "calc/stage_pipeline.h"
 #include "output/auto_k_range.h"
 #include "output/axial_power.h"
+#include "output/engine_outputs.h"
 #include "output/field_map_files.h"
 #include "output/output_state.h"
 #include "output/outside_faults.h"
@@ -129,14 +130,16 @@ void DoRPkRPrFile() {
   ResultStream pr;
   ColumnTable RPrTable;
   if (Requested(numerics::RPr)) OpenPrFile(pr);
-  FinishResultFile(pr, RunRPkRPrScan(pr, RPrTable));
+  const bool complete = RunRPkRPrScan(pr, RPrTable);
+  FinishResultFile(pr, complete && EngineOutputs::TablesGateOpen());
 }
 
 void DoPzFile() {
   calc::Log("doing Pz file...");
   ResultStream pz;
   if (Requested(numerics::RPz)) OpenPzFile(pz);
-  FinishResultFile(pz, RunRPzScan(pz));
+  const bool complete = RunRPzScan(pz);
+  FinishResultFile(pz, complete && EngineOutputs::TablesGateOpen());
   out.Pz.Free();
 }
 

@@ -89,7 +89,7 @@ void WriteSkFile() {
   OpenResultFile(s, "S-Pk.csv");
   countup();
   writers::WriteSpectrumFile<EngineOutputs>(s, out.RPkTable);
-  CloseResultFile(s);
+  FinishResultFile(s, EngineOutputs::TablesGateOpen());
 }
 
 void DoSkFile() {

@@ -21,7 +21,8 @@ bool OpenResultFile(ResultStream& s, const char* name);
 //! Completes the file and records the file error when something written did not reach it.
 void CloseResultFile(ResultStream& s);
 //! Completes the file of a pass that ran to its end, or drops it (the previous file stays) when the
-//! pass was cancelled.
+//! pass was cancelled or, for the tables, when a failure of the run closed their error gate: what
+//! the file then holds (nothing, or the columns before the failure) is no result.
 void FinishResultFile(ResultStream& s, bool complete);
 
 //! Opens fileout + "Pr.csv" / "Pz.csv" into the pass's stream, or records the file error.

@@ -50,6 +50,11 @@ inline constexpr std::array<const char*, 12> ErrorMessages = {
     "Error encountered while solving the wave equations. May be caused by inappropriate input values",
 };
 
+//! The run-log line of a cancelled run, before its end banner: a cancel records no error, so the
+//! banner alone would not tell a stopped run from a complete one.
+inline constexpr const char* CANCELLED_MESSAGE =
+    "calculation cancelled: the files of the passes it stopped were not written";
+
 //! The message of a code; a code outside the table gives the message of UNREACHABLE_CODE.
 constexpr const char* ErrorMessage(int code) {
   if (code < 0 || code >= static_cast<int>(ErrorMessages.size())) return ErrorMessages[UNREACHABLE_CODE];

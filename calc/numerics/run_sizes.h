@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace orbek::numerics {
@@ -25,7 +26,11 @@ template <typename Real = long double>
 int KIntervalCount(std::type_identity_t<Real> km0, std::type_identity_t<Real> dk, std::type_identity_t<Real> kmx) {
   const Real q = (kmx - km0) / dk;
   const Real tolerance = 1e-9 * std::max(Real(1), std::fabs(q));
-  return std::max(0, static_cast<int>(std::ceil(q - tolerance)));
+  const Real n = std::ceil(q - tolerance);
+  // A count beyond an int (a range no check bounded) saturates: converting it would be undefined.
+  if (!std::isgreater(n, Real(0))) return 0;
+  if (!std::isless(n, static_cast<Real>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+  return static_cast<int>(n);
 }
 
 //! Number of axial steps nz of the range z0..zx [m] with the 0.01 m step: the product (zx - z0)*100

@@ -30,7 +30,8 @@ struct ScanRange {
 //! of 10^5 steps in double, well below any spacing a user would ask for.
 constexpr double SCAN_END_TOLERANCE = 1e-6;
 
-//! Points of one scanned variable at most: the engines refuse a longer scan, the plot page its lists.
+//! (no, Bo) points of a run at most, and so points of one scanned variable: the engines refuse a
+//! larger scan, the plot page its lists.
 constexpr int SCAN_POINTS_MAX = 100000;
 
 //! Steps value in place: value + step (linear) or value * 10^(1/step) (logarithmic), the power
@@ -82,28 +83,43 @@ std::vector<Real> ScanPoints(const ScanRange<Real>& s, std::size_t maxPoints = S
   return points;
 }
 
-//! Whether the scan of one variable reaches its end within maxPoints points, computed in Real: a
-//! step of 0 (no scan) or a start above the end (the start alone) always does; otherwise the mode
-//! must be 0 or 1, every step has to move the largest value of the scan (a linear step above one
-//! ulp of the end, a factor 10^(1/step) above 1 by more than the rounding), and the factor and the
-//! end times the factor must stay finite. The engines refuse a run, and the plot page its lists,
-//! when this is false, so that ScanPoints never reaches its bound on a scan they accept.
+//! Number of points of the scan of one variable, computed in Real: 1 for a step of 0 (no scan) or
+//! a start above the end (the start alone); otherwise (end - start)/step + 1 (linear) or step times
+//! the decades + 1 (logarithmic), and infinite when the scan would not end: a mode other than 0 or
+//! 1, a step that does not move the largest value of the scan (a linear step not above one ulp of
+//! the end, a factor 10^(1/step) not above 1 by more than the rounding), or a factor or an end
+//! times the factor that is not finite.
 template <typename Real>
-bool ScanTerminates(const ScanRange<Real>& s, Real maxPoints = SCAN_POINTS_MAX) {
-  if (s.step == 0) return true;
-  if (s.mode != 0 && s.mode != 1) return false;
-  if (s.start > s.end) return true;
+Real ScanPointCount(const ScanRange<Real>& s) {
+  const Real never = std::numeric_limits<Real>::infinity();
+  if (s.step == 0) return 1;
+  if (s.mode != 0 && s.mode != 1) return never;
+  if (s.start > s.end) return 1;
   if (s.mode == 0) {
-    const Real ulp = std::nextafter(s.end, std::numeric_limits<Real>::infinity()) - s.end;
-    return s.step > ulp && (s.end - s.start) / s.step + 1 <= maxPoints;
+    const Real ulp = std::nextafter(s.end, never) - s.end;
+    return s.step > ulp ? (s.end - s.start) / s.step + 1 : never;
   }
   const Real decades = std::log10(s.end / s.start);
   const Real exponent = 1 / s.step;
   // 32 decades below the largest power of ten: the factor and the end times it stay finite.
   const Real limit = static_cast<Real>(std::numeric_limits<Real>::max_exponent10 - 32);
-  if (exponent > limit || exponent + std::log10(s.end) > limit) return false;
+  if (exponent > limit || exponent + std::log10(s.end) > limit) return never;
   const Real factor = std::pow(static_cast<Real>(10), exponent);
-  return factor > 1 + 4 * std::numeric_limits<Real>::epsilon() && s.step * decades + 1 <= maxPoints;
+  return factor > 1 + 4 * std::numeric_limits<Real>::epsilon() ? s.step * decades + 1 : never;
+}
+
+//! Whether the scan of one variable reaches its end within maxPoints points (ScanPointCount). The
+//! plot page refuses its lists when this is false, so that ScanPoints never reaches its bound.
+template <typename Real>
+bool ScanTerminates(const ScanRange<Real>& s, Real maxPoints = SCAN_POINTS_MAX) {
+  return ScanPointCount(s) <= maxPoints;
+}
+
+//! Whether the scans of both variables end and give at most maxPairs (no, Bo) points together:
+//! every pass computes one calculation per pair. The engines refuse a run when this is false.
+template <typename Real>
+bool ScanPairsWithin(const ScanRange<Real>& no, const ScanRange<Real>& Bo, Real maxPairs = SCAN_POINTS_MAX) {
+  return ScanPointCount(no) * ScanPointCount(Bo) <= maxPairs;
 }
 
 //! Which variable tells the points of the spectrum, radial-power and axial-power scans apart, from

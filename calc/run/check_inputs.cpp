@@ -1,18 +1,16 @@
 #include "calc/run/check_inputs.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
-#include <limits>
+#include <string>
 
 #include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/numerics/ion_table.h"
-#include "calc/numerics/run_sizes.h"
-#include "calc/numerics/scan_stepping.h"
 #include "calc/numerics/outflags.h"
+#include "calc/numerics/run_checks.h"
+#include "calc/numerics/run_sizes.h"
 #include "calc/reporting.h"
 #include "platform/fp_check.h"
 
@@ -20,86 +18,106 @@ namespace orbek::calc {
 
 namespace {
 
-bool AllFinite(std::initializer_list<long double> values) {
-  return std::all_of(values.begin(), values.end(), [](long double x) { return std::isfinite(x); });
-}
+using numerics::Refuse;
+using numerics::RefuseFirst;
+using numerics::Refusal;
 
-bool IsInteger(long double x) { return std::trunc(x) == x; }
+const auto notAbove0 = [](long double x) { return x <= 0; };
+const auto below0 = [](long double x) { return x < 0; };
 
-// The tests in their order; the first failing one gives the code.
-ErrorCode FirstFailure(const EngineParams& p) {
+// The tests in their order; the first failing one gives the code and the run-log line.
+Refusal FirstFailure(const EngineParams& p) {
   const bool rnb = p.outflags & numerics::RnB;
   const bool berp = p.outflags & numerics::BErp;
 
   // Every real input is a finite number (the spares are not inputs).
-  if (!AllFinite({p.a, p.b, p.c, p.no0, p.dno, p.nox, p.Bo0, p.dBo, p.Box, p.fo, p.m, p.LA, p.N, p.km0, p.dk,
-                  p.kmx, p.col, p.zp, p.rp, p.z0, p.zx, p.EB, p.ei, p.ZA, p.Lc, p.Pga, p.Pgc, p.sP, p.tP, p.Tea,
-                  p.Tec, p.sT, p.tT, p.q1, p.q2, p.q3, p.q4}))
-    return BAD_INPUT;
+  if (auto r = numerics::RefuseNotFinite(
+          {{"a", p.a},     {"b", p.b},     {"c", p.c},     {"no0", p.no0}, {"dno", p.dno}, {"nox", p.nox},
+           {"Bo0", p.Bo0}, {"dBo", p.dBo}, {"Box", p.Box}, {"fo", p.fo},   {"m", p.m},     {"LA", p.LA},
+           {"N", p.N},     {"km0", p.km0}, {"dk", p.dk},   {"kmx", p.kmx}, {"col", p.col}, {"zp", p.zp},
+           {"rp", p.rp},   {"z0", p.z0},   {"zx", p.zx},   {"EB", p.EB},   {"ei", p.ei},   {"ZA", p.ZA},
+           {"Lc", p.Lc},   {"Pga", p.Pga}, {"Pgc", p.Pgc}, {"sP", p.sP},   {"tP", p.tP},   {"Tea", p.Tea},
+           {"Tec", p.Tec}, {"sT", p.sT},   {"tT", p.tT},   {"q1", p.q1},   {"q2", p.q2},   {"q3", p.q3},
+           {"q4", p.q4}}))
+    return r;
 
-  if (p.a <= 0 || p.b <= 0 || p.c <= 0) return BAD_INPUT;
-  if (p.no0 <= 0 || p.dno < 0 || p.nox < 0) return BAD_INPUT;
-  if (rnb && p.nox < p.no0 && p.dno != 0) return BAD_INPUT;
-  if (p.Bo0 <= 0 || p.dBo < 0 || p.Box < 0) return BAD_INPUT;
-  if (rnb && p.dBo != 0 && p.Box < p.Bo0) return BAD_INPUT;
-  if (p.fo <= 0) return BAD_INPUT;
-  if (p.ant < 0 || p.ant > 6) return BAD_INPUT;
-  if (p.LA <= 0 || p.Nt < 0 || p.N <= 0) return BAD_INPUT;
-  if (std::strlen(p.ion) < 2) return INVALID_ION;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"a", p.a}, {"b", p.b}, {"c", p.c}}, "must be above 0", notAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"no0", p.no0}}, "must be above 0", notAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"dno", p.dno}, {"nox", p.nox}}, "must not be below 0", below0)) return r;
+  if (rnb && p.nox < p.no0 && p.dno != 0)
+    return Refuse(BAD_INPUT, {{"no0", p.no0}, {"nox", p.nox}}, "the density scan of RnB.csv must not end below its start");
+  if (auto r = RefuseFirst(BAD_INPUT, {{"Bo0", p.Bo0}}, "must be above 0", notAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"dBo", p.dBo}, {"Box", p.Box}}, "must not be below 0", below0)) return r;
+  if (rnb && p.dBo != 0 && p.Box < p.Bo0)
+    return Refuse(BAD_INPUT, {{"Bo0", p.Bo0}, {"Box", p.Box}}, "the field scan of RnB.csv must not end below its start");
+  if (auto r = RefuseFirst(BAD_INPUT, {{"fo", p.fo}}, "must be above 0", notAbove0)) return r;
+  if (p.ant < 0 || p.ant > 6)
+    return Refuse(BAD_INPUT, {{"antenna type", static_cast<long double>(p.ant)}}, "the antenna type must be one of the seven of the list (0 to 6)");
+  if (auto r = RefuseFirst(BAD_INPUT, {{"LA", p.LA}}, "must be above 0", notAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"Nt", static_cast<long double>(p.Nt)}}, "must not be below 0", below0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"N", p.N}}, "must be above 0", notAbove0)) return r;
   // An unknown ion stops the run: it has no mass and no neutral rates.
-  if (!numerics::FindIon(p.ion)) return INVALID_ION;
-  if (p.fileout[0] == '\0') return BLANK_FILENAME;
-  if (berp && !(0 < p.rp && p.rp <= p.a)) return RP_OUT_OF_RANGE;
-  if (p.z0 > p.zx) return Z_RANGE;
+  if (std::strlen(p.ion) < 2 || !numerics::FindIon(p.ion))
+    return {INVALID_ION, std::string("ion \"") + p.ion + "\" refused: the ion must be one of H2, He, Ne, Ar, N2"};
+  if (p.fileout[0] == '\0') return {BLANK_FILENAME, "the output file name refused: it must not be empty"};
+  if (berp && !(0 < p.rp && p.rp <= p.a))
+    return Refuse(RP_OUT_OF_RANGE, {{"rp", p.rp}, {"a", p.a}}, "the z line of the (rp,z) maps needs 0 < rp <= a");
+  if (p.z0 > p.zx) return Refuse(Z_RANGE, {{"z0", p.z0}, {"zx", p.zx}}, "the axial range must not end below its start");
 
   // The k range: a positive step and start; without Automatic the end is not below the start, with
   // it the cavity has a length and the smallest automatic maximum 2 pi/Lc is not below km0.
-  if (p.dk <= 0 || p.km0 <= 0) return BAD_INPUT;
-  if (!p.Automatic && p.kmx < p.km0) return BAD_INPUT;
-  if (p.Automatic && (p.Lc <= 0 || p.km0 > 2 * (DOUBLE_PI / p.Lc))) return BAD_INPUT;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"dk", p.dk}, {"km0", p.km0}}, "must be above 0", notAbove0)) return r;
+  if (!p.Automatic && p.kmx < p.km0)
+    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"kmx", p.kmx}}, "the k range must not end below its start");
+  if (p.Automatic && p.Lc <= 0) return Refuse(BAD_INPUT, {{"Lc", p.Lc}}, "the bounded cavity's length Lc must be above 0");
+  if (p.Automatic && p.km0 > 2 * (DOUBLE_PI / p.Lc))
+    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"Lc", p.Lc}},
+                  "in the bounded cavity km0 must not exceed the smallest automatic kmx, 2 pi/Lc");
 
-  // Sizes. A whole number of radial steps: the matching at r = a sits on the last row only then.
-  if (!IsInteger(p.N) || p.N > numerics::N_MAX) return BAD_INPUT;
-  // An integer mode: the Bessel order trunc(m) and the factor m/r must agree.
-  if (!IsInteger(p.m) || std::fabs(p.m) > numerics::M_MAX) return BAD_INPUT;
-  const long double rows = p.N + 1;
-  const long double nk = numerics::KIntervalBound<long double>(p, DOUBLE_PI);
-  if (!(nk <= numerics::NK_MAX) || rows * (nk + 1) > numerics::RADIAL_K_POINTS_MAX) return BAD_INPUT;
-  if (!((p.zx - p.z0) * 100 <= numerics::Z_STEPS_MAX)) return Z_RANGE;
-  if (rows * (numerics::AxialStepCount(p.z0, p.zx) + 1) > numerics::RADIAL_Z_POINTS_MAX) return Z_RANGE;
+  if (auto r = numerics::WholeNumberRefusal(p)) return r;
+  if (auto r = numerics::SizeRefusal<long double>(p, DOUBLE_PI)) return r;
   // The z line's row must be a row of the arrays: rp = a would give row N + 1.
-  if (berp && numerics::RadialRowOf(p.rp, p.a, p.N) > p.N) return RP_OUT_OF_RANGE;
-
-  if (!numerics::ScanTerminates<long double>({p.no0, p.dno, p.nox, p.dnoIncrem}) ||
-      !numerics::ScanTerminates<long double>({p.Bo0, p.dBo, p.Box, p.dBoIncrem}))
-    return BAD_INPUT;
+  if (berp && numerics::RadialRowOf(p.rp, p.a, p.N) > p.N)
+    return Refuse(RP_OUT_OF_RANGE, {{"rp", p.rp}, {"a", p.a}, {"N", p.N}},
+                  "the z line of the (rp,z) maps must lie on a radial row: floor((rp/a)(N + 1)) <= N");
+  if (auto r = numerics::ScanRefusal<long double>(p)) return r;
 
   // Physically meaningful inputs: the antenna between plasma and cavity wall, a hot electron gas
   // under non-negative pressure and collisions, profiles that stay between their axis and edge values.
-  if (p.b < p.a || p.c <= p.b) return BAD_INPUT;
-  if (p.Tea <= 0 || p.Tec <= 0 || p.Pga < 0 || p.Pgc < 0 || p.col < 0) return BAD_INPUT;
-  if (p.sP <= 0 || p.sT <= 0 || p.tP < 0 || p.tT < 0) return BAD_INPUT;
+  if (p.b < p.a)
+    return Refuse(BAD_INPUT, {{"b", p.b}, {"a", p.a}}, "the antenna radius b must not be below the plasma radius a");
+  if (p.c <= p.b)
+    return Refuse(BAD_INPUT, {{"c", p.c}, {"b", p.b}}, "the cavity radius c must be above the antenna radius b");
+  if (auto r = numerics::ElectronGasRefusal(p)) return r;
   // The t-turn helix needs a turn, the m-odd antennas a nonzero mode: otherwise the spectrum is 0/0.
   // The user formula replaces the built-in spectrum, and with it these two conditions.
-  if (!p.KphiOn && ((p.ant == 6 && p.Nt < 1) || (p.ant >= 3 && p.m == 0))) return BAD_INPUT;
+  if (!p.KphiOn && p.ant == 6 && p.Nt < 1)
+    return Refuse(BAD_INPUT, {{"Nt", static_cast<long double>(p.Nt)}}, "the t-turn helix needs at least one turn Nt");
+  if (!p.KphiOn && p.ant >= 3 && p.m == 0)
+    return Refuse(BAD_INPUT, {{"m", p.m}}, "the antennas for odd m need m other than 0");
   // The helix spectrum sums one phase per turn at every k point, uninterrupted by a cancel.
-  if (!p.KphiOn && p.ant == 6 && p.Nt > numerics::TURNS_MAX) return BAD_INPUT;
+  if (!p.KphiOn && p.ant == 6 && p.Nt > numerics::TURNS_MAX)
+    return Refuse(BAD_INPUT, {{"Nt", static_cast<long double>(p.Nt)}}, "the t-turn helix may have at most " +
+                                                  numerics::LogNumber(numerics::TURNS_MAX) + " turns Nt");
   // The end plates image the antenna with the sign trunc(ei): +1 insulating, -1 conducting.
-  if (p.Automatic && std::fabs(std::trunc(p.ei)) != 1) return BAD_INPUT;
+  if (p.Automatic && std::fabs(std::trunc(p.ei)) != 1)
+    return Refuse(BAD_INPUT, {{"ei", p.ei}}, "the bounded cavity's end plates need ei = 1 or -1");
   // Below this threshold the scaled solutions lose their other Hankel half visibly.
-  if (p.EB < EB_MIN) return BAD_INPUT;
-  return NO_ERROR;
+  if (p.EB < EB_MIN)
+    return Refuse(BAD_INPUT, {{"EB", p.EB}}, "the threshold EB of the scaled Bessel functions must not be below 20");
+  return {};
 }
 
 }  // namespace
 
 int CheckInputs() {
   Log("checking inputs...");
-  const ErrorCode code = FirstFailure(engine.p);
+  const numerics::Refusal refusal = FirstFailure(engine.p);
   // The checks' own arithmetic on extreme inputs may overflow; that is a refusal, not a fault.
   platform::ClearFpFaults();
-  if (code == NO_ERROR) return 0;
-  engine.p.errcode = code;
+  if (!refusal) return 0;
+  Log(refusal.reason.c_str());
+  engine.p.errcode = refusal.code;
   return 1;
 }
 

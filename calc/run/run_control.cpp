@@ -17,19 +17,23 @@ namespace orbek::calc {
 
 namespace {
 
-// The outputs of a run. A fault or exception outside ComputeStages (scan stepping, axial power,
-// field lines, writers) is recorded like one inside it, so that the run still frees its arrays,
-// writes its banner and gives the buttons back.
-void ProduceOutputsRecorded() {
+// Runs one step of a run. A fault or exception in it (scan stepping, axial power, field lines,
+// writers, or the intake and sizes of inputs the checks let through) is recorded like one inside
+// ComputeStages, so that the run still frees its arrays, writes its banner and gives the buttons
+// back. False when the step failed.
+template <class Step>
+bool RunRecorded(Step step) {
   platform::ClearFpFaults();
+  bool completed = false;
   try {
-    output::ProduceOutputs();
-    if (engine.hooks.afterOutputs) engine.hooks.afterOutputs();
+    step();
     ThrowIfFault();
+    completed = true;
   } catch (...) {
     RecordError(ERR_COMPUTE, COMPUTE_ERROR);
   }
   platform::ClearFpFaults();
+  return completed;
 }
 
 }  // namespace
@@ -153,7 +157,9 @@ void DeallocateAll() {
 void DeriveRunSizes() {
   EngineParams& p = engine.p;
   p.nz = numerics::AxialStepCount(p.z0, p.zx);
-  p.nk = numerics::KIntervalCount(p.km0, p.dk, p.kmx);
+  // With Automatic the k range of every point is the automatic one (SizeKGrid, AutoKRange): the
+  // input kmx is not used, and the checks do not bound it.
+  if (!p.Automatic) p.nk = numerics::KIntervalCount(p.km0, p.dk, p.kmx);
 }
 
 unsigned RunUniformEngine(long double a, long double b, long double c, long double no0, long double dno,
@@ -173,24 +179,34 @@ unsigned RunUniformEngine(long double a, long double b, long double c, long doub
   platform::ClearFpFaults();
 
   StartBanner();
-  ReadParameters(a, b, c, no0, dno, nox, spare1, spare2, Bo0, dBo, Box, fo, m, ant, Nt, LA, N, km0, dk, kmx, ion,
-                 col, fileout, outflags, zp, rp, z0, zx, ei, ZA, Automatic, Lc, zpflags, rpflags, Pga, Pgc, sP, tP,
-                 Tea, Tec, sT, tT, q1, q2, q3, q4, KphiOn, KphiFormula, dnoIncrem, dBoIncrem);
-  rundebugmessage(fileout);
-  SetDebugOptions(EB, debugMode, spare3, useRant3);
+  const bool intake = RunRecorded([&] {
+    ReadParameters(a, b, c, no0, dno, nox, spare1, spare2, Bo0, dBo, Box, fo, m, ant, Nt, LA, N, km0, dk, kmx, ion,
+                   col, fileout, outflags, zp, rp, z0, zx, ei, ZA, Automatic, Lc, zpflags, rpflags, Pga, Pgc, sP, tP,
+                   Tea, Tec, sT, tT, q1, q2, q3, q4, KphiOn, KphiFormula, dnoIncrem, dBoIncrem);
+    rundebugmessage(fileout);
+    SetDebugOptions(EB, debugMode, spare3, useRant3);
+  });
 
-  if (outflags == 0) {
+  // A fault in the intake or the checks is recorded; nothing is then derived or allocated.
+  bool checked = false;
+  if (!intake) {
+  } else if (outflags == 0) {
     RecordError(ERR_NO_OUTPUT, NO_OUTPUT_REQUESTED);
-  } else if (CheckInputs() == 1) {
+  } else if (RunRecorded([&] { checked = CheckInputs() == 0; }) && !checked) {
     engine.p.errflags |= ERR_INPUT;
-  } else {
-    DeriveRunSizes();
-    AllocateAll();
-    ProduceOutputsRecorded();
-    if (debugMode != 0) WriteDebugDumps();
-    DeallocateAll();
+  } else if (checked) {
+    RunRecorded([] {
+      DeriveRunSizes();
+      AllocateAll();
+      output::ProduceOutputs();
+      if (engine.hooks.afterOutputs) engine.hooks.afterOutputs();
+    });
+    if (debugMode != 0) RunRecorded(WriteDebugDumps);
+    RunRecorded(DeallocateAll);
   }
 
+  // A cancelled run ends as every run does; the log says that it did not run to its end.
+  if (CancelRequested()) RunRecorded([] { Log(numerics::CANCELLED_MESSAGE); });
   EndBanner();
   RsetBTN();
   return engine.p.errflags;

@@ -7,6 +7,9 @@
 
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/engine_state.h"
 #include "calc/errors.h"
@@ -106,6 +109,8 @@ const CheckCase kChecks[] = {
     // scans that end
     {"linear no scan at its cap", [](UniformRunArgs& r) { r.no0 = 1; r.nox = 100000; r.dno = 1; }, NO_ERROR},
     {"linear no scan above its cap", [](UniformRunArgs& r) { r.no0 = 1; r.nox = 100001; r.dno = 1; }, BAD_INPUT},
+    {"scan pairs at the cap", [](UniformRunArgs& r) { r.no0 = 1; r.nox = 400; r.dno = 1; r.Bo0 = 1; r.Box = 250; r.dBo = 1; }, NO_ERROR},
+    {"scan pairs above the cap", [](UniformRunArgs& r) { r.no0 = 1; r.nox = 400; r.dno = 1; r.Bo0 = 1; r.Box = 251; r.dBo = 1; }, BAD_INPUT},
     {"linear step below an ulp", [](UniformRunArgs& r) { r.nox = 1e12L + 1e-3L; r.dno = 1e-9L; }, BAD_INPUT},
     {"start above the end, any step", [](UniformRunArgs& r) { r.nox = 1e11L; r.dno = 1e-30L; }, NO_ERROR},
     {"log scan", [](UniformRunArgs& r) { r.no0 = 1e11L; r.dno = 2; r.dnoIncrem = 1; }, NO_ERROR},
@@ -151,7 +156,51 @@ TEST(CheckInputs, EachRowGivesItsCode) {
     const int result = CheckInputs();
     EXPECT_EQ(result, c.errcode == NO_ERROR ? 0 : 1);
     EXPECT_EQ(engine.p.errcode, c.errcode);
-    EXPECT_EQ(testing::Recorder::Instance().RunLog(), std::vector<std::string>{"checking inputs..."});
+    // A refusal adds one line, which names what it refused.
+    const auto log = testing::Recorder::Instance().RunLog();
+    ASSERT_EQ(log.size(), c.errcode == NO_ERROR ? 1u : 2u);
+    EXPECT_EQ(log[0], "checking inputs...");
+    if (c.errcode != NO_ERROR) { EXPECT_NE(log[1].find(" refused: "), std::string::npos) << log[1]; }
+  }
+}
+
+// The refusals that end in the general "Some inputs are zero and/or negative": the run-log line
+// before the banner names the input, its value and the rule.
+TEST(CheckInputs, RefusalNamesTheInputAndTheRule) {
+  const std::pair<std::function<void(UniformRunArgs&)>, const char*> cases[] = {
+      {[](UniformRunArgs& r) { r.N = 49.5L; }, "N = 49.5 refused: N must be a whole number"},
+      {[](UniformRunArgs& r) { r.m = 1.5L; }, "m = 1.5 refused: m must be a whole number"},
+      {[](UniformRunArgs& r) { r.b = 0.04L; },
+       "b = 0.04, a = 0.05 refused: the antenna radius b must not be below the plasma radius a"},
+      {[](UniformRunArgs& r) { r.c = 0.055L; },
+       "c = 0.055, b = 0.055 refused: the cavity radius c must be above the antenna radius b"},
+      {[](UniformRunArgs& r) { r.EB = 19.9L; },
+       "EB = 19.9 refused: the threshold EB of the scaled Bessel functions must not be below 20"},
+      {[](UniformRunArgs& r) { r.km0 = 0; }, "km0 = 0 refused: km0 must be above 0"},
+      {[](UniformRunArgs& r) { r.km0 = -1; }, "km0 = -1 refused: km0 must be above 0"},
+      {[](UniformRunArgs& r) { r.N = 10001; }, "N = 10001 refused: N may be at most 10000"},
+      {[](UniformRunArgs& r) { r.m = -1001; }, "m = -1001 refused: |m| may be at most 1000"},
+      {[](UniformRunArgs& r) { r.N = 1; r.dk = 1; r.kmx = 100006; },
+       "km0 = 5, dk = 1, kmx = 100006 refused: the k range (kmx - km0)/dk may hold at most 100000 steps"},
+      {[](UniformRunArgs& r) { r.dk = 1; r.kmx = 20005; },
+       "N = 49, k steps = 20000 refused: (N + 1) radial rows times the k points may be at most 1000000"},
+      {[](UniformRunArgs& r) { r.a = NaN; }, "a = nan refused: a must be a finite number"},
+      {[](UniformRunArgs& r) { r.Tec = 0; }, "Tec = 0 refused: Tec must be above 0"},
+      // 400 densities by 300 fields: each variable is within bounds, the pairs are not.
+      {[](UniformRunArgs& r) { r.no0 = 1; r.dno = 1; r.nox = 400; r.Bo0 = 1; r.dBo = 1; r.Box = 300; },
+       "no points = 400, Bo points = 300 refused: the density and field scans may have at most 100000 (no, Bo) "
+       "points together"},
+  };
+  for (const auto& [change, reason] : cases) {
+    SCOPED_TRACE(reason);
+    UniformRunArgs args;
+    change(args);
+    engine.p = EngineParams{};
+    testing::ReadUniformParameters(args);
+    testing::Recorder::Instance().Clear();
+    ASSERT_EQ(CheckInputs(), 1);
+    EXPECT_EQ(engine.p.errcode, BAD_INPUT);
+    EXPECT_EQ(testing::Recorder::Instance().RunLog(), (std::vector<std::string>{"checking inputs...", reason}));
   }
 }
 

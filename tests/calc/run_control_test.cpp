@@ -160,20 +160,28 @@ TEST_F(RunControl, StoppedRunsLogTheirMessageAndAllocateNothing) {
     const char* name;
     void (*change)(UniformRunArgs&);
     unsigned errflags;
+    const char* reason;  // the line that names the refused input; none when the checks did not run
     const char* message;
   };
   const StopCase cases[] = {
-      {"fileout empty", [](UniformRunArgs& r) { r.fileout = ""; }, ERR_INPUT, "Blank output filename"},
-      {"ion of one character", [](UniformRunArgs& r) { r.ion = "A"; }, ERR_INPUT, "Invalid ion"},
-      {"unknown ion", [](UniformRunArgs& r) { r.ion = "Xe"; }, ERR_INPUT, "Invalid ion"},
-      {"ant = 7", [](UniformRunArgs& r) { r.ant = 7; }, ERR_INPUT, "Some inputs are zero and/or negative"},
-      {"dk = 0", [](UniformRunArgs& r) { r.dk = 0; }, ERR_INPUT, "Some inputs are zero and/or negative"},
+      {"fileout empty", [](UniformRunArgs& r) { r.fileout = ""; }, ERR_INPUT,
+       "the output file name refused: it must not be empty", "Blank output filename"},
+      {"ion of one character", [](UniformRunArgs& r) { r.ion = "A"; }, ERR_INPUT,
+       "ion \"A\" refused: the ion must be one of H2, He, Ne, Ar, N2", "Invalid ion"},
+      {"unknown ion", [](UniformRunArgs& r) { r.ion = "Xe"; }, ERR_INPUT,
+       "ion \"Xe\" refused: the ion must be one of H2, He, Ne, Ar, N2", "Invalid ion"},
+      {"ant = 7", [](UniformRunArgs& r) { r.ant = 7; }, ERR_INPUT,
+       "antenna type = 7 refused: the antenna type must be one of the seven of the list (0 to 6)",
+       "Some inputs are zero and/or negative"},
+      {"dk = 0", [](UniformRunArgs& r) { r.dk = 0; }, ERR_INPUT, "dk = 0 refused: dk must be above 0",
+       "Some inputs are zero and/or negative"},
       {"BErp with rp = 0", [](UniformRunArgs& r) { r.outflags = 0x08; r.rp = 0; }, ERR_INPUT,
-       "Input rp not in the proper range"},
-      {"z0 > zx", [](UniformRunArgs& r) { r.z0 = 1; }, ERR_INPUT, "Improper z0 and/or zx range"},
+       "rp = 0, a = 0.05 refused: the z line of the (rp,z) maps needs 0 < rp <= a", "Input rp not in the proper range"},
+      {"z0 > zx", [](UniformRunArgs& r) { r.z0 = 1; }, ERR_INPUT,
+       "z0 = 1, zx = 0.63 refused: the axial range must not end below its start", "Improper z0 and/or zx range"},
       // The ion intake records its code; the output test that follows replaces it.
       {"unknown ion, no output", [](UniformRunArgs& r) { r.ion = "Xe"; r.outflags = 0; },
-       ERR_INPUT | ERR_NO_OUTPUT, "No output file requested"},
+       ERR_INPUT | ERR_NO_OUTPUT, nullptr, "No output file requested"},
   };
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,8 +189,26 @@ TEST_F(RunControl, StoppedRunsLogTheirMessageAndAllocateNothing) {
     UniformRunArgs args;
     c.change(args);
     EXPECT_EQ(testing::RunUniform(args), c.errflags);
-    const Lines tail = args.outflags ? Lines{"checking inputs..."} : Lines{};
+    const Lines tail = c.reason ? Lines{"checking inputs...", c.reason} : Lines{};
     EXPECT_EQ(Recorder::Instance().RunLog(), (kStart + tail + Lines{"------", "ERROR!", c.message}));
+    ExpectEndOfRun();
+  }
+}
+
+// The bounded cavity takes the k range of every point from its own rule: an input kmx beyond any
+// count, which the checks do not bound there, must neither fault the run nor keep it from its
+// banner and button reset.
+TEST_F(RunControl, AutomaticWithAHugeInputKmxRunsToItsBanner) {
+  for (const long double kmx : {1e30L, 1e4000L}) {
+    SCOPED_TRACE(static_cast<double>(kmx));
+    SetUp();
+    UniformRunArgs args = OneCalculationArgs();
+    args.Automatic = true;
+    args.km0 = args.dk = 3.141592653589793L;
+    args.kmx = kmx;
+    EXPECT_EQ(testing::RunUniform(args), 0u);
+    EXPECT_EQ(Recorder::Instance().RunLog().back(), "all done!");
+    EXPECT_EQ(engine.p.nkAlloc, 17);  // the automatic range of (1e12, 200) in a 1 m cavity
     ExpectEndOfRun();
   }
 }
@@ -220,7 +246,7 @@ TEST_F(RunControl, FaultInAStageEndsTheCalculationThere) {
   }
 }
 
-TEST_F(RunControl, CancelAfterAStageRunsNoLaterStageAndEndsAllDone) {
+TEST_F(RunControl, CancelAfterAStageRunsNoLaterStageAndSaysSoBeforeAllDone) {
   UniformRunArgs args = OneCalculationArgs();
   testing::RunUniform(args);
   const Lines allocate = DriverLines(AllocateAll);
@@ -233,8 +259,10 @@ TEST_F(RunControl, CancelAfterAStageRunsNoLaterStageAndEndsAllDone) {
     engine.hooks.afterStage = AfterStage;
     EXPECT_EQ(testing::RunUniform(args), 0u);
     const Lines stages(kOwnStageLines.begin(), kOwnStageLines.begin() + stage + 1);
-    EXPECT_EQ(Recorder::Instance().RunLog(),
-              kStart + Lines{"checking inputs..."} + allocate + kDispatch + Lines{"computing..."} + stages + free + kAllDone);
+    // The cancel is said before the banner, which shows no error.
+    EXPECT_EQ(Recorder::Instance().RunLog(), kStart + Lines{"checking inputs..."} + allocate + kDispatch +
+                                                 Lines{"computing..."} + stages + free +
+                                                 Lines{numerics::CANCELLED_MESSAGE} + kAllDone);
     ExpectEndOfRun();
   }
 }

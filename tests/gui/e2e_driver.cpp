@@ -30,6 +30,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "calc/numerics/errors.h"
 #include "platform/export_names.h"
 #include "tests/gui/e2e_actions.h"
 #include "tests/gui/preloaded_driver.h"
@@ -154,6 +155,16 @@ void FinishRun(Window& w, std::size_t before, const std::string& run) {
   WaitUntil([&] { return Idle(w); }, 5000);
 }
 
+//! No file of the run with this prefix in the output folder (also no empty one), and no temporary
+//! of a result file.
+bool NoFileOf(const std::string& prefix) {
+  for (const auto& entry : fs::directory_iterator(out)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) == 0 || name.find(".writing") != std::string::npos) return false;
+  }
+  return true;
+}
+
 void Drive(Window& w) {
   // 1. The defaults of a uniform density, with six outputs.
   PrepareRun(w, 0, "run1");
@@ -186,13 +197,9 @@ void Drive(Window& w) {
   const int points = CountPrefix(Lines(w.MemoDebugLog), "no = ");
   Check("stopped halfway", points < 400, std::to_string(points) + " points");
   const auto log2 = Lines(w.MemoRunning);
-  Check("cancelled run ends cleanly", !log2.empty() && log2.back() == "all done!" && Idle(w));
-  bool nothingWritten = true;
-  for (const auto& entry : fs::directory_iterator(out)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("scan", 0) == 0 && fs::file_size(entry.path()) != 0) nothingWritten = false;
-  }
-  Check("nothing written as a result after the cancel", nothingWritten && !fs::exists(out / "scanS-Pk.csv"));
+  Check("cancelled run ends cleanly", log2.size() >= 3 && log2.back() == "all done!" && Idle(w));
+  Check("the log says that the run was cancelled", log2[log2.size() - 3] == orbek::numerics::CANCELLED_MESSAGE);
+  Check("nothing written as a result after the cancel", NoFileOf("scan"));
   Check("the first run's files stay", Read(out / "run1S-Pk.csv") == spk1);
 
   // 3. The calculation library beside the program (a stand-in that reports the binding).
@@ -220,6 +227,7 @@ void Drive(Window& w) {
   Check("the close asked, then the run ended with its Timer box",
         boxes.size() == before + 2 && boxes[before] == "Exit?|Exit ORBEK?" &&
             boxes[before + 1].rfind("Timer|", 0) == 0);
+  Check("the close left no file of the stopped run", NoFileOf("close"));
 }
 
 // The window is closed by the last run: one still shown fails the test.

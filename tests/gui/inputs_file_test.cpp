@@ -261,6 +261,11 @@ TEST(InputsFileReader, CommentLinesLoseTheirFirstAndLastCharacter) {
       {"\"a\"\r\n\r\n\"b\"\r\n", {"a", "", "b"}},
       {"x\r\n", {""}},                    // fewer than two characters
       {"", {}},
+      // Empty lines at the end end the reading; an empty comment is written quoted.
+      {"\"a\"\r\n\r\n", {"a"}},
+      {"\"a\"\n\n\r\n", {"a"}},
+      {"\r\n", {}},
+      {"\"a\"\r\n\"\"\r\n\r\n", {"a", ""}},
   };
   for (const auto& [tail, want] : cases) {
     SCOPED_TRACE(tail);

@@ -188,6 +188,26 @@ TEST_F(PlotsTest, LoadingResistanceCutsARowOrAColumn) {
   EXPECT_TRUE(w.boxes.messages().empty());
 }
 
+// Every value of a result file is followed by ",": a last row that lacks only its line end is read
+// whole, one cut inside its values is refused.
+TEST_F(PlotsTest, LastRowThatLacksOnlyItsLineEndIsRead) {
+  w.file = PlotFile::RnB;
+  w.RnItems = 3;
+  w.domain = 1;
+  w.Rn = 0;
+  w.RB = 1;
+  std::string table = LoadingResistanceTable();
+  table.resize(table.size() - 2);
+  WriteFile("RnB.csv", table);
+  ASSERT_TRUE(Plot());
+  EXPECT_EQ(Series(0), Points({{1e12, 1.5}, {2e12, 11.5}, {3e12, 21.5}}));
+  table.resize(table.size() - 1);  // "...,21.5" without its ","
+  WriteFile("RnB.csv", table);
+  EXPECT_FALSE(Plot());
+  ASSERT_FALSE(w.boxes.messages().empty());
+  EXPECT_NE(w.boxes.messages().back().text.find("line 4 is cut off"), std::string::npos);
+}
+
 TEST_F(PlotsTest, LoadingResistanceStartsFromTheCommonAxesAfterAPhasePlot) {
   WriteFile("RnB.csv", LoadingResistanceTable());
   chart.left.valuesFormat = "0";

@@ -1,6 +1,9 @@
 // The inputs file through the real window: its bytes for the start window, the round trip of a
 // changed window, LF files, refusals that leave the window unchanged, and the three buttons.
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "gui/inputs_file.h"
@@ -166,6 +169,41 @@ TEST_F(WindowInputsFile, ButtonsUseTheirDialogsAndKeepTheCurrentDirectory) {
   EXPECT_EQ(dialogs.messages().size(), 1u) << "the run's write is quiet";
   m.BPlot_Input->click();
   EXPECT_EQ(dialogs.messages().back().text, "Input parameters read from file successfully");
+}
+
+// Keystrokes as the user types them.
+void TypeKeys(QWidget* target, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+  }
+}
+
+// A comma would split a field of the inputs file, which the reader then refuses: the texts that the
+// file stores as entered refuse it while it is typed or pasted, so that the launch's quiet save
+// shows no box and always reads back.
+TEST_F(WindowInputsFile, TextsTheFileStoresRefuseACommaAsTheyAreEntered) {
+  TFormHeadquarter& m = w();
+  m.Edit_fileout->clear();
+  TypeKeys(m.Edit_fileout, "run,1");
+  m.Edit_fileout->insert("a,b");  // a paste that holds a comma is refused whole
+  EXPECT_EQ(m.Edit_fileout->text(), "run1");
+  m.ComboBox_ion->lineEdit()->selectAll();
+  TypeKeys(m.ComboBox_ion->lineEdit(), "A,r");
+  EXPECT_EQ(m.ComboBox_ion->text(), "Ar");
+  platform::Memo* memo = windows->comments.Memo_comments;
+  TypeKeys(memo, "Ar, 10 mTorr");
+  memo->insertPlainText("\n5,6,");  // a paste
+  EXPECT_EQ(memo->lines(), (std::vector<std::string>{"Ar 10 mTorr", "56"}));
+
+  dialogs.clear();
+  m.WriteRunInputsFile();
+  EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages()[0].text;
+  std::ifstream in(folder / "run1Input.csv", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  InputsFileContents contents;
+  ASSERT_TRUE(ParseInputs(text, contents));
+  EXPECT_EQ(contents.comments, memo->lines());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/library/library_host.h"
@@ -23,8 +24,10 @@ struct CheckCase {
 
 const std::vector<std::string> kBannerLines = {"--", "DE", "--", "input values", ".checking"};
 
-std::vector<std::string> RefusalLog(const char* message) {
+// The log of a refused run: the line that names the refused input, then the banner.
+std::vector<std::string> RefusalLog(const std::string& reason, const char* message) {
   std::vector<std::string> log = kBannerLines;
+  log.push_back(reason);
   for (const char* line : {"------", "ERROR!", message, "------"}) log.push_back(line);
   return log;
 }
@@ -93,7 +96,10 @@ TEST(LibraryChecks, RefuseEveryBadInputBeforeAllocating) {
     EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const Event& e) { return e.call == Call::RsetBTN; }), 1);
     if (c.message) {
       EXPECT_EQ(errflags, 0x20u);
-      EXPECT_EQ(log, RefusalLog(c.message));
+      ASSERT_GT(log.size(), kBannerLines.size());
+      const std::string& reason = log[kBannerLines.size()];
+      EXPECT_NE(reason.find(" refused: "), std::string::npos) << reason;
+      EXPECT_EQ(log, RefusalLog(reason, c.message));
     } else {
       EXPECT_EQ(errflags, 0u);
       ASSERT_GE(log.size(), 8u);
@@ -102,6 +108,27 @@ TEST(LibraryChecks, RefuseEveryBadInputBeforeAllocating) {
       EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
                 (std::vector<std::string>{"---------", "all done!", "---------"}));
     }
+  }
+}
+
+TEST(LibraryChecks, RefusalNamesTheInputAndTheRule) {
+  const std::pair<std::function<void(LibraryRunArgs&)>, const char*> cases[] = {
+      {[](auto& r) { r.N = 49.5; }, "N = 49.5 refused: N must be a whole number"},
+      {[](auto& r) { r.m = 1.5; }, "m = 1.5 refused: m must be a whole number"},
+      {[](auto& r) { r.b = 0.04; }, "b = 0.04, a = 0.05 refused: the antenna radius b must not be below the plasma radius a"},
+      {[](auto& r) { r.km0 = 0.2; },
+       "km0 = 0.2, k0 = 0.2839999759 refused: km0 must be above the vacuum wave number k0 of fo"},
+      {[](auto& r) { r.N = 20000; }, "N = 20000 refused: N may be at most 10000"},
+      {[](auto& r) { r.no0 = 1, r.dno = 1, r.nox = 400, r.Bo0 = 1, r.dBo = 1, r.Box = 300; },
+       "no points = 400, Bo points = 300 refused: the density and field scans may have at most 100000 (no, Bo) "
+       "points together"},
+  };
+  for (const auto& [change, reason] : cases) {
+    SCOPED_TRACE(reason);
+    LibraryRunArgs r;
+    change(r);
+    EXPECT_EQ(RunLoadedLibrary(r), 0x20u);
+    EXPECT_EQ(Recorder::Instance().RunLog(), RefusalLog(reason, kBadInput));
   }
 }
 

@@ -134,7 +134,8 @@ TEST_F(LibraryScanFiles, CancelAtAnyCalculationWritesNothingLater) {
     for (const char* f : files) Put(f, "an earlier run");
     EXPECT_EQ(Run(), 0u);
     EXPECT_EQ(Calls().size(), static_cast<std::size_t>(k + 1));
-    EXPECT_EQ(Tail(2), (std::vector<std::string>{"all done!", "---------"}));
+    // The cancel is said before the banner, which shows no error.
+    EXPECT_EQ(Tail(4), (std::vector<std::string>{numerics::CANCELLED_MESSAGE, "---------", "all done!", "---------"}));
     EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
     // RnB 0..3, the shared scan 4..7, the single calculation 8.
     EXPECT_EQ(FileBytes("tRnB.csv") == "an earlier run", k < 4);
@@ -145,21 +146,22 @@ TEST_F(LibraryScanFiles, CancelAtAnyCalculationWritesNothingLater) {
   }
 }
 
-// A failed calculation (the solver's 0x80) closes every writer: the RnB row in progress ends before
-// the failed point, the scan tables and the single calculation's files get nothing, while the
-// calculations go on; the banner names the failure.
+// A failed calculation (the solver's 0x80) closes every writer, while the calculations go on: the
+// RnB file, cut at the failed point, and the files the closed gate leaves empty are no results, so
+// every file of an earlier run stays as it was and no temporary is left; the banner names the
+// failure.
 TEST_F(LibraryScanFiles, FailedCalculationIsNotWritten) {
   run.outflags = RnB | RPk | Skj | RPr | RPz | Snj | BEzp;
   run.zpflags[0] = 1;
   run.dno = 1e12, run.nox = 3e12;
   fake().failAt = 1;
-  Put("tW(r,zp).csv", "an earlier run");
+  const char* files[] = {"tRnB.csv", "tPr.csv", "tPz.csv", "tS-Pk.csv", "tS.prn", "tW(r,zp).csv"};
+  for (const char* f : files) Put(f, "an earlier run");
   EXPECT_EQ(Run(), ERR_SOLVER);
-  // RnB 0..1 (it stops writing and computing at the failure), the scan 2..4, the single 5.
+  // RnB 0..1 (it stops computing at the failure), the scan 2..4, the single 5.
   EXPECT_EQ(Calls().size(), 6u);
-  EXPECT_EQ(FileBytes("tRnB.csv"), "0,200,\r\n1000000000000,0.75,\r\n2000000000000,\r\n");
-  for (const char* f : {"tPr.csv", "tPz.csv", "tS-Pk.csv", "tS.prn"}) EXPECT_EQ(FileBytes(f), "") << f;
-  EXPECT_EQ(FileBytes("tW(r,zp).csv"), "an earlier run");
+  for (const char* f : files) EXPECT_EQ(FileBytes(f), "an earlier run") << f;
+  EXPECT_TRUE(NoTemporaryLeft());
   EXPECT_EQ(Tail(3), (std::vector<std::string>{"ERROR!", ErrorMessage(SOLVER_ERROR), "------"}));
 }
 

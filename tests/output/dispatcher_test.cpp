@@ -90,7 +90,10 @@ TEST_F(Dispatcher, CancelAtAnyCalculationWritesNothingLater) {
     EXPECT_EQ(RunUniform(args), 0u);
     EXPECT_EQ(fake().calls.size(), static_cast<std::size_t>(k + 1));
     const auto log = Recorder::Instance().RunLog();
-    EXPECT_EQ(log.back(), "all done!");
+    // The cancel is said before the banner, which shows no error.
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+              (std::vector<std::string>{CANCELLED_MESSAGE, "---------", "all done!"}));
     EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
     EXPECT_FALSE(engine.grids.r_v.allocated());
     // RnB (no outer, Bo inner): a cancelled scan leaves no cut-off table; the file of an earlier
@@ -110,19 +113,40 @@ TEST_F(Dispatcher, CancelAtAnyCalculationWritesNothingLater) {
   }
 }
 
+// A cancel that comes before the first point (here during the sizing of the automatic k range,
+// which walks the whole scan) stops that walk too: nothing is calculated or written.
+TEST_F(Dispatcher, CancelBeforeTheFirstPointCalculatesNothing) {
+  args.outflags = RnB | RPk | Skj | RPr | RPz;
+  args.Automatic = true;
+  args.km0 = args.dk = 3.141592653589793;
+  args.dno = 1e12L, args.nox = 4e12L;
+  ConstThCancel = 1;
+  EXPECT_EQ(RunUniform(args), 0u);
+  EXPECT_TRUE(fake().calls.empty());
+  EXPECT_EQ(engine.p.nkAlloc, 0);  // the walk of the scan stopped at its first point
+  EXPECT_EQ(Recorder::Instance().RunLog().back(), "all done!");
+  EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
+  for (const char* name : {"tRnB.csv", "tPr.csv", "tPz.csv", "tS-Pk.csv"}) EXPECT_FALSE(Exists(name)) << name;
+}
+
 TEST_F(Dispatcher, FaultOutsideTheCalculationIsRecordedAndTheRunEnds) {
   // Fields so large that the absorbed power density overflows in the axial power flow.
   args.outflags = RPz | RPr;
   fake().fieldValue = 1e3000L;
+  {
+    std::ofstream earlier("tPz.csv", std::ios::binary);
+    earlier << "an earlier run";
+  }
   EXPECT_EQ(RunUniform(args), ERR_COMPUTE);
   EXPECT_EQ(engine.p.errcode, COMPUTE_ERROR);
   const auto log = Recorder::Instance().RunLog();
   EXPECT_EQ(log.back(), "Error encountered while computing. May be caused by inappropriate input values");
   EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
   EXPECT_FALSE(engine.grids.r_v.allocated());
-  // The Pr file was complete before; the faulted Pz point adds no row.
+  // The Pr file was complete before; the faulted Pz point adds no row, and the Pz file that its
+  // closed gate left empty does not replace the file of an earlier run.
   EXPECT_EQ(FileRows("tPr.csv").size(), 5u);
-  EXPECT_EQ(FileBytes("tPz.csv"), "");
+  EXPECT_EQ(FileBytes("tPz.csv"), "an earlier run");
   // The single calculation's field map also faults and writes nothing.
   TearDown();
   SetUp();
@@ -132,6 +156,26 @@ TEST_F(Dispatcher, FaultOutsideTheCalculationIsRecordedAndTheRunEnds) {
   fake().antennaValue = 1e3000L;  // the field sums overflow
   EXPECT_EQ(RunUniform(args), ERR_COMPUTE);
   EXPECT_FALSE(Exists("tW(r,zp).csv"));
+}
+
+// A fault at a later point of a scan closes the tables' gate: the Pr and S-Pk files would hold the
+// columns before it only, so the files of an earlier run stay; RnB.csv is complete, its faulted
+// cell "nan".
+TEST_F(Dispatcher, FaultInAScanKeepsTheEarlierTables) {
+  args.outflags = RnB | RPk | Skj | RPr;
+  args.dno = 1e12L, args.nox = 3e12L;
+  fake().faultAt = 4;  // the second point of the RPk/RPr pass
+  for (const char* name : {"tPr.csv", "tS-Pk.csv"}) {
+    std::ofstream earlier(name, std::ios::binary);
+    earlier << "an earlier run";
+  }
+  EXPECT_EQ(RunUniform(args), ERR_COMPUTE);
+  EXPECT_EQ(fake().calls.size(), 3u + 3u + 1u);
+  EXPECT_EQ(FileBytes("tPr.csv"), "an earlier run");
+  EXPECT_EQ(FileBytes("tS-Pk.csv"), "an earlier run");
+  EXPECT_EQ(FileRows("tRnB.csv").size(), 4u);
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    EXPECT_EQ(entry.path().filename().string().find(".writing"), std::string::npos) << entry.path();
 }
 
 TEST_F(Dispatcher, FieldMapThatCannotOpenIsReportedAfterTheOtherFiles) {
