@@ -17,11 +17,13 @@ Complex Exp(const Complex& z) {
   return {scale * DCos(z.im), scale * DSin(z.im)};
 }
 
-Complex Pow(const Complex& z, long double p) {
-  // At z = 0 the logarithm is -inf and raises the division-by-zero flag: the power is outside
-  // its domain there, and the caller's fault test sees it.
-  return Exp(Complex(p, 0) * Complex(DLog(Abs(z)), Arg(z)));
+Complex Log(const Complex& z) {
+  // At z = 0 the logarithm is -inf and raises the division-by-zero flag: the powers are outside
+  // their domain there, and the caller's fault test sees it.
+  return {DLog(Abs(z)), Arg(z)};
 }
+
+Complex PowOfLog(const Complex& log_w, long double p) { return Exp(Complex(p, 0) * log_w); }
 
 Complex Sqrt(const Complex& z) {
   // The fourth root of re^2 + im^2 as two double square roots.

@@ -19,8 +19,12 @@ long double Arg(const Complex& z);
 //! e^z = e^re (cos im + i sin im).
 Complex Exp(const Complex& z);
 
-//! z^p = e^((p + 0i)(ln|z| + i arg z)), principal branch (cut along the negative real axis).
-Complex Pow(const Complex& z, long double p);
+//! log z = ln|z| + i arg z, principal branch (cut along the negative real axis).
+Complex Log(const Complex& z);
+
+//! w^p = e^((p + 0i) log w) from log w: the power of a real p, with the logarithm formed once for
+//! every power of the same w.
+Complex PowOfLog(const Complex& log_w, long double p);
 
 //! Principal square root sqrt(sqrt(re^2 + im^2)) (cos(arg/2) + i sin(arg/2)); Re >= 0.
 Complex Sqrt(const Complex& z);
