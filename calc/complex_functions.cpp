@@ -12,18 +12,11 @@ long double Arg(const Complex& z) {
   return DAtan2(z.im, z.re);
 }
 
-Complex Exp(const Complex& z) {
-  const long double scale = DExp(z.re);
-  return {scale * DCos(z.im), scale * DSin(z.im)};
-}
-
 Complex Log(const Complex& z) {
   // At z = 0 the logarithm is -inf and raises the division-by-zero flag: the powers are outside
   // their domain there, and the caller's fault test sees it.
   return {DLog(Abs(z)), Arg(z)};
 }
-
-Complex PowOfLog(const Complex& log_w, long double p) { return Exp(Complex(p, 0) * log_w); }
 
 Complex Sqrt(const Complex& z) {
   // The fourth root of re^2 + im^2 as two double square roots.
