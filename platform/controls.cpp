@@ -161,6 +161,13 @@ ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
   setTextVisible(false);
 }
 
-void ProgressBar::stepIt() { setValue(SteppedPosition(value(), step_, minimum(), maximum())); }
+void ProgressBar::stepIt() {
+  // QProgressBar repaints at once on every new value; an engine steps the bar hundreds of times per
+  // calculation, and painting each step made the window fall far behind the run. With updates held
+  // the new value is painted with the next coalesced update instead.
+  setUpdatesEnabled(false);
+  setValue(SteppedPosition(value(), step_, minimum(), maximum()));
+  setUpdatesEnabled(true);
+}
 
 }  // namespace orbek::platform

@@ -6,23 +6,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/gui/bench_application.h"
 #include "platform/controls.h"
 
 namespace {
 
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "orbek_gui_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
+using orbek::bench::Application;
 
 void MemoAppend(benchmark::State& state) {
   Application();

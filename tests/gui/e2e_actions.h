@@ -68,6 +68,15 @@ inline bool WaitUntil(Condition done, int timeoutMs) {
   return true;
 }
 
+//! Makes `window` the active window and waits until it is: with no window manager under Xvfb
+//! nothing hands the activation back when a box closes, and the focus events the pages react to
+//! need an active window.
+inline void Activate(QWidget* window) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  WaitUntil([&] { return QApplication::activeWindow() == window; }, 5000);
+}
+
 inline void Click(QWidget* w) {
   QTest::mouseClick(w, Qt::LeftButton);
   QApplication::processEvents();
@@ -201,9 +210,7 @@ void StartDriver(bool (*find)(QWidget*, Window&, std::string&), void (*drive)(Wi
       main = nullptr;
     }
     if (main) {
-      main->activateWindow();
-      QApplication::setActiveWindow(main);
-      WaitUntil([&] { return QApplication::activeWindow() == main; }, 5000);
+      Activate(main);
       drive(w);
     }
     report << "result=" << (failures == 0 ? "pass" : "fail") << "\n";

@@ -107,6 +107,7 @@ void CalculateAndWait(Window& w, const std::string& run) {
       150000);
   Check(run + " ends with its Timer box", timer);
   WaitUntil([&] { return Idle(w); }, 5000);
+  Activate(w.form);
   const auto log = Lines(w.MemoRunning);
   Check(run + ": the library's run log ends with all done!",
         log.size() > 10 && log[1] == "DE" && log.back() == "---------" && log[log.size() - 2] == "all done!",
