@@ -155,6 +155,7 @@ std::size_t StartRun(Window& w) {
 void FinishRun(Window& w, std::size_t before, const std::string& run) {
   Check(run + " ends with its Timer box", WaitForTimer(before, 60000));
   WaitUntil([&] { return Idle(w); }, 5000);
+  Activate(w.form);
 }
 
 //! No file of the run with this prefix in the output folder (also no empty one), and no temporary
