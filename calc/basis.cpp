@@ -8,6 +8,7 @@
 #include "calc/engine_state.h"
 #include "calc/faults.h"
 #include "calc/reporting.h"
+#include "calc/stage_threads.h"
 #include "platform/exports.h"
 
 namespace orbek::calc {
@@ -31,12 +32,16 @@ struct Point {
 };
 
 // Runs point(i, j) over rows i = 0.. while i <= N and k points j = 0..nk, with one progress step
-// after each row (a fault shows in the run log at the row where it happened).
+// after each row (a fault shows in the run log at the row where it happened). The k points of a row
+// are spread over the stage threads and the row is complete before its fault test, so that a fault
+// leaves the rows up to its own written and the later ones untouched, whatever the thread count.
 template <typename PointFn>
 void OverGrid(PointFn&& point) {
   const EngineParams& p = engine.p;
+  const auto columns = static_cast<std::size_t>(p.nk) + 1;
   for (int i = 0; i <= p.N; ++i) {
-    for (int j = 0; j <= p.nk; ++j) point(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
+    const auto row = static_cast<std::size_t>(i);
+    ParallelFor(columns, [&](std::size_t j) { point(row, j); });
     ThrowIfFault();
     countup();
   }
