@@ -185,15 +185,21 @@ void BasisPart1() {
   const long double a = engine.p.a;
   const long double EB = engine.p.EB;
   const int M = Order();
+  // J_M and J_(M+1) of each argument together, from tables of the two orders built once here.
+  const BesselOrderTables JM = MakeBesselOrderTables(M), JM1 = MakeBesselOrderTables(M + 1);
   OverGrid(kPart1, [&](std::size_t i, std::size_t j) {
     const long double r = engine.grids.r_v[i];
     // The third argument a T decides for the whole k column whether the profiles are scaled.
     const Complex T1 = d.T1[j], T2 = d.T2[j];
-    s.b1[i][j] = ScaledBesselJ(M, r * T1, a * T1, EB);
-    s.b1P[i][j] = T1 * ScaledBesselJPrime(M, r * T1, a * T1, EB);
-    s.b2[i][j] = ScaledBesselJ(M, r * T2, a * T2, EB);
-    s.b2P[i][j] = T2 * ScaledBesselJPrime(M, r * T2, a * T2, EB);
-    s.b3[i][j] = BesselJ(M, r * d.T3[j]);
+    const Complex z1 = r * T1, z2 = r * T2;
+    const BesselJPair J1 = ScaledBesselJPair(JM, JM1, z1, a * T1, EB);
+    s.b1[i][j] = J1.J;
+    s.b1P[i][j] = T1 * numerics::BesselJPrimeOf(M, z1, J1.J, J1.JNext);
+    const BesselJPair J2 = ScaledBesselJPair(JM, JM1, z2, a * T2, EB);
+    s.b2[i][j] = J2.J;
+    s.b2P[i][j] = T2 * numerics::BesselJPrimeOf(M, z2, J2.J, J2.JNext);
+    // J_(M+1)(r T3) waits for part 4, where b3r needs it: a fault of it belongs to that part.
+    s.b3[i][j] = BesselJ(JM, r * d.T3[j]);
   });
 }
 
@@ -233,13 +239,16 @@ void BasisPart4() {
     TransverseB(c, e, s.e1z[i][j], s.e1zP[i][j], s.b1[i][j], s.b1P[i][j], s.b1phi[i][j], s.b1r[i][j]);
     TransverseB(c, e, s.e2z[i][j], s.e2zP[i][j], s.b2[i][j], s.b2P[i][j], s.b2phi[i][j], s.b2r[i][j]);
   });
-  // Solution 3 has E_z = 0; its B_r follows from b3 = J_M(r T3) alone.
+  // Solution 3 has E_z = 0; its B_r follows from b3 = J_M(r T3) alone. J_M(r T3) is b3 itself, the
+  // same number part 1 formed from the same argument; J_(M+1) comes from the tables of M + 1.
   const int M = Order();
+  const BesselOrderTables JM1 = MakeBesselOrderTables(M + 1);
   OverGrid(kPart4, [&](std::size_t i, std::size_t j) {
     const Point c = PointAt(i, j, e);
     const Complex T3 = engine.dielectric.T3[j];
-    const Complex J = BesselJ(M, c.r * T3);
-    const Complex Jp = BesselJPrime(M, c.r * T3);
+    const Complex z3 = c.r * T3;
+    const Complex J = s.b3[i][j];
+    const Complex Jp = numerics::BesselJPrimeOf(M, z3, J, BesselJ(JM1, z3));
     const Complex W = c.G / c.F;
     const Complex U = DivideParts(RealOver(engine.p.m, T3), c.r);
     s.b3r[i][j] = RealOver(c.k, T3) * (Jp + (U * W) * J);

@@ -1,11 +1,11 @@
 #include "calc/bessel.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/bessel_hankel.h"
 #include "calc/complex_functions.h"
-#include "calc/extended_bessel_policy.h"
-#include "calc/numerics/bessel_j.h"
 
 namespace orbek::calc {
 
@@ -47,7 +47,40 @@ Complex ScaledBesselJ(int n, const Complex& z, const Complex& w, long double EB)
 }
 
 Complex ScaledBesselJPrime(int n, const Complex& z, const Complex& w, long double EB) {
-  return (Complex(n, 0) / z) * ScaledBesselJ(n, z, w, EB) - ScaledBesselJ(n + 1, z, w, EB);
+  return numerics::BesselJPrimeOf(n, z, ScaledBesselJ(n, z, w, EB), ScaledBesselJ(n + 1, z, w, EB));
+}
+
+BesselOrderTables MakeBesselOrderTables(int n) {
+  BesselOrderTables t;
+  t.j = numerics::MakeBesselOrder<Policy>(n);
+  // cos and sin of a finite phase raise none of the faults: nothing to record.
+  t.scaled_phase[0] = ScaledExpansionPhase(t.j.order, -1);
+  t.scaled_phase[1] = ScaledExpansionPhase(t.j.order, +1);
+  return t;
+}
+
+Complex BesselJ(const BesselOrderTables& n, const Complex& z) {
+  return numerics::BesselJ(n.j, numerics::MakeBesselArgument<Policy>(z));
+}
+
+BesselJPair ScaledBesselJPair(const BesselOrderTables& n, const BesselOrderTables& next, const Complex& z,
+                              const Complex& w, long double EB) {
+  assert(next.j.n == n.j.n + 1 && "a pair of consecutive orders");
+  const numerics::BesselArgument<Policy> a = numerics::MakeBesselArgument<Policy>(z);
+  if (!ScalingApplies(w.im, EB)) return {numerics::BesselJ(n.j, a), numerics::BesselJ(next.j, a)};
+  if (a.asymptotic) {
+    const int s = UpperHalfSign(z);
+    const Complex half_i_over_z = HalfIOverZ(z);
+    const auto scaled = [&](const BesselOrderTables& o) {
+      return ScaledAsymptoticSum(o.j.symbols, o.ScaledPhase(s), s, a.expansion, half_i_over_z) * o.j.phase;
+    };
+    return {scaled(n), scaled(next)};
+  }
+  const Complex decay = DecayingPhase(z);
+  const auto scaled = [&](const BesselOrderTables& o) {
+    return (decay * numerics::SeriesSum<Policy>(o.j.order, o.j.denominators, a.log_half_z)) * o.j.phase;
+  };
+  return {scaled(n), scaled(next)};
 }
 
 }  // namespace orbek::calc

@@ -11,8 +11,14 @@
 // Scaling: where a wave-number column decays strongly (EB <= |Im(a T)|), the engine multiplies
 // J_n(z) by e^(i s z) with s = UpperHalfSign(z), which is e^(-|Im z|) times a phase, so that the
 // product stays of order one where J_n itself grows like e^|Im z| and would overflow.
+//
+// A stage that evaluates the same orders at many arguments builds BesselOrderTables once before its
+// loops and takes BesselJ and ScaledBesselJPair with them: the same numbers, bit for bit, as the
+// functions of an order n, with what a term takes from the order or the argument formed once.
 
 #include "calc/complex.h"
+#include "calc/extended_bessel_policy.h"
+#include "calc/numerics/bessel_j.h"
 
 namespace orbek::calc {
 
@@ -56,5 +62,32 @@ Complex ScaledBesselJLarge(int n, const Complex& z);
 
 //! Hankel's symbol (n, k) = Gamma(n + k + 1/2) / (k! Gamma(n - k + 1/2)), as a product.
 long double HankelSymbol(int n, int k);
+
+// ---- many arguments at the orders of a stage ----
+
+//! What J_n of one signed order n takes from the order alone: the shared tables and the scaled
+//! expansion's e^(i s phi)/2 (phi = |n| pi/2 + pi/4) for both signs s. Built once, serially, before
+//! a stage's loops and only read inside them.
+struct BesselOrderTables {
+  numerics::BesselOrder<ExtendedBesselPolicy> j;
+  Complex scaled_phase[2];  //!< for s = -1 and s = +1
+
+  const Complex& ScaledPhase(int s) const { return scaled_phase[s > 0 ? 1 : 0]; }
+};
+
+BesselOrderTables MakeBesselOrderTables(int n);
+
+//! J_n(z) and J_(n+1)(z) of one argument.
+struct BesselJPair {
+  Complex J, JNext;
+};
+
+//! BesselJ(n, z) from the tables of n.
+Complex BesselJ(const BesselOrderTables& n, const Complex& z);
+
+//! ScaledBesselJ(n, z, w, EB) and ScaledBesselJ(n + 1, z, w, EB) from the tables of n and n + 1,
+//! with what both orders take from z formed once.
+BesselJPair ScaledBesselJPair(const BesselOrderTables& n, const BesselOrderTables& next, const Complex& z,
+                              const Complex& w, long double EB);
 
 }  // namespace orbek::calc

@@ -1,30 +1,38 @@
+#include "calc/bessel_hankel.h"
+
 #include "calc/bessel.h"
 #include "calc/double_elementary.h"
-#include "calc/extended_bessel_policy.h"
-#include "calc/numerics/bessel_j.h"
 
 namespace orbek::calc {
 
-Complex ScaledBesselJLarge(int n, const Complex& z) {
-  using Policy = ExtendedBesselPolicy;
-  const Complex pre = numerics::HankelPrefactor<Policy>(z);
-  const int s = UpperHalfSign(z);
+using Policy = ExtendedBesselPolicy;
+
+Complex ScaledExpansionPhase(int n, int s) {
   const long double phi = Policy::OrderPhase(n) + Policy::QUARTER_PI;
   // e^(i s z) e^(-+ i chi) = e^(i s phi): the growing exponential cancels exactly.
-  const Complex E = Complex(DCos(s * phi), DSin(s * phi)) / Complex(2, 0);
-  const Complex half_i_over_z = Complex(0, 0.5) / z;
-  const Complex two_z = 2 * z;
+  return Complex(DCos(s * phi), DSin(s * phi)) / Complex(2, 0);
+}
+
+Complex ScaledAsymptoticSum(const numerics::HankelSymbols<long double>& symbol, const Complex& E, int s,
+                            const numerics::ExpansionArgument<Policy>& a, const Complex& half_i_over_z) {
+  numerics::RaiseFaults(symbol.faults);
   Complex sum;
   for (int k = 0; k < numerics::BESSEL_ASYMPTOTIC_TERMS; ++k) {
-    const Complex A = HankelSymbol(n, 2 * k) - (s * HankelSymbol(n, 2 * k + 1)) * half_i_over_z;
-    const Complex term = (A * E) / numerics::EvenPower<Policy>(two_z, k);
+    const Complex A = symbol[2 * k] - (s * symbol[2 * k + 1]) * half_i_over_z;
+    const Complex term = (A * E) / a.even_power[static_cast<std::size_t>(k)];
     if (k % 2 == 0) {
       sum += term;
     } else {
       sum -= term;
     }
   }
-  return pre * sum;
+  return a.prefactor * sum;
+}
+
+Complex ScaledBesselJLarge(int n, const Complex& z) {
+  const int s = UpperHalfSign(z);
+  return ScaledAsymptoticSum(numerics::MakeHankelSymbols<long double>(n), ScaledExpansionPhase(n, s), s,
+                             numerics::MakeExpansionArgument<Policy>(z), HalfIOverZ(z));
 }
 
 }  // namespace orbek::calc

@@ -12,15 +12,10 @@ long double Arg(const Complex& z) {
   return DAtan2(z.im, z.re);
 }
 
-Complex Exp(const Complex& z) {
-  const long double scale = DExp(z.re);
-  return {scale * DCos(z.im), scale * DSin(z.im)};
-}
-
-Complex Pow(const Complex& z, long double p) {
-  // At z = 0 the logarithm is -inf and raises the division-by-zero flag: the power is outside
-  // its domain there, and the caller's fault test sees it.
-  return Exp(Complex(p, 0) * Complex(DLog(Abs(z)), Arg(z)));
+Complex Log(const Complex& z) {
+  // At z = 0 the logarithm is -inf and raises the division-by-zero flag: the powers are outside
+  // their domain there, and the caller's fault test sees it.
+  return {DLog(Abs(z)), Arg(z)};
 }
 
 Complex Sqrt(const Complex& z) {

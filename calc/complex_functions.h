@@ -7,6 +7,7 @@
 // are the polar textbook forms, not those of <complex>.
 
 #include "calc/complex.h"
+#include "calc/double_elementary.h"
 
 namespace orbek::calc {
 
@@ -16,11 +17,18 @@ long double Abs(const Complex& z);
 //! arg z = atan2(im, re) in (-pi, pi]; 0 for z = 0 (of either zero sign).
 long double Arg(const Complex& z);
 
-//! e^z = e^re (cos im + i sin im).
-Complex Exp(const Complex& z);
+//! e^z = e^re (cos im + i sin im). Inline: the series of the Bessel functions takes one per term.
+inline Complex Exp(const Complex& z) {
+  const long double scale = DExp(z.re);
+  return {scale * DCos(z.im), scale * DSin(z.im)};
+}
 
-//! z^p = e^((p + 0i)(ln|z| + i arg z)), principal branch (cut along the negative real axis).
-Complex Pow(const Complex& z, long double p);
+//! log z = ln|z| + i arg z, principal branch (cut along the negative real axis).
+Complex Log(const Complex& z);
+
+//! w^p = e^((p + 0i) log w) from log w: the power of a real p, with the logarithm formed once for
+//! every power of the same w.
+inline Complex PowOfLog(const Complex& log_w, long double p) { return Exp(Complex(p, 0) * log_w); }
 
 //! Principal square root sqrt(sqrt(re^2 + im^2)) (cos(arg/2) + i sin(arg/2)); Re >= 0.
 Complex Sqrt(const Complex& z);

@@ -25,7 +25,8 @@ struct ExtendedBesselPolicy {
   static constexpr bool DEFINED_AT_ORIGIN = false;
 
   static long double Abs(const Complex& z) { return calc::Abs(z); }
-  static Complex Pow(const Complex& z, long double p) { return calc::Pow(z, p); }
+  static Complex Log(const Complex& z) { return calc::Log(z); }
+  static Complex PowOfLog(const Complex& log_w, long double p) { return calc::PowOfLog(log_w, p); }
   static Complex Sqrt(const Complex& z) { return calc::Sqrt(z); }
   //! z/d as the quotient by d + 0i, the textbook formula over d^2.
   static Complex DivideByReal(const Complex& z, long double d) { return z / Complex(d, 0); }

@@ -29,8 +29,9 @@ struct StandardBesselPolicy {
   static Complex FromStd(const std::complex<double>& z) { return {z.real(), z.imag()}; }
 
   static double Abs(const Complex& z) { return Modulus(z); }
-  //! z^p = exp(p log z), the product p log z scaling both parts of the logarithm.
-  static Complex Pow(const Complex& z, double p) { return FromStd(std::exp(p * std::log(ToStd(z)))); }
+  static Complex Log(const Complex& z) { return FromStd(std::log(ToStd(z))); }
+  //! w^p = exp(p log w), the product p log w scaling both parts of the logarithm.
+  static Complex PowOfLog(const Complex& log_w, double p) { return FromStd(std::exp(p * ToStd(log_w))); }
   static Complex Sqrt(const Complex& z) { return FromStd(std::sqrt(ToStd(z))); }
   //! z/d dividing each part, as std::complex divides by a real: it keeps the sign of a zero part,
   //! which picks the side of the logarithm's cut, and its d^2 cannot overflow (the series divides by
