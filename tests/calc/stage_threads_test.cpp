@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc/engine_state.h"
 #include "calc/numerics/outflags.h"
@@ -72,7 +73,20 @@ struct Outcome {
   std::map<std::string, std::string> files;  // every file the run wrote, by name
   std::string arrays;                        // the stage arrays after the outputs, before they are freed
   std::string lastPart;                      // the run log's last part line with a "(" (the allocation's have none)
+  int stepsAfterLastPart = 0;                // progress steps right after it: its own and one per finished row
 };
+
+// The progress steps that directly follow the last run-log line that is a compute part's.
+void FindLastPart(const std::vector<testing::Event>& events, Outcome& o) {
+  for (std::size_t n = 0; n < events.size(); ++n) {
+    const testing::Event& e = events[n];
+    if (e.call != testing::Call::ProgramFlow || !e.text.starts_with("..part") || e.text.find('(') == std::string::npos)
+      continue;
+    o.lastPart = e.text;
+    o.stepsAfterLastPart = 0;
+    while (n + 1 < events.size() && events[n + 1].call == testing::Call::CountUp) ++o.stepsAfterLastPart, ++n;
+  }
+}
 
 // ---- the cancel: at a given call of the hook after a given stage ----
 std::size_t gCancelStage = 0;
@@ -91,6 +105,7 @@ struct Case {
   std::size_t cancelStage = 0;
   int cancelCall = 0;
   const char* lastPart = nullptr;  // a stopped run: the last part line of its run log
+  bool inARow = false;             // a fault in a row of that part: some rows finished, not all
 };
 
 Outcome RunOn(unsigned threads, const Case& c) {
@@ -108,8 +123,7 @@ Outcome RunOn(unsigned threads, const Case& c) {
   std::ostringstream log;
   for (const testing::Event& e : Recorder::Instance().Events()) log << static_cast<int>(e.call) << ' ' << e.text << '\n';
   o.callbacks = log.str();
-  for (const std::string& line : Recorder::Instance().RunLog())
-    if (line.starts_with("..part") && line.find('(') != std::string::npos) o.lastPart = line;
+  FindLastPart(Recorder::Instance().Events(), o);
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     std::ifstream in(entry.path(), std::ios::binary);
     o.files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
@@ -174,7 +188,7 @@ TEST_F(StageThreadCounts, EveryRunGivesTheSameBytesOnEveryThreadCount) {
       // is met in a row of the first basis loop, with the earlier rows written.
       {"unscaled profiles overflow in a basis row", With([](UniformRunArgs& a) {
          a.no0 = a.nox = 1e13L, a.Bo0 = 1000, a.kmx = 200, a.EB = 1e30L;
-       }), 0, 0, "..part 1( b#'s )"},
+       }), 0, 0, "..part 1( b#'s )", true},
       {"cancel after the basis stage", With([](UniformRunArgs&) {}), 4, 1, "..part 4( b#phi's and b#r's )"},
       {"cancel at the third point of a field scan", With([](UniformRunArgs& a) {
          a.outflags = RnB;
@@ -187,6 +201,10 @@ TEST_F(StageThreadCounts, EveryRunGivesTheSameBytesOnEveryThreadCount) {
     EXPECT_FALSE(serial.arrays.empty());
     if (c.lastPart != nullptr) {
       EXPECT_EQ(serial.lastPart, c.lastPart);
+    }
+    if (c.inARow) {  // of the 50 rows, the part's own step aside
+      EXPECT_GT(serial.stepsAfterLastPart, 2);
+      EXPECT_LT(serial.stepsAfterLastPart, 50);
     }
     for (unsigned threads : {4u, 8u}) {
       SCOPED_TRACE(threads);
