@@ -45,11 +45,15 @@ struct Point {
   Complex Q, F, G;
 };
 
-// Rows of one round of the stage threads in OverGrid: a round waits for its slowest thread, so a few
-// rows share one; the progress steps of a round's rows follow when it ends.
-constexpr std::size_t kRowsPerRound = 8;
+// Rows of one round of the stage threads in OverGrid: a round waits for its slowest thread (on a busy
+// machine one that was descheduled), so many rows share one; the progress steps of a round's rows
+// follow when it ends.
+constexpr std::size_t kRowsPerRound = 64;
 
 std::size_t Rows() { return static_cast<std::size_t>(engine.p.N) + 1; }
+
+// Rows of a round, and of heldRows for each array: no more than the grid has.
+std::size_t RoundRows() { return std::min(kRowsPerRound, Rows()); }
 
 // Copies rows [first, end) of the part's arrays into heldRows, or back.
 void HoldRows(Arrays arrays, std::size_t first, std::size_t end) {
@@ -57,7 +61,7 @@ void HoldRows(Arrays arrays, std::size_t first, std::size_t end) {
   for (std::size_t a = 0; a < arrays.size(); ++a) {
     const StageArray& array = engine.basis.*arrays[a];
     for (std::size_t i = first; i < end; ++i)
-      std::copy_n(array[i], array.columns(), held[a * kRowsPerRound + (i - first)]);
+      std::copy_n(array[i], array.columns(), held[a * RoundRows() + (i - first)]);
   }
 }
 void RestoreRows(Arrays arrays, std::size_t first, std::size_t from, std::size_t end) {
@@ -65,7 +69,7 @@ void RestoreRows(Arrays arrays, std::size_t first, std::size_t from, std::size_t
   for (std::size_t a = 0; a < arrays.size(); ++a) {
     StageArray& array = engine.basis.*arrays[a];
     for (std::size_t i = from; i < end; ++i)
-      std::copy_n(held[a * kRowsPerRound + (i - first)], array.columns(), array[i]);
+      std::copy_n(held[a * RoundRows() + (i - first)], array.columns(), array[i]);
   }
 }
 
@@ -79,7 +83,7 @@ void LowerTo(std::atomic<std::size_t>& value, std::size_t to) {
 // with a fault test and one progress step after each row: a fault ends the part with the rows up to
 // its own written and the later ones untouched, and shows in the run log at that row.
 //
-// On several stage threads a round computes up to kRowsPerRound rows at once, with the rows' old
+// On several stage threads a round computes up to RoundRows() rows at once, with the rows' old
 // values held aside: each cell notes its row when its thread's fault flags are up (a thread's cells
 // come in row order, so the least noted row is the first faulty one), the rows after it get their
 // old values back, and the tests and steps follow in the serial order.
@@ -96,10 +100,10 @@ void OverGrid(Arrays arrays, PointFn&& point) {
   }
   const std::size_t rows = Rows();
   const auto columns = static_cast<std::size_t>(p.nk) + 1;
-  for (std::size_t first = 0; first < rows; first += kRowsPerRound) {
+  for (std::size_t first = 0; first < rows; first += RoundRows()) {
     // Flags already up before the round: the serial loop stops after the round's first row.
     const bool faulted = platform::FpFaultRaised();
-    const std::size_t end = faulted ? first + 1 : std::min(rows, first + kRowsPerRound);
+    const std::size_t end = faulted ? first + 1 : std::min(rows, first + RoundRows());
     std::atomic<std::size_t> faultRow{faulted ? first : rows};
     HoldRows(arrays, first, end);
     ParallelFor((end - first) * columns, [&](std::size_t n) {
@@ -279,7 +283,7 @@ void AllocateBasis() {
   AllocatePart("..part 3", kPart3);
   AllocatePart("..part 4", kPart4);
   // Room for the rows of one round of the stage threads in each array of the widest part.
-  engine.basis.heldRows.Allocate(kRowsPerRound * std::size(kPart1), static_cast<std::size_t>(engine.p.nk) + 1);
+  engine.basis.heldRows.Allocate(RoundRows() * std::size(kPart1), static_cast<std::size_t>(engine.p.nk) + 1);
 }
 
 void FreeBasis() {

@@ -21,7 +21,7 @@ using stage_threads_detail::Body;
 
 // Chunks per thread and loop: small enough that a thread whose cells are dear (series against
 // asymptotic Bessel forms) does not hold the others up, large enough to keep the shared counter cool.
-constexpr std::size_t kChunksPerThread = 4;
+constexpr std::size_t kChunksPerThread = 16;
 
 // The helper threads of the stage loops. One loop at a time, started by the calling thread, which
 // works on it too; the helpers sleep on the round word in between. A loop waits for its cells, not
