@@ -55,14 +55,15 @@ std::size_t Rows() { return static_cast<std::size_t>(engine.p.N) + 1; }
 // Rows of a round, and of heldRows for each array: no more than the grid has.
 std::size_t RoundRows() { return std::min(kRowsPerRound, Rows()); }
 
-// Copies rows [first, end) of the part's arrays into heldRows, or back.
+// Copies rows [first, end) of the part's arrays into heldRows, or back; a row of an array per cell
+// of the stage threads (the copies cost a tenth of a fine grid's basis on one thread).
 void HoldRows(Arrays arrays, std::size_t first, std::size_t end) {
-  StageArray& held = engine.basis.heldRows;
-  for (std::size_t a = 0; a < arrays.size(); ++a) {
-    const StageArray& array = engine.basis.*arrays[a];
-    for (std::size_t i = first; i < end; ++i)
-      std::copy_n(array[i], array.columns(), held[a * RoundRows() + (i - first)]);
-  }
+  const std::size_t rows = end - first;
+  ParallelFor(arrays.size() * rows, [&](std::size_t n) {
+    const StageArray& array = engine.basis.*arrays[n / rows];
+    const std::size_t i = first + n % rows;
+    std::copy_n(array[i], array.columns(), engine.basis.heldRows[(n / rows) * RoundRows() + (i - first)]);
+  });
 }
 void RestoreRows(Arrays arrays, std::size_t first, std::size_t from, std::size_t end) {
   const StageArray& held = engine.basis.heldRows;
