@@ -12,6 +12,12 @@ long double Arg(const Complex& z) {
   return DAtan2(z.im, z.re);
 }
 
+Complex ExpOfDoubleParts(double re, double im) {
+  // e^re stays the double it is across the sine and cosine, and widens in the products.
+  const double scale = static_cast<double>(DExp(re));
+  return {scale * DCos(im), scale * DSin(im)};
+}
+
 Complex Log(const Complex& z) {
   // At z = 0 the logarithm is -inf and raises the division-by-zero flag: the powers are outside
   // their domain there, and the caller's fault test sees it.

@@ -17,11 +17,13 @@ long double Abs(const Complex& z);
 //! arg z = atan2(im, re) in (-pi, pi]; 0 for z = 0 (of either zero sign).
 long double Arg(const Complex& z);
 
-//! e^z = e^re (cos im + i sin im). Inline: the series of the Bessel functions takes one per term.
-inline Complex Exp(const Complex& z) {
-  const long double scale = DExp(z.re);
-  return {scale * DCos(z.im), scale * DSin(z.im)};
-}
+//! e^re (cos im + i sin im) of the double parts that every call rounds its argument to.
+Complex ExpOfDoubleParts(double re, double im);
+
+//! e^z = e^re (cos im + i sin im). Both parts are rounded to double before the one call, so that no
+//! extended value is stored across the elementary functions (the series of the Bessel functions
+//! takes one per term); the same numbers as rounding each argument at its own call.
+inline Complex Exp(const Complex& z) { return ExpOfDoubleParts(static_cast<double>(z.re), static_cast<double>(z.im)); }
 
 //! log z = ln|z| + i arg z, principal branch (cut along the negative real axis).
 Complex Log(const Complex& z);

@@ -187,7 +187,10 @@ typename P::Complex SeriesSum(int n, const SeriesDenominators<typename P::Real>&
     if (i % 2 == 1) t = -t;
     sum += P::DivideByReal(t, D[i]);
   }
-  return sum;
+  // A copy, so that the sum is not the caller's object, which the calls of every term might read:
+  // it is kept once across them, not also stored there.
+  const Complex result = sum;
+  return result;
 }
 
 //! Hankel's expansion of J_n(z) for n >= 0: sqrt(2/(pi z)) sum_(k=0..9) (-1)^k [(n, 2k) cos(chi) -

@@ -42,7 +42,8 @@ using namespace orbek::testing::e2e;
 struct Window {
   QWidget* form = nullptr;
   QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr;
-  QLineEdit *Edit_fileout = nullptr, *Edit_Brow = nullptr, *Edit_dno = nullptr, *Edit_nox = nullptr;
+  QLineEdit *Edit_fileout = nullptr, *Edit_Brow = nullptr, *Edit_dno = nullptr, *Edit_nox = nullptr,
+            *Edit_kmx = nullptr;
   QCheckBox *Check_Input = nullptr, *CheckBox_RPk = nullptr, *CheckBox_RPr = nullptr, *CheckBox_RPz = nullptr,
             *CheckBox_BEzp = nullptr, *Check_zp1 = nullptr;
   QPushButton *Button_calculate = nullptr, *BN_Cancel = nullptr;
@@ -59,6 +60,7 @@ bool FindControls(QWidget* form, Window& w, std::string& missing) {
   find(w.Edit_Brow, "Edit_Brow");
   find(w.Edit_dno, "Edit_dno");
   find(w.Edit_nox, "Edit_nox");
+  find(w.Edit_kmx, "Edit_kmx");
   find(w.Check_Input, "Check_Input");
   find(w.CheckBox_RPk, "CheckBox_RPk");
   find(w.CheckBox_RPr, "CheckBox_RPr");
@@ -207,10 +209,17 @@ void Drive(Window& w) {
   Check("library run log", log3.size() >= 3 && log3.back() == "all done!" && log3[log3.size() - 3] == "fake run");
   Check("library run shows only its Timer box", boxes.size() == before + 1);
 
-  // 4. Closing the window during a scan: the run is stopped first.
+  // 4. Closing the window during a scan: the run is stopped first. The points take ten times the k
+  // grid, so that the engine's log and progress reach the window at a rate it keeps up with; the
+  // debug log shows a value line once, so the scan takes a step of its own, whose values (but the
+  // first) are new there.
+  ShowTab(w.PageControl1, 0);
+  TypeInto(w.Edit_dno, "11000000000");
+  TypeInto(w.Edit_kmx, "500");
   PrepareRun(w, 0, "close");
+  const int seen = CountPrefix(Lines(w.MemoDebugLog), "no = ");
   before = StartRun(w);
-  Check("scan before the close", WaitUntil([&] { return CountPrefix(Lines(w.MemoDebugLog), "no = ") >= points + 5; }, 60000));
+  Check("scan before the close", WaitUntil([&] { return CountPrefix(Lines(w.MemoDebugLog), "no = ") >= seen + 5; }, 60000));
   QElapsedTimer closing;
   closing.start();
   w.form->close();
