@@ -1,21 +1,25 @@
 // Time of one calculation (ComputeStages) over the stages of the pipeline, of the built-in engine
 // and of the calculation library side by side: at the main window's start values (N = 49, 24 wave
 // numbers; the library on its "s, t, fa" page) and on a fine grid (N = 199, 500 wave numbers). The
-// arrays are allocated once, as a run does before its first calculation. Peak memory of a fine grid:
-//   /usr/bin/time -v build/bench/orbek_bench --benchmark_filter=ComputeStagesOnAFineGrid
+// arrays are allocated once, as a run does before its first calculation. The built-in engine's runs
+// take the number of stage threads as their argument. Peak memory of a fine grid:
+//   /usr/bin/time -v build/bench/orbek_bench --benchmark_filter=ComputeStagesOnAFineGrid/threads:1
 
 #include <benchmark/benchmark.h>
 
 #include "bench/library_bench_support.h"
+#include "bench/stage_thread_counts.h"
 #include "calc/engine_state.h"
 #include "calc/run/run_control.h"
 #include "calc/stage_pipeline.h"
+#include "calc/stage_threads.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/uniform_run_args.h"
 
 namespace {
 
 void TimeComputeStages(benchmark::State& state, const orbek::testing::UniformRunArgs& args) {
+  orbek::calc::SetStageThreads(static_cast<unsigned>(state.range(0)));
   orbek::testing::ReadUniformParameters(args);
   orbek::calc::DeriveRunSizes();
   orbek::calc::AllocateAll();
@@ -26,10 +30,11 @@ void TimeComputeStages(benchmark::State& state, const orbek::testing::UniformRun
   state.counters["errflags"] = orbek::calc::engine.p.errflags;
   state.counters["k points"] = orbek::calc::engine.p.nk + 1;
   orbek::calc::DeallocateAll();
+  orbek::calc::SetStageThreads(0);
 }
 
 void ComputeStagesAtWindowDefaults(benchmark::State& state) { TimeComputeStages(state, {}); }
-BENCHMARK(ComputeStagesAtWindowDefaults)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComputeStagesAtWindowDefaults)->Apply(orbek::bench::StageThreadCounts)->Unit(benchmark::kMicrosecond);
 
 void ComputeStagesOnAFineGrid(benchmark::State& state) {
   orbek::testing::UniformRunArgs args;
@@ -39,7 +44,7 @@ void ComputeStagesOnAFineGrid(benchmark::State& state) {
   args.kmx = 504;  // 499 intervals: 500 wave numbers
   TimeComputeStages(state, args);
 }
-BENCHMARK(ComputeStagesOnAFineGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputeStagesOnAFineGrid)->Apply(orbek::bench::StageThreadCounts)->Unit(benchmark::kMillisecond);
 
 void TimeLibraryComputeStages(benchmark::State& state, orbek::testing::LibraryRunArgs args) {
   if (!orbek::bench::PrepareLibraryRun(state, args)) return;

@@ -1,5 +1,6 @@
 // A whole run of the built-in engine with "RnB.csv" over a 20-point density scan (1e12 to 2.9e12
-// cm^-3 in steps of 1e11) at the main window's other defaults: 20 calculations and the file.
+// cm^-3 in steps of 1e11) at the main window's other defaults: 20 calculations and the file, on the
+// number of stage threads of the argument.
 //   build/bench/orbek_bench --benchmark_filter=RnBDensityScan
 
 #include <benchmark/benchmark.h>
@@ -7,12 +8,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/stage_thread_counts.h"
+#include "calc/stage_threads.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/uniform_run_args.h"
 
 namespace {
 
 void RnBDensityScan(benchmark::State& state) {
+  orbek::calc::SetStageThreads(static_cast<unsigned>(state.range(0)));
   const std::filesystem::path previous = std::filesystem::current_path();
   char pattern[] = "/tmp/orbek-bench-XXXXXX";
   const std::filesystem::path folder = mkdtemp(pattern);
@@ -30,7 +34,8 @@ void RnBDensityScan(benchmark::State& state) {
   state.counters["points"] = 20;
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(folder);
+  orbek::calc::SetStageThreads(0);
 }
-BENCHMARK(RnBDensityScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(RnBDensityScan)->Apply(orbek::bench::StageThreadCounts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "calc/basis.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <span>
 
@@ -8,11 +10,24 @@
 #include "calc/engine_state.h"
 #include "calc/faults.h"
 #include "calc/reporting.h"
+#include "calc/stage_threads.h"
 #include "platform/exports.h"
+#include "platform/fp_check.h"
 
 namespace orbek::calc {
 
 namespace {
+
+using Member = StageArray BasisState::*;
+using Arrays = std::span<const Member>;
+
+// The arrays of each part, in the order of allocation.
+constexpr Member kPart1[] = {&BasisState::b1, &BasisState::b1P, &BasisState::b2, &BasisState::b2P, &BasisState::b3};
+constexpr Member kPart2[] = {&BasisState::e1z, &BasisState::e1zP, &BasisState::e2z, &BasisState::e2zP,
+                           &BasisState::e3z};
+constexpr Member kPart3[] = {&BasisState::e1phi, &BasisState::e2phi, &BasisState::e1r, &BasisState::e2r};
+constexpr Member kPart4[] = {&BasisState::b1phi, &BasisState::b2phi, &BasisState::b1r, &BasisState::b2r,
+                           &BasisState::b3r};
 
 // A real x over a complex c + id as the stage forms it: (x c - i x d)/(c^2 + d^2).
 Complex RealOver(long double x, const Complex& z) {
@@ -30,15 +45,79 @@ struct Point {
   Complex Q, F, G;
 };
 
-// Runs point(i, j) over rows i = 0.. while i <= N and k points j = 0..nk, with one progress step
-// after each row (a fault shows in the run log at the row where it happened).
+// Rows of one round of the stage threads in OverGrid: a round waits for its slowest thread (on a busy
+// machine one that was descheduled), so many rows share one; the progress steps of a round's rows
+// follow when it ends.
+constexpr std::size_t kRowsPerRound = 64;
+
+std::size_t Rows() { return static_cast<std::size_t>(engine.p.N) + 1; }
+
+// Rows of a round, and of heldRows for each array: no more than the grid has.
+std::size_t RoundRows() { return std::min(kRowsPerRound, Rows()); }
+
+// Copies rows [first, end) of the part's arrays into heldRows, or back; a row of an array per cell
+// of the stage threads (the copies cost a tenth of a fine grid's basis on one thread).
+void HoldRows(Arrays arrays, std::size_t first, std::size_t end) {
+  const std::size_t rows = end - first;
+  ParallelFor(arrays.size() * rows, [&](std::size_t n) {
+    const StageArray& array = engine.basis.*arrays[n / rows];
+    const std::size_t i = first + n % rows;
+    std::copy_n(array[i], array.columns(), engine.basis.heldRows[(n / rows) * RoundRows() + (i - first)]);
+  });
+}
+void RestoreRows(Arrays arrays, std::size_t first, std::size_t from, std::size_t end) {
+  const StageArray& held = engine.basis.heldRows;
+  for (std::size_t a = 0; a < arrays.size(); ++a) {
+    StageArray& array = engine.basis.*arrays[a];
+    for (std::size_t i = from; i < end; ++i)
+      std::copy_n(held[a * RoundRows() + (i - first)], array.columns(), array[i]);
+  }
+}
+
+void LowerTo(std::atomic<std::size_t>& value, std::size_t to) {
+  std::size_t now = value.load(std::memory_order_relaxed);
+  while (to < now && !value.compare_exchange_weak(now, to, std::memory_order_relaxed)) {
+  }
+}
+
+// Runs point(i, j) over rows i = 0.. while i <= N and k points j = 0..nk, writing the part's arrays,
+// with a fault test and one progress step after each row: a fault ends the part with the rows up to
+// its own written and the later ones untouched, and shows in the run log at that row.
+//
+// On several stage threads a round computes up to RoundRows() rows at once, with the rows' old
+// values held aside: each cell notes its row when its thread's fault flags are up (a thread's cells
+// come in row order, so the least noted row is the first faulty one), the rows after it get their
+// old values back, and the tests and steps follow in the serial order.
 template <typename PointFn>
-void OverGrid(PointFn&& point) {
+void OverGrid(Arrays arrays, PointFn&& point) {
   const EngineParams& p = engine.p;
-  for (int i = 0; i <= p.N; ++i) {
-    for (int j = 0; j <= p.nk; ++j) point(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
-    ThrowIfFault();
-    countup();
+  if (StageThreads() == 1) {
+    for (int i = 0; i <= p.N; ++i) {
+      for (int j = 0; j <= p.nk; ++j) point(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
+      ThrowIfFault();
+      countup();
+    }
+    return;
+  }
+  const std::size_t rows = Rows();
+  const auto columns = static_cast<std::size_t>(p.nk) + 1;
+  for (std::size_t first = 0; first < rows; first += RoundRows()) {
+    // Flags already up before the round: the serial loop stops after the round's first row.
+    const bool faulted = platform::FpFaultRaised();
+    const std::size_t end = faulted ? first + 1 : std::min(rows, first + RoundRows());
+    std::atomic<std::size_t> faultRow{faulted ? first : rows};
+    HoldRows(arrays, first, end);
+    ParallelFor((end - first) * columns, [&](std::size_t n) {
+      const std::size_t i = first + n / columns;
+      point(i, n % columns);
+      if (platform::FpFaultRaised()) LowerTo(faultRow, i);
+    });
+    const std::size_t f = faultRow.load(std::memory_order_relaxed);
+    if (f + 1 < end) RestoreRows(arrays, first, f + 1, end);
+    for (std::size_t i = first; i < end; ++i) {
+      if (i >= f) ThrowIfFault();  // the faulty row: its flags are up on this thread by now
+      countup();
+    }
   }
 }
 
@@ -113,7 +192,7 @@ void BasisPart1() {
   const int M = Order();
   // J_M and J_(M+1) of each argument together, from tables of the two orders built once here.
   const BesselOrderTables JM = MakeBesselOrderTables(M), JM1 = MakeBesselOrderTables(M + 1);
-  OverGrid([&](std::size_t i, std::size_t j) {
+  OverGrid(kPart1, [&](std::size_t i, std::size_t j) {
     const long double r = engine.grids.r_v[i];
     // The third argument a T decides for the whole k column whether the profiles are scaled.
     const Complex T1 = d.T1[j], T2 = d.T2[j];
@@ -133,7 +212,7 @@ void BasisPart2() {
   Log("..part 2( e#z's, e#zP's )");
   BasisState& s = engine.basis;
   const DielectricElements e = DielectricAt(engine.p.dr);
-  OverGrid([&](std::size_t i, std::size_t j) {
+  OverGrid(kPart2, [&](std::size_t i, std::size_t j) {
     const Point c = PointAt(i, j, e);
     const Complex C1 = BasisC1(e, c.k, engine.dielectric.T1[j]);
     const Complex C2 = BasisC2(e, c.k, engine.dielectric.T2[j]);
@@ -149,7 +228,7 @@ void BasisPart3() {
   Log("..part 3( e#phi's, e#r's )");
   BasisState& s = engine.basis;
   const DielectricElements e = DielectricAt(engine.p.dr);
-  OverGrid([&](std::size_t i, std::size_t j) {
+  OverGrid(kPart3, [&](std::size_t i, std::size_t j) {
     const Point c = PointAt(i, j, e);
     TransverseE(c, s.e1z[i][j], s.e1zP[i][j], s.b1[i][j], s.b1P[i][j], s.e1phi[i][j], s.e1r[i][j]);
     TransverseE(c, s.e2z[i][j], s.e2zP[i][j], s.b2[i][j], s.b2P[i][j], s.e2phi[i][j], s.e2r[i][j]);
@@ -160,7 +239,7 @@ void BasisPart4() {
   Log("..part 4( b#phi's and b#r's )");
   BasisState& s = engine.basis;
   const DielectricElements e = DielectricAt(engine.p.dr);
-  OverGrid([&](std::size_t i, std::size_t j) {
+  OverGrid(kPart4, [&](std::size_t i, std::size_t j) {
     const Point c = PointAt(i, j, e);
     TransverseB(c, e, s.e1z[i][j], s.e1zP[i][j], s.b1[i][j], s.b1P[i][j], s.b1phi[i][j], s.b1r[i][j]);
     TransverseB(c, e, s.e2z[i][j], s.e2zP[i][j], s.b2[i][j], s.b2P[i][j], s.b2phi[i][j], s.b2r[i][j]);
@@ -169,7 +248,7 @@ void BasisPart4() {
   // same number part 1 formed from the same argument; J_(M+1) comes from the tables of M + 1.
   const int M = Order();
   const BesselOrderTables JM1 = MakeBesselOrderTables(M + 1);
-  OverGrid([&](std::size_t i, std::size_t j) {
+  OverGrid(kPart4, [&](std::size_t i, std::size_t j) {
     const Point c = PointAt(i, j, e);
     const Complex T3 = engine.dielectric.T3[j];
     const Complex z3 = c.r * T3;
@@ -182,17 +261,6 @@ void BasisPart4() {
 }
 
 namespace {
-
-using Member = StageArray BasisState::*;
-using Arrays = std::span<const Member>;
-
-// The arrays of each part, in the order of allocation.
-constexpr Member kPart1[] = {&BasisState::b1, &BasisState::b1P, &BasisState::b2, &BasisState::b2P, &BasisState::b3};
-constexpr Member kPart2[] = {&BasisState::e1z, &BasisState::e1zP, &BasisState::e2z, &BasisState::e2zP,
-                           &BasisState::e3z};
-constexpr Member kPart3[] = {&BasisState::e1phi, &BasisState::e2phi, &BasisState::e1r, &BasisState::e2r};
-constexpr Member kPart4[] = {&BasisState::b1phi, &BasisState::b2phi, &BasisState::b1r, &BasisState::b2r,
-                           &BasisState::b3r};
 
 // One allocation or release step per part, each with its own "..part n" line.
 void AllocatePart(const char* line, Arrays arrays) {
@@ -215,6 +283,8 @@ void AllocateBasis() {
   AllocatePart("..part 2", kPart2);
   AllocatePart("..part 3", kPart3);
   AllocatePart("..part 4", kPart4);
+  // Room for the rows of one round of the stage threads in each array of the widest part.
+  engine.basis.heldRows.Allocate(RoundRows() * std::size(kPart1), static_cast<std::size_t>(engine.p.nk) + 1);
 }
 
 void FreeBasis() {
@@ -223,6 +293,7 @@ void FreeBasis() {
   FreePart("..part 2", kPart2);
   FreePart("..part 3", kPart3);
   FreePart("..part 4", kPart4);
+  engine.basis.heldRows.Free();
 }
 
 }  // namespace orbek::calc

@@ -29,6 +29,8 @@ struct BasisState {
   StageArray b1phi, b2phi;
   StageArray b1r, b2r;
   StageArray b3r;
+  // ---- working rows of the stage threads ----
+  StageArray heldRows;  //!< old values of the rows that one round computes, until it is fault-free
 };
 
 }  // namespace orbek::calc

@@ -13,6 +13,7 @@
 #include "calc/faults.h"
 #include "calc/real_abs.h"
 #include "calc/reporting.h"
+#include "calc/stage_threads.h"
 #include "platform/exports.h"
 
 namespace orbek::calc {
@@ -108,7 +109,7 @@ void CouplingPart1() {
   const long double P0 = p.omega * p.eps0 * p.mu0 * p.mu0 * 0.5;
   const Complex Sd = DielectricS(p.dr), Dd = DielectricD(p.dr), Pd = DielectricP(p.dr);
   const Complex Dd2 = 2 * Dd;
-  for (int i = 0; i <= LastRow(); ++i) {
+  ParallelFor(static_cast<std::size_t>(LastRow()) + 1, [&](std::size_t i) {
     const Complex* Er = f.DEr[i];
     const Complex* Ephi = f.DEphi[i];
     const Complex* Ez = f.DEz[i];
@@ -125,7 +126,7 @@ void CouplingPart1() {
       S[j] = P0 * T.im;
       SC[j] = Complex(P0 * T.im, -P0 * T.re);  // -i P0 T
     }
-  }
+  });
   ThrowIfFault();
   countup();
 }
@@ -138,7 +139,8 @@ void CouplingPart2() {
   CouplingsState& c = engine.couplings;
   const int n = LastRow();
   const long double halfStep = p.dr * 0.5;
-  for (int j = 0; j <= p.nk; ++j) {
+  // The k points are spread over the stage threads; each one's radial sum runs in row order.
+  ParallelFor(static_cast<std::size_t>(p.nk) + 1, [&](std::size_t j) {
     // Radial trapezoid of r SC from r0 to the plasma radius a, which takes the place of r_v[n].
     Complex inner;
     for (int i = 1; i <= p.N - 1; ++i) inner += p.dr * (r_v[i] * c.SC[i][j]);
@@ -146,7 +148,7 @@ void CouplingPart2() {
     c.SCk[j] = inner + ends;
     c.Sk[j] = c.SCk[j].re;
     c.Pk[j] = c.Sk[j] * AI[j];
-  }
+  });
 }
 
 void CouplingPart3() {
@@ -154,11 +156,12 @@ void CouplingPart3() {
   const EngineParams& p = engine.p;
   const RealKArray& AI = engine.antenna.AI;
   CouplingsState& c = engine.couplings;
-  for (int i = 0; i <= LastRow(); ++i) {
+  // The rows are spread over the stage threads; each one's k sum runs in k order.
+  ParallelFor(static_cast<std::size_t>(LastRow()) + 1, [&](std::size_t i) {
     const Complex* SC = c.SC[i];
     const Complex sum = KSum<Complex>(p.nk, [&](int j) { return AI[j] * SC[j]; });
     c.Pr[i] = (sum + AI[p.nk] * SC[p.nk] / Complex(2, 0)).re * p.dk;
-  }
+  });
 }
 
 void CouplingPart4() {

@@ -8,6 +8,7 @@
 #include "calc/engine_state.h"
 #include "calc/numerics/modified_bessel.h"
 #include "calc/reporting.h"
+#include "calc/stage_threads.h"
 #include "platform/exports.h"
 
 namespace orbek::calc {
@@ -91,7 +92,9 @@ void GeometricPart2() {
   const EngineParams& p = engine.p;
   GeometricState& g = engine.geometric;
   const int n = VacuumOrder();
-  for (int j = 0; j <= p.nk; ++j) {
+  // Twelve modified Bessel functions per k point, by upward series or downward recurrence: the
+  // k points are spread over the stage threads.
+  ParallelFor(static_cast<std::size_t>(p.nk) + 1, [&](std::size_t j) {
     const long double xa = g.T0[j] * p.a, xb = g.T0[j] * p.b, xc = g.T0[j] * p.c;
     const long double Ia = ModBesselI(n, xa), Ib = ModBesselI(n, xb), Ic = ModBesselI(n, xc);
     const long double Ka = ModBesselK(n, xa), Kb = ModBesselK(n, xb), Kc = ModBesselK(n, xc);
@@ -103,7 +106,7 @@ void GeometricPart2() {
     const long double Dq = Ka * Ic - Kc * Ia;
     g.q[j] = (KPa * Ic - Kc * IPa) / Dq;
     g.rho[j] = (Kb * Ic - Kc * Ib) / Dq;
-  }
+  });
 }
 
 void GeometricPart3() {
@@ -145,7 +148,7 @@ void GeometricPart5() {
   const EngineParams& p = engine.p;
   GeometricState& g = engine.geometric;
   const DielectricState& d = engine.dielectric;
-  for (int i = 0; i <= p.N; ++i) {
+  ParallelFor(EdgeRow() + 1, [&](std::size_t i) {
     const long double r = engine.grids.r_v[i];
     for (int j = 0; j <= p.nk; ++j) {
       // Each solution's amplitude is set by the other's antenna-side ratio: the pair solves the two
@@ -155,7 +158,7 @@ void GeometricPart5() {
       g.V2[i][j] = ScalingRatio(d.T2[j], r);
       g.AR2[i][j] = ((g.V2[i][j] * g.HR1[j]) / g.RDEN[j]) / g.G2[j];
     }
-  }
+  });
 }
 
 void GeometricPart6() {

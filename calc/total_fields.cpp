@@ -6,12 +6,19 @@
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"
 #include "calc/reporting.h"
+#include "calc/stage_threads.h"
 
 namespace orbek::calc {
 
 namespace {
 
 int LastRow() { return static_cast<int>(engine.p.N); }
+
+// Runs row(i) for every radial row, the rows spread over the stage threads.
+template <typename RowFn>
+void OverRows(RowFn&& row) {
+  ParallelFor(static_cast<std::size_t>(LastRow()) + 1, [&](std::size_t i) { row(static_cast<int>(i)); });
+}
 
 // Helicon and Trivelpiece-Gould parts of one component and their total. The TG amplitude enters
 // negated: the boundary fit gives the two amplitudes as AR1 and -AR2.
@@ -20,13 +27,13 @@ void CombineWaveParts(const StageArray& profile1, const StageArray& profile2, St
   const StageArray& AR1 = engine.geometric.AR1;
   const StageArray& AR2 = engine.geometric.AR2;
   const int nk = engine.p.nk;
-  for (int i = 0; i <= LastRow(); ++i) {
+  OverRows([&](int i) {
     for (int j = 0; j <= nk; ++j) {
       H[i][j] = profile1[i][j] * AR1[i][j];
       TG[i][j] = profile2[i][j] * (-AR2[i][j]);
       total[i][j] = H[i][j] + TG[i][j];
     }
-  }
+  });
 }
 
 // Plasma current of one wave part from its electric field. With DEr = i E_r, DEphi = E_phi and
@@ -107,7 +114,7 @@ void TotalFieldsPart3() {
   const Complex Sm1 = DielectricS(p.dr) - 1;
   const Complex D = DielectricD(p.dr);
   const Complex wPm1 = w * (DielectricP(p.dr) - 1);
-  for (int i = 0; i <= LastRow(); ++i) {
+  OverRows([&](int i) {
     for (int j = 0; j <= p.nk; ++j) {
       PlasmaCurrent(f.DErH, f.DEphiH, f.DEzH, f.DJrH, f.DJphiH, f.DJzH, i, j, Sm1, D, w, wPm1);
       PlasmaCurrent(f.DErTG, f.DEphiTG, f.DEzTG, f.DJrTG, f.DJphiTG, f.DJzTG, i, j, Sm1, D, w, wPm1);
@@ -115,7 +122,7 @@ void TotalFieldsPart3() {
       f.DJphi[i][j] = f.DJphiH[i][j] + f.DJphiTG[i][j];
       f.DJz[i][j] = f.DJzH[i][j] + f.DJzTG[i][j];
     }
-  }
+  });
 }
 
 void TotalFieldsPart9() {
@@ -123,12 +130,12 @@ void TotalFieldsPart9() {
   const BasisState& b = engine.basis;
   const KArray& A3 = engine.geometric.A3;
   TotalFieldsState& f = engine.fields;
-  for (int i = 0; i <= LastRow(); ++i) {
+  OverRows([&](int i) {
     for (int j = 0; j <= engine.p.nk; ++j) {
       f.DB3z[i][j] = A3[j] * b.b3[i][j];
       f.DE3z[i][j] = A3[j] * b.e3z[i][j];
     }
-  }
+  });
 }
 
 void AllocateTotalFields() {

@@ -186,10 +186,13 @@ void Drive(Window& w) {
   CheckUniformFiles();
   const std::string spk1 = Read(out / "run1S-Pk.csv");
 
-  // 2. A density scan of 500 points, cancelled after a few.
+  // 2. A density scan of 500 points, cancelled after a few. The points take forty times the k grid:
+  // on several stage threads a point at the start values is so quick that the engine's log and
+  // progress would reach the window faster than it shows them, and the cancel would come late.
   ShowTab(w.PageControl1, 0);
   TypeInto(w.Edit_dno, "10000000000");
   TypeInto(w.Edit_nox, "5e12");
+  TypeInto(w.Edit_kmx, "2000");
   PrepareRun(w, 0, "scan");
   for (QCheckBox* box : {w.Check_Input, w.CheckBox_RPz, w.Check_zp1, w.CheckBox_BEzp}) SetTicked(box, false);
   before = StartRun(w);
@@ -217,13 +220,13 @@ void Drive(Window& w) {
   Check("library run log", log3.size() >= 3 && log3.back() == "all done!" && log3[log3.size() - 3] == "fake run");
   Check("library run shows only its Timer box", boxes.size() == before + 1);
 
-  // 4. Closing the window during a scan: the run is stopped first. The points take ten times the k
-  // grid, so that the engine's log and progress reach the window at a rate it keeps up with; the
-  // debug log shows a value line once, so the scan takes a step of its own, whose values (but the
-  // first) are new there.
+  // 4. Closing the window during a scan: the run is stopped first. The points take forty times the
+  // k grid, so that the engine's log and progress reach the window at a rate it keeps up with, also
+  // on several stage threads; the debug log shows a value line once, so the scan takes a step of its
+  // own, whose values (but the first) are new there.
   ShowTab(w.PageControl1, 0);
   TypeInto(w.Edit_dno, "11000000000");
-  TypeInto(w.Edit_kmx, "500");
+  TypeInto(w.Edit_kmx, "2000");
   PrepareRun(w, 0, "close");
   const int seen = CountPrefix(Lines(w.MemoDebugLog), "no = ");
   before = StartRun(w);
