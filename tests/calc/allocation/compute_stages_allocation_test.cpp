@@ -33,10 +33,15 @@ void* operator new(std::size_t size) { return CountedOrThrow(size); }
 void* operator new[](std::size_t size) { return CountedOrThrow(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
+// g++ sees free() of what its own operator new returned once a delete is inlined into the standard
+// allocator, and calls it a mismatch: here both sides are replaced, and malloc owns every block.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 // ---- engine callbacks that keep nothing ----
 void countup() {}
