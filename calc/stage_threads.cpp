@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/fp_check.h"
+#include "platform/usable_cores.h"
 
 namespace orbek::calc {
 
@@ -165,7 +166,9 @@ void SetStageThreads(unsigned count) { requestedThreads.store(count, std::memory
 unsigned StageThreads() {
   const unsigned requested = requestedThreads.load(std::memory_order_relaxed);
   if (requested != 0) return requested;
-  return std::max(1u, std::thread::hardware_concurrency());
+  // A batch system or taskset may grant fewer processors than the machine has: more threads than
+  // those would only take turns.
+  return platform::UsableCores();
 }
 
 namespace stage_threads_detail {

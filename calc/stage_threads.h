@@ -15,8 +15,9 @@
 
 namespace orbek::calc {
 
-//! Number of threads of the wave stages, the calling thread included: 0 chooses the machine's
-//! (hardware_concurrency), 1 runs every loop on the calling thread alone. Not while a run computes.
+//! Number of threads of the wave stages, the calling thread included: 0 chooses the processors the
+//! process may run on (its affinity mask), 1 runs every loop on the calling thread alone. Not while
+//! a run computes.
 void SetStageThreads(unsigned count);
 
 //! The number of threads that the next loop uses, at least 1.
