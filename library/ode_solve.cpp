@@ -7,6 +7,7 @@
 #include <sunmatrix/sunmatrix_dense.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -68,6 +69,8 @@ struct OdeSolve::Resources {
   RightHandSide f = nullptr;
   std::exception_ptr error;  // what the right-hand side threw; the integrator was told -1
   long evaluations = 0;
+  double reltol = 0;
+  std::optional<ComplexErrorWeights> weights;
   Owner<SUNContext, ContextFree> context;
   Owner<N_Vector, VectorDestroy> y, abstol;
   Owner<SUNMatrix, MatrixDestroy> A;
@@ -91,13 +94,40 @@ extern "C" int OdeRhs(sunrealtype r, N_Vector y, N_Vector ydot, void* user) noex
   }
 }
 
+// The complex weights: both parts of a component by its modulus. CVODE refuses a weight that is not
+// positive, as it refuses its own.
+extern "C" int ComplexWeights(N_Vector y, N_Vector ewt, void* user) noexcept {
+  const auto& s = *static_cast<const OdeSolve::Resources*>(user);
+  const double* v = N_VGetArrayPointer(y);
+  const double* abstol = N_VGetArrayPointer(s.abstol.get());
+  double* w = N_VGetArrayPointer(ewt);
+  const std::size_t half = static_cast<std::size_t>(N_VGetLength(y)) / 2;
+  for (std::size_t i = 0; i < half; ++i) {
+    const double bound = s.reltol * std::sqrt(v[i] * v[i] + v[half + i] * v[half + i]) + abstol[i];
+    if (!(bound > 0)) return -1;
+    w[i] = w[half + i] = s.weights->tightening[i] / bound;
+  }
+  return 0;
+}
+
 }  // namespace
 
+void OdeSolve::SetTolerances(double r) {
+  Resources& s = *resources_;
+  if (s.weights) {
+    Check(CVodeWFtolerances(s.mem.get(), ComplexWeights), "CVodeWFtolerances", r);
+  } else {
+    Check(CVodeSVtolerances(s.mem.get(), s.reltol, s.abstol.get()), "CVodeSVtolerances", r);
+  }
+}
+
 OdeSolve::OdeSolve(RightHandSide f, double r0, std::span<const double> y0, double reltol,
-                   std::span<const double> abstol)
+                   std::span<const double> abstol, std::optional<ComplexErrorWeights> weights)
     : resources_(std::make_unique<Resources>()) {
   Resources& s = *resources_;
   s.f = f;
+  s.reltol = reltol;
+  s.weights = weights;
   const auto n = static_cast<sunindextype>(y0.size());
   SUNContext context = nullptr;
   if (SUNContext_Create(nullptr, &context) != 0) throw std::bad_alloc();
@@ -114,8 +144,9 @@ OdeSolve::OdeSolve(RightHandSide f, double r0, std::span<const double> y0, doubl
     Check(CVodeSetErrFile(mem, stdout), "CVodeSetErrFile", r0);
     Check(CVodeInit(mem, OdeRhs, r0, s.y.get()), "CVodeInit", r0);
     Check(CVodeSetUserData(mem, &s), "CVodeSetUserData", r0);
-    Check(CVodeSVtolerances(mem, reltol, s.abstol.get()), "CVodeSVtolerances", r0);
+    SetTolerances(r0);
     Check(CVodeSetLinearSolver(mem, s.LS.get(), s.A.get()), "CVodeSetLinearSolver", r0, CVodeGetLinReturnFlagName);
+    Check(CVodeSetMaxNumSteps(mem, MAX_STEPS), "CVodeSetMaxNumSteps", r0);
   } catch (const SolverFailure& failure) {
     setupFailure_ = failure;
   }
@@ -130,6 +161,14 @@ void OdeSolve::AdvanceTo(double r) {
   const int flag = CVode(s.mem.get(), r, s.y.get(), &reached, CV_NORMAL);
   if (s.error) std::rethrow_exception(std::exchange(s.error, nullptr));
   Check(flag, "CVode", r);
+}
+
+void OdeSolve::Restart(double r, std::span<const double> y, std::span<const double> abstol) {
+  Resources& s = *resources_;
+  std::copy(y.begin(), y.end(), N_VGetArrayPointer(s.y.get()));
+  std::copy(abstol.begin(), abstol.end(), N_VGetArrayPointer(s.abstol.get()));
+  Check(CVodeReInit(s.mem.get(), r, s.y.get()), "CVodeReInit", r);
+  SetTolerances(r);
 }
 
 std::span<const double> OdeSolve::y() const {

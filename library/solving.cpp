@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <locale>
 #include <string>
 
 #include "calc/numerics/errors.h"
 #include "library/callbacks.h"
+#include "library/exact_pair.h"
 #include "library/field_components.h"
 #include "library/library_state.h"
 #include "library/ode_solve.h"
@@ -43,9 +45,18 @@ double* FirstRow(Table<double>& table, int j) { return table[static_cast<std::si
 // The output radii step by h = (a - r0)/N from r0, formed by summation.
 double RadialStep() { return (lib.p.a - lib.p.dr) / lib.p.N; }
 
-// The one handling of a refusal, wherever it happened.
+// A number as the run log shows the value of a line.
+std::string LogNumber(double x) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.10g", x);
+  return digits;
+}
+
+// The one handling of a refusal, wherever it happened: a run-log line naming the k point, the
+// reason and the radius, and the solver-failure record.
 void ReportSolverFailure(const SolverFailure& failure) {
-  const std::string line = "..solver failed: " + failure.call + " " + failure.flag + ", r = ";
+  const std::string line =
+      "..solver failed at k = " + LogNumber(lib.solutions.kCurrent) + ": " + failure.What() + ", r = ";
   Flow(line.c_str(), failure.r);
   library::RecordError(numerics::ERR_SOLVER, numerics::SOLVER_ERROR);
 }
@@ -75,33 +86,42 @@ double* NextExactRow(double* row, double h) {
   return next;
 }
 
-// The absolute tolerances of a solve from its start vector of n reals.
-template <int n>
-std::array<double, n> Tolerances(const double* y0) {
-  std::array<double, n> tolerances;
-  AbsoluteTolerances({y0, n}, lib.p.reltol, lib.p.abstol, tolerances);
-  return tolerances;
+// Carries rows 0..last of an exact k point into the basis of row last: row i holds the pair after
+// the change of basis made at its radius, and the later changes follow it.
+void CarryIntoLastBasis(double* first, int last) {
+  const Row<RowBasisChange>& changes = lib.solutions.basisChanges;
+  BasisChange carry;
+  bool carrying = false;  // rows before the last change stay as they are
+  for (int i = last; i >= 0; --i) {
+    double* row = first + static_cast<std::size_t>(i) * V12_COLUMNS;
+    if (carrying) ChangeBasis(row + SOLUTION1, row + SOLUTION2, carry);
+    if (changes[i].changed) {
+      carry = Then(changes[i].T, carry);
+      carrying = true;
+    }
+  }
 }
 
 void SolveExact(int j) {
-  double* row = StartExactK("..cvode, exact, k = ", j);
-  const double r0 = lib.p.dr, h = RadialStep(), reltol = lib.p.reltol;
-  OdeSolve solution1(ExactRhs, r0, {row + SOLUTION1, EXACT}, reltol, Tolerances<EXACT>(row + SOLUTION1));
-  OdeSolve solution2(ExactRhs, r0, {row + SOLUTION2, EXACT}, reltol, Tolerances<EXACT>(row + SOLUTION2));
+  double* const first = StartExactK("..cvode, exact, k = ", j);
+  double* row = first;
+  const double h = RadialStep();
+  ExactPair pair(lib.p.dr, row + SOLUTION1, row + SOLUTION2, h);
+  Row<RowBasisChange>& changes = lib.solutions.basisChanges;
+  changes[0] = {};
+  int last = 0;
   try {
     for (int i = 1; i <= lib.p.N; ++i) {
       row = NextExactRow(row, h);
       if (CancelRequested()) return;
-      // In lockstep: when solution 1 fails at a radius, solution 2 is not advanced to it.
-      solution1.AdvanceTo(row[0]);
-      solution2.AdvanceTo(row[RADIUS2]);
-      std::ranges::copy(solution1.y(), row + SOLUTION1);
-      std::ranges::copy(solution2.y(), row + SOLUTION2);
+      changes[i] = pair.AdvanceTo(row[0], row + SOLUTION1, row + SOLUTION2);
+      last = i;
       Step();
     }
   } catch (const SolverFailure& failure) {
     ReportSolverFailure(failure);
   }
+  CarryIntoLastBasis(first, last);
 }
 
 // Every row of the k point holds the start values, at radii stepped as the integration steps them.
@@ -126,7 +146,7 @@ void SolveAsymptotic(int j) {
   if (lib.hooks.startValues) lib.hooks.startValues(row + V3_SOLUTION3, ASYMPTOTIC);
   const double h = RadialStep();
   OdeSolve solution3(AsymptoticRhs, lib.p.dr, {row + V3_SOLUTION3, ASYMPTOTIC}, lib.p.reltol,
-                     Tolerances<ASYMPTOTIC>(row + V3_SOLUTION3));
+                     RunTolerances<ASYMPTOTIC>(row + V3_SOLUTION3));
   try {
     for (int i = 1; i <= lib.p.N; ++i) {
       const double* previous = row;
@@ -184,6 +204,7 @@ void AllocateSolutions() {
   s.V3.Allocate(rows, V3_COLUMNS);
   const auto radii = static_cast<std::size_t>(p.N + 1);
   for (FieldTable table : kFieldTables) (s.*table).Allocate(radii, static_cast<std::size_t>(p.nk) + 1);
+  s.basisChanges.Allocate(radii);
   s.rho1.Allocate(radii);
   s.kappa1.Allocate(radii);
 }
@@ -194,6 +215,7 @@ void FreeSolutions() {
   s.V12.Free();
   s.V3.Free();
   for (FieldTable table : kFieldTables) (s.*table).Free();
+  s.basisChanges.Free();
   s.rho1.Free();
   s.kappa1.Free();
 }

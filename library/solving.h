@@ -10,7 +10,10 @@
 // errcode 11 and bit 0x80, one run-log line naming the refusing call, the rows written so far kept
 // (the radius of the failing row already advanced), and the next k is solved.
 
+#include <array>
 #include <span>
+
+#include "library/library_state.h"
 
 namespace orbek::library {
 
@@ -31,5 +34,13 @@ void SolveAllK();
 //! coefficients keep zero parts zero) would get an infinite error weight, which CVODE refuses.
 void AbsoluteTolerances(std::span<const double> y0, double reltol, double abstol, std::span<double> tolerances);
 constexpr double TOLERANCE_FLOOR = 1e-6;
+
+//! AbsoluteTolerances with the run's reltol and abstol, for a start vector of n reals.
+template <std::size_t n>
+std::array<double, n> RunTolerances(const double* y0) {
+  std::array<double, n> tolerances;
+  AbsoluteTolerances({y0, n}, lib.p.reltol, lib.p.abstol, tolerances);
+  return tolerances;
+}
 
 }  // namespace orbek::library

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/complex_functions.h"
@@ -14,6 +15,7 @@
 #include "library/field_components.h"
 #include "library/preparation.h"
 #include "library/solving.h"
+#include "library/start_values.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/library/library_fixture.h"
 
@@ -89,6 +91,25 @@ class Divergence : public FieldComponents {
           },
           N);
     };
+    // The stored pair is a basis of the regular solutions that the solve chose, by a rule that
+    // depends on the grid. The combination a y1 + b y2 that starts as solution 1 (by least squares
+    // on the first row) is the same solution on both grids.
+    const double* first = lib.solutions.V12[0];
+    double start[8];
+    library::ExactStartValues1(start, lib.grids.k_v[0]);
+    Complex g11, g12, g22, h1, h2;  // Gram matrix of (y1, y2) and their products with the start vector
+    const auto conj = [](const Complex& z) { return Complex(z.re, -z.im); };
+    for (int l = 0; l < 4; ++l) {
+      const Complex y1{first[1 + l], first[5 + l]}, y2{first[10 + l], first[14 + l]}, s1{start[l], start[4 + l]};
+      g11 += conj(y1) * y1, g12 += conj(y1) * y2, g22 += conj(y2) * y2;
+      h1 += conj(y1) * s1, h2 += conj(y2) * s1;
+    }
+    const Complex det = g11 * g22 - g12 * conj(g12);
+    const Complex a = (g22 * h1 - g12 * h2) / det, b = (g11 * h2 - conj(g12) * h1) / det;
+    const std::pair<Table<Complex>*, Table<Complex>*> pairs[] = {{&s.b1r, &s.b2r}, {&s.b1phi, &s.b2phi},
+        {&s.b1z, &s.b2z}, {&s.e1r, &s.e2r}, {&s.e1phi, &s.e2phi}, {&s.e1z, &s.e2z}};
+    for (const auto& [t1, t2] : pairs)
+      for (int i = 0; i <= N; ++i) (*t1)[i][0] = a * (*t1)[i][0] + b * (*t2)[i][0];
     Divergences d{{divB(s.b1r, s.b1phi, s.b1z, 0), divB(s.b2r, s.b2phi, s.b2z, 0), divB(s.b3r, s.b3phi, s.b3z, 1)},
                   {divD(s.e1r, s.e1phi, s.e1z), divD(s.e2r, s.e2phi, s.e2z)}};
     library::DeallocateAll();

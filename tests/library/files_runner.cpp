@@ -2,10 +2,12 @@
 // library_files.py: "files_runner library|engine key=value ...". The keys are the names of the
 // arguments (no0, dno, outflags, zpflags=1111111, profcoef=0,0,0,0,0,0, ...); every other argument
 // keeps the window's start value. The library is the real Trivane.so, loaded by its path; the
-// built-in engine is linked in. Prints "errflags=<n>" and exits 0 when the arguments were understood.
+// built-in engine is linked in. Prints "errflags=<n>" and exits 0 when the arguments were understood;
+// runlog=<file> writes the run log there, a line each.
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -15,6 +17,8 @@
 namespace {
 
 using orbek::testing::LibraryRunArgs;
+
+std::string runLogPath;  // where the run log is written, one line each, when the key runlog names a file
 using orbek::testing::UniformRunArgs;
 
 // A number as the window reads it (extended precision), in the field's own type.
@@ -35,7 +39,8 @@ void SetFlags(std::array<Flag, n>& flags, const std::string& text) {
 #define ORBEK_RUNNER_NUMBERS(X)                                                                                  \
   X(no0) X(dno) X(nox) X(Bo0) X(dBo) X(Box) X(fo) X(m) X(col) X(N) X(a) X(b) X(c) X(dk) X(km0) X(kmx) X(LA)      \
   X(zp) X(rp) X(z0) X(zx) X(EB) X(ei) X(ZA) X(Lc) X(Pga) X(Pgc) X(sP) X(tP) X(Tea) X(Tec) X(sT) X(tT) X(q1) X(q2) \
-  X(q3) X(q4) X(ant) X(Nt) X(outflags) X(Automatic) X(dnoIncrem) X(dBoIncrem) X(profile) X(reltol) X(abstol)
+  X(q3) X(q4) X(ant) X(Nt) X(outflags) X(Automatic) X(dnoIncrem) X(dBoIncrem) X(profile) X(reltol) X(abstol)    \
+  X(readSolutions) X(stfaMode) X(EBmode)
 
 // Sets the argument named key; false when the run's arguments have no such name.
 template <class Args>
@@ -51,6 +56,7 @@ bool Set(Args& a, const std::string& key, const std::string& value) {
   ORBEK_RUNNER_NUMBERS(ORBEK_RUNNER_SET)
 #undef ORBEK_RUNNER_SET
   if (key == "ion") return a.ion = value, true;
+  if (key == "runlog") return runLogPath = value, true;
   if (key == "fileout") return a.fileout = value, true;
   if (key == "zpflags") return SetFlags(a.zpflags, value), true;
   if (key == "rpflags") return SetFlags(a.rpflags, value), true;
@@ -99,6 +105,10 @@ int main(int argc, char** argv) {
   } else {
     std::fprintf(stderr, "usage: files_runner library|engine key=value ...\n");
     return 2;
+  }
+  if (!runLogPath.empty()) {
+    std::ofstream log(runLogPath);
+    for (const std::string& line : orbek::testing::Recorder::Instance().RunLog()) log << line << '\n';
   }
   std::printf("errflags=%u\n", errflags);
   return 0;

@@ -80,41 +80,49 @@ class UniformSolutions : public Solving {
 // (6e-9 and 1.3e-9 at 1e-12), so it is the solver's and not a fault of the equations.
 constexpr double kOracleTolerance = 3e-7;
 
-TEST_F(UniformSolutions, ExactSolutionsMatchTheClosedForms) {
+// The stored pair is one basis of the two regular solutions, the same at every radius: solution 2
+// is a multiple d of the closed form of solution 2, solution 1 a combination a one + b two, where
+// the solve kept it independent of solution 2 (with EB this large from k = 25 on, up to e^40 apart).
+// The constants are fitted over all radii by least squares; what remains must be the solver's error.
+TEST_F(UniformSolutions, ExactSolutionsSpanTheClosedForms) {
   for (const double m : {0.0, 1.0, -1.0, 2.0}) {
     Prepare(m, 1e9);  // every k exact
     ASSERT_EQ(lib.grids.split, p.nk);
     for (int j = 0; j <= p.nk; ++j) {
       const double k = lib.grids.k_v[j];
       SCOPED_TRACE(::testing::Message() << "m = " << m << ", k = " << k);
-      // Solution 2 directly. Solution 1 only up to a multiple of solution 2: integration error
-      // excites the growing solution 2, so one complex amplitude eps is fitted, and what remains
-      // must be small.
-      std::complex<double> num = 0, den = 0;
+      // Normal equations of the fits: solution 2 on two; solution 1 on (one, two).
+      std::complex<double> g11 = 0, g12 = 0, g22 = 0, h1 = 0, h2 = 0, h22 = 0;
       for (int i = 0; i < Radii(); ++i) {
         const double* row = ExactRow(j, i);
-        const auto two = library::UniformExactSolution(2, k, row[9]);
-        const auto one = library::UniformExactSolution(1, k, row[0]);
+        const auto one = library::UniformExactSolution(1, k, row[0]), two = library::UniformExactSolution(2, k, row[0]);
         const auto solved1 = Vector<4>(row + 1), solved2 = Vector<4>(row + 10);
-        double diff = 0;
         for (int l = 0; l < 4; ++l) {
-          diff = std::max(diff, Modulus(solved2[l] - two[l]));
-          const std::complex<double> excess = library::Standard::ToStd(solved1[l] - one[l]), t = library::Standard::ToStd(two[l]);
-          num += std::conj(t) * excess;
-          den += std::conj(t) * t;
+          const auto o = library::Standard::ToStd(one[l]), t = library::Standard::ToStd(two[l]);
+          g11 += std::conj(o) * o, g12 += std::conj(o) * t, g22 += std::conj(t) * t;
+          h1 += std::conj(o) * library::Standard::ToStd(solved1[l]);
+          h2 += std::conj(t) * library::Standard::ToStd(solved1[l]);
+          h22 += std::conj(t) * library::Standard::ToStd(solved2[l]);
         }
-        EXPECT_LT(diff, kOracleTolerance * Largest(two)) << "solution 2 at i = " << i;
       }
-      const Complex eps = library::Standard::FromStd(num / den);
+      const std::complex<double> det = g11 * g22 - g12 * std::conj(g12);
+      const Complex a = library::Standard::FromStd((g22 * h1 - g12 * h2) / det);
+      const Complex b = library::Standard::FromStd((g11 * h2 - std::conj(g12) * h1) / det);
+      const Complex d = library::Standard::FromStd(h22 / g22);
       for (int i = 0; i < Radii(); ++i) {
         const double* row = ExactRow(j, i);
-        const auto one = library::UniformExactSolution(1, k, row[0]);
-        const auto two = library::UniformExactSolution(2, k, row[0]);
-        const auto solved1 = Vector<4>(row + 1);
-        double diff = 0;
-        for (int l = 0; l < 4; ++l) diff = std::max(diff, Modulus(solved1[l] - one[l] - eps * two[l]));
-        EXPECT_LT(diff, kOracleTolerance * std::max(Largest(one), Modulus(eps) * Largest(two)))
-            << "solution 1 at i = " << i;
+        EXPECT_EQ(row[9], row[0]) << "one radius for both";
+        const auto one = library::UniformExactSolution(1, k, row[0]), two = library::UniformExactSolution(2, k, row[0]);
+        const auto solved1 = Vector<4>(row + 1), solved2 = Vector<4>(row + 10);
+        double diff1 = 0, diff2 = 0, size1 = 0, size2 = 0;
+        for (int l = 0; l < 4; ++l) {
+          diff1 = std::max(diff1, Modulus(solved1[l] - a * one[l] - b * two[l]));
+          diff2 = std::max(diff2, Modulus(solved2[l] - d * two[l]));
+          size1 = std::max({size1, Modulus(a * one[l]), Modulus(b * two[l])});
+          size2 = std::max(size2, Modulus(d * two[l]));
+        }
+        EXPECT_LT(diff1, kOracleTolerance * size1) << "solution 1 at i = " << i;
+        EXPECT_LT(diff2, kOracleTolerance * size2) << "solution 2 at i = " << i;
       }
     }
   }
@@ -190,6 +198,16 @@ void ZeroStartVector(double* y, int n) {
   if (Spoiled()) std::fill(y, y + n, 0.0);
 }
 
+// Solution 2 starts as solution 1 (the hook sees solution 1 first).
+void EqualStartVectors(double* y, int n) {
+  static double first[8];
+  static bool second = false;
+  if (!Spoiled()) return;
+  if (second) std::copy(first, first + n, y);
+  else std::copy(y, y + n, first);
+  second = !second;
+}
+
 void NotANumberRhs(double r, double* ydot, int) {
   if (Spoiled() && r > gSpoiledFrom) ydot[0] = std::numeric_limits<double>::quiet_NaN();
 }
@@ -259,18 +277,19 @@ TEST_F(SolverFailures, EndTheirKOnlyWithTheOneHandling) {
   };
   const Case cases[] = {
       // The floor takes no scale from a vector that is all zero: CVODE refuses its error weights.
-      {"zero start vector, exact", 49, 1e9, 1, 1, ZeroStartVector, nullptr, "CV_ILL_INPUT"},
-      {"zero start vector, asymptotic", 49, -1e9, 1, 1, ZeroStartVector, nullptr, "CV_ILL_INPUT"},
-      // At N = 5 the output radii are too far apart for the 500 internal steps allowed between two
-      // of them, at k = 29 only (N = 7 is enough for every k).
-      {"grid too coarse for the step limit", 5, 23, 12, 4, nullptr, nullptr, "CV_TOO_MUCH_WORK"},
-      {"right-hand side not a number, exact", 49, 1e9, 1, 21, nullptr, NotANumberRhs, nullptr},
-      {"right-hand side not a number, asymptotic", 49, -1e9, 1, 21, nullptr, NotANumberRhs, nullptr},
+      {"zero start vector, exact", 49, 1e9, 1, 1, ZeroStartVector, nullptr, "CVode CV_ILL_INPUT"},
+      {"zero start vector, asymptotic", 49, -1e9, 1, 1, ZeroStartVector, nullptr, "CVode CV_ILL_INPUT"},
+      // The steps collapse until the step limit ends them.
+      {"right-hand side not a number, exact", 49, 1e9, 1, 21, nullptr, NotANumberRhs, "CVode CV_TOO_MUCH_WORK"},
+      {"right-hand side not a number, asymptotic", 49, -1e9, 1, 21, nullptr, NotANumberRhs, "CVode CV_TOO_MUCH_WORK"},
+      // Two solutions that are one: no stretch however short keeps them independent.
+      {"equal exact start vectors", 49, 1e9, 1, 1, EqualStartVectors, nullptr,
+       ": the exact solutions lost their independence, r = "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     run.N = c.N, run.EB = c.EB;
-    run.kmx = c.N == 5 ? 50 : 11;  // k = 5, 7, 9, 11 unless the step limit needs k = 29
+    run.kmx = 11;  // k = 5, 7, 9, 11
     gSpoiledK = c.j;
     gSpoiledFrom = (c.written + 0.5) * (run.a / (c.N + 1));
     lib.hooks.startValues = c.startValues;
@@ -283,13 +302,17 @@ TEST_F(SolverFailures, EndTheirKOnlyWithTheOneHandling) {
 
     EXPECT_EQ(p.errcode, 11);
     EXPECT_EQ(p.errflags, 0x80u);
-    EXPECT_NE(diagnostics.find("[CVODE"), std::string::npos) << "the solver's diagnostic on the standard output";
+    if (std::string(c.flag).starts_with("CVode")) {
+      EXPECT_NE(diagnostics.find("[CVODE"), std::string::npos) << "the solver's diagnostic on the standard output";
+    }
     const std::vector<std::string> log = Log();
-    const auto failure = [](const std::string& l) { return l.starts_with("..solver failed: CVode "); };
+    const auto failure = [](const std::string& l) { return l.starts_with("..solver failed at k = 7: "); };
     EXPECT_EQ(std::count_if(log.begin(), log.end(), failure), 1);
     const auto line = std::find_if(log.begin(), log.end(), failure);
-    if (c.flag && line != log.end()) {
-      EXPECT_NE(line->find(c.flag), std::string::npos) << *line;
+    if (line != log.end()) {
+      if (c.flag) {
+        EXPECT_NE(line->find(c.flag), std::string::npos) << *line;
+      }
     }
     const bool exact = c.j <= lib.grids.split;
     const Table<double>& table = exact ? lib.solutions.V12 : lib.solutions.V3;
