@@ -10,6 +10,7 @@
 #include "library/pipeline.h"
 #include "library/run_control.h"
 #include "library/scan_files.h"
+#include "output/writers/requested_files.h"
 
 namespace orbek::library {
 
@@ -111,6 +112,13 @@ void AutoKRange() {
   if (p.Automatic == 0) return;
   p.kmx = AutoKMax(p.no, p.Bo);
   p.nk = KIntervals(p.kmx);
+}
+
+void ReportUnwrittenFiles() {
+  const LibraryParams& p = lib.p;
+  const std::string line = writers::UnwrittenFilesLine(
+      writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), lib.outputs.written);
+  if (!line.empty()) Flow(line.c_str());
 }
 
 void ProduceOutputs() {

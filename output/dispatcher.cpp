@@ -16,6 +16,7 @@
 #include "output/scan.h"
 #include "output/scan_files.h"
 #include "output/writers/column_table.h"
+#include "output/writers/requested_files.h"
 
 namespace orbek::output {
 
@@ -141,6 +142,13 @@ void DoPzFile() {
   const bool complete = RunRPzScan(pz);
   FinishResultFile(pz, complete && EngineOutputs::TablesGateOpen());
   out.Pz.Free();
+}
+
+void ReportUnwrittenFiles() {
+  const calc::EngineParams& p = engine.p;
+  const std::string line =
+      writers::UnwrittenFilesLine(writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), out.written);
+  if (!line.empty()) calc::Log(line.c_str());
 }
 
 void ProduceOutputs() {

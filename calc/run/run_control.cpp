@@ -203,10 +203,9 @@ unsigned RunUniformEngine(long double a, long double b, long double c, long doub
     });
     if (debugMode != 0) RunRecorded(WriteDebugDumps);
     RunRecorded(DeallocateAll);
+    // A cancelled run ends as every run does; the log names the files it left unwritten.
+    if (CancelRequested()) RunRecorded(output::ReportUnwrittenFiles);
   }
-
-  // A cancelled run ends as every run does; the log says that it did not run to its end.
-  if (CancelRequested()) RunRecorded([] { Log(numerics::CANCELLED_MESSAGE); });
   EndBanner();
   RsetBTN();
   return engine.p.errflags;

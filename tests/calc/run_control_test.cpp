@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -248,6 +249,7 @@ TEST_F(RunControl, FaultInAStageEndsTheCalculationThere) {
 
 TEST_F(RunControl, CancelAfterAStageRunsNoLaterStageAndSaysSoBeforeAllDone) {
   UniformRunArgs args = OneCalculationArgs();
+  args.zpflags[0] = 1;  // W(r,zp)
   testing::RunUniform(args);
   const Lines allocate = DriverLines(AllocateAll);
   const Lines free = DriverLines(DeallocateAll);
@@ -259,12 +261,27 @@ TEST_F(RunControl, CancelAfterAStageRunsNoLaterStageAndSaysSoBeforeAllDone) {
     engine.hooks.afterStage = AfterStage;
     EXPECT_EQ(testing::RunUniform(args), 0u);
     const Lines stages(kOwnStageLines.begin(), kOwnStageLines.begin() + stage + 1);
-    // The cancel is said before the banner, which shows no error.
+    // The cancel is said before the banner, which shows no error, with the file it left unwritten.
     EXPECT_EQ(Recorder::Instance().RunLog(), kStart + Lines{"checking inputs..."} + allocate + kDispatch +
                                                  Lines{"computing..."} + stages + free +
-                                                 Lines{numerics::CANCELLED_MESSAGE} + kAllDone);
+                                                 Lines{std::string(numerics::CANCELLED_PREFIX) + "tW(r,zp).csv"} +
+                                                 kAllDone);
     ExpectEndOfRun();
   }
+}
+
+// A cancel that comes after the last file was written stopped nothing: the run ends as a complete
+// one, without the line of a cancelled run.
+TEST_F(RunControl, CancelAfterTheLastFileIsNotReported) {
+  UniformRunArgs args = OneCalculationArgs();
+  args.zpflags[0] = 1;
+  engine.hooks.afterOutputs = Cancel;
+  EXPECT_EQ(testing::RunUniform(args), 0u);
+  EXPECT_TRUE(std::filesystem::exists("tW(r,zp).csv"));
+  const Lines log = Recorder::Instance().RunLog();
+  for (const std::string& line : log) EXPECT_FALSE(line.starts_with("calculation cancelled")) << line;
+  EXPECT_EQ(Lines(log.end() - kAllDone.size(), log.end()), kAllDone);
+  ExpectEndOfRun();
 }
 
 // The run log of a complete run: its own lines before and after the stages that follow the grids.
