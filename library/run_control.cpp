@@ -192,6 +192,8 @@ unsigned RunLibrary(const ClhdeArguments& args) {
   bool checked = false;
   try {
     checked = ReadParameters(args);
+  } catch (const std::bad_alloc&) {
+    OutOfMemoryExit();
   } catch (...) {
     library::RecordError(numerics::ERR_COMPUTE, numerics::COMPUTE_ERROR);
   }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -318,6 +319,24 @@ TEST_F(RunControl, FaultOutsideTheStagesIsRecordedAndTheRunStillEnds) {
   engine.hooks.afterOutputs = Throw;
   EXPECT_EQ(testing::RunUniform(args), ERR_COMPUTE);
   ExpectEndOfRun();
+}
+
+// An allocation that fails anywhere in a run, in a stage or on the output side (a scan's points, a
+// column table), ends the process as the stage arrays' allocations do: the message on the error
+// stream and status 1, not a computation fault and "all done!" never said.
+TEST(RunControlDeathTest, OutOfMemoryAnywhereEndsTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto run = [](void (*afterStage)(std::size_t), void (*afterOutputs)()) {
+    testing::TemporaryCurrentFolder folder;
+    engine.hooks.afterStage = afterStage;
+    engine.hooks.afterOutputs = afterOutputs;
+    UniformRunArgs args = OneCalculationArgs();
+    testing::RunUniform(args);
+  };
+  EXPECT_EXIT(run(nullptr, [] { throw std::bad_alloc(); }), ::testing::ExitedWithCode(1),
+              "Not enough memory to allocate storage!");
+  EXPECT_EXIT(run([](std::size_t) { throw std::bad_alloc(); }, nullptr), ::testing::ExitedWithCode(1),
+              "Not enough memory to allocate storage!");
 }
 
 // ComputeStages on its own, as the scan passes call it once per point.
