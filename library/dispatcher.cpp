@@ -34,7 +34,8 @@ int KIntervals(double kmx) {
 bool Requested(unsigned flags) { return (lib.p.outflags & flags) != 0; }
 
 // The calculation at the start values and its writers, each after a cancel test. A failed
-// calculation closes every writer's gate: no field map, an empty S-Pk and S file.
+// calculation closes every writer's gate: no field map, S-Pk or S file is written, and the files of
+// an earlier run stay.
 void RunSingleCalculation() {
   LibraryParams& p = lib.p;
   p.Bo = p.Bo0;

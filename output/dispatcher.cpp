@@ -78,7 +78,8 @@ bool RunRPzScan(ResultStream& pz) {
 }
 
 // The single calculation at the start values and its writers, each after a cancel test. A faulted
-// calculation gives no field map and no S file; the S-Pk file is then created empty by its gate.
+// calculation gives no field map and no S file, and its closed gate drops the S-Pk file: the files
+// of an earlier run stay.
 void RunSingleCalculation() {
   calc::EngineParams& p = engine.p;
   p.Bo = p.Bo0;
