@@ -49,11 +49,16 @@ struct Point {
 // machine one that was descheduled), so many rows share one; the progress steps of a round's rows
 // follow when it ends.
 constexpr std::size_t kRowsPerRound = 64;
+// The most that the rows held aside for a round may take [bytes]. They come on top of the arrays
+// whose size the input checks cap, and at the caps' many k points one row is already large (10 rows
+// by 100000 k points held 160 MB): there a round takes fewer rows, each still with work for every
+// thread.
+constexpr std::size_t kHeldRowsBytes = std::size_t{16} << 20;
 
 std::size_t Rows() { return static_cast<std::size_t>(engine.p.N) + 1; }
 
-// Rows of a round, and of heldRows for each array: no more than the grid has.
-std::size_t RoundRows() { return std::min(kRowsPerRound, Rows()); }
+// Rows of a round, and of heldRows for each array, as the allocation sized them.
+std::size_t RoundRows() { return engine.basis.heldRows.rows() / std::size(kPart1); }
 
 // Copies rows [first, end) of the part's arrays into heldRows, or back; a row of an array per cell
 // of the stage threads (the copies cost a tenth of a fine grid's basis on one thread).
@@ -277,6 +282,11 @@ void FreePart(const char* line, Arrays arrays) {
 
 }  // namespace
 
+std::size_t BasisRoundRows(std::size_t rows, std::size_t columns) {
+  const std::size_t rowBytes = std::size(kPart1) * columns * sizeof(Complex);
+  return std::max<std::size_t>(1, std::min({kRowsPerRound, rows, kHeldRowsBytes / rowBytes}));
+}
+
 void AllocateBasis() {
   Log(".for basis functions");
   AllocatePart("..part 1", kPart1);
@@ -284,7 +294,8 @@ void AllocateBasis() {
   AllocatePart("..part 3", kPart3);
   AllocatePart("..part 4", kPart4);
   // Room for the rows of one round of the stage threads in each array of the widest part.
-  engine.basis.heldRows.Allocate(RoundRows() * std::size(kPart1), static_cast<std::size_t>(engine.p.nk) + 1);
+  const auto columns = static_cast<std::size_t>(engine.p.nk) + 1;
+  engine.basis.heldRows.Allocate(BasisRoundRows(Rows(), columns) * std::size(kPart1), columns);
 }
 
 void FreeBasis() {

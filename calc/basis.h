@@ -6,6 +6,8 @@
 // whole m, so the two agree). S, D, P, R, L are the dielectric elements at r = dr, with
 // F = k^2 - k0^2 S, G = k0^2 D and Q = RLTerm = (k^2 - k0^2 R)(k^2 - k0^2 L).
 
+#include <cstddef>
+
 #include "calc/complex.h"
 #include "calc/dielectric.h"
 
@@ -31,7 +33,13 @@ void BasisPart3();
 //! Part 4: b#phi and b#r of solutions 1 and 2 (pass 1) and b3r of solution 3 (pass 2).
 void BasisPart4();
 
-//! Creates the 19 arrays, trunc(N + 1) rows of nk + 1 zero entries each; once per run.
+//! Rows that one round of the stage threads computes at once on a grid of `rows` radial rows by
+//! `columns` k points, each held aside in the five arrays of a part until the round is fault-free:
+//! up to 64, no more than the grid has, and no more than fit 16 MB; at least one.
+std::size_t BasisRoundRows(std::size_t rows, std::size_t columns);
+
+//! Creates the 19 arrays, trunc(N + 1) rows of nk + 1 zero entries each, and the rows held aside for
+//! a round; once per run.
 void AllocateBasis();
 //! Releases the 19 arrays; once per run.
 void FreeBasis();

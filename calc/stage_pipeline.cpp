@@ -1,5 +1,7 @@
 #include "calc/stage_pipeline.h"
 
+#include <new>
+
 #include "calc/basis.h"
 #include "calc/couplings.h"
 #include "calc/dielectric.h"
@@ -10,6 +12,7 @@
 #include "calc/grids.h"
 #include "calc/plasma_constants.h"
 #include "calc/reporting.h"
+#include "calc/stage_array.h"
 #include "calc/total_fields.h"
 #include "platform/fp_check.h"
 
@@ -45,6 +48,9 @@ void ComputeStages() {
       ThrowIfFault();
       if (CancelRequested()) return;
     }
+  } catch (const std::bad_alloc&) {
+    // An allocation of a stage's work (a Bessel table, a stage thread's share) as the arrays' own.
+    OutOfMemoryExit();
   } catch (...) {
     RecordError(ERR_COMPUTE, COMPUTE_ERROR);
     platform::ClearFpFaults();

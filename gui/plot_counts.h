@@ -33,8 +33,8 @@ int RadialRowCount(const PlotWindow& w);
 
 //! Axial rows of the Pz and W(rp,z) files: the engine's z grid from z0 to zx by 0.01 m, with Edit_z0
 //! and Edit_zx, or -zx .. zx of the cavity with "Bounded", nz + 1 rows with nz =
-//! numerics::AxialStepCount in the writing engine's number type (the library's double product gives
-//! one row fewer for some ranges, -0.29 .. 0.29: 58 rows against 59). Zmin above Zmax describes no
+//! numerics::AxialStepCount in the writing engine's number type (both engines count the same rows,
+//! -0.29 .. 0.29: 59, also where the library's double product lies just below 58). Zmin above Zmax describes no
 //! file (the engines refuse it): PlotSettingsProblem.
 int AxialRowCount(const PlotWindow& w);
 

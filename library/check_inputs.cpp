@@ -119,6 +119,7 @@ Refusal FirstFailure(const LibraryParams& p) {
                   "the t-turn helix needs 1 to " + numerics::LogNumber(numerics::TURNS_MAX) + " turns Nt");
   if (p.KphiOn == 0 && p.ant >= 3 && p.m == 0)
     return Refuse(BAD_INPUT, {{"m", p.m}}, "the antennas for odd m need m other than 0");
+  if (auto r = numerics::ImageSignRefusal(p)) return r;
 
   // ---- the solver: non-negative tolerances that give every component an error weight ----
   if (p.reltol < 0 || p.abstol < 0 || (p.reltol == 0 && p.abstol == 0))

@@ -10,6 +10,7 @@
 #include "library/pipeline.h"
 #include "library/run_control.h"
 #include "library/scan_files.h"
+#include "output/writers/requested_files.h"
 
 namespace orbek::library {
 
@@ -33,7 +34,8 @@ int KIntervals(double kmx) {
 bool Requested(unsigned flags) { return (lib.p.outflags & flags) != 0; }
 
 // The calculation at the start values and its writers, each after a cancel test. A failed
-// calculation closes every writer's gate: no field map, an empty S-Pk and S file.
+// calculation closes every writer's gate: no field map, S-Pk or S file is written, and the files of
+// an earlier run stay.
 void RunSingleCalculation() {
   LibraryParams& p = lib.p;
   p.Bo = p.Bo0;
@@ -111,6 +113,13 @@ void AutoKRange() {
   if (p.Automatic == 0) return;
   p.kmx = AutoKMax(p.no, p.Bo);
   p.nk = KIntervals(p.kmx);
+}
+
+void ReportUnwrittenFiles() {
+  const LibraryParams& p = lib.p;
+  const std::string line = writers::UnwrittenFilesLine(
+      writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), lib.outputs.written);
+  if (!line.empty()) Flow(line.c_str());
 }
 
 void ProduceOutputs() {

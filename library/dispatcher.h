@@ -12,6 +12,9 @@ namespace orbek::library {
 
 //! "determining outputs requested" and the fileout debug line, then the requested calculations.
 void ProduceOutputs();
+//! After a cancel: the run-log line that names the requested files the run did not write, when
+//! there are any.
+void ReportUnwrittenFiles();
 
 //! Releases what the outputs still hold at the end of a run (the S-Pk table of a cancelled scan, the
 //! axial power or the line arrays of a calculation an exception left), whatever path it ended by.

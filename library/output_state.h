@@ -3,6 +3,9 @@
 // spectrum scan, written by the single calculation's S-Pk writer), the z grid and the nine line
 // arrays of one field map, and the axial power of one scan point.
 
+#include <string>
+#include <vector>
+
 #include "library/tables.h"
 #include "output/writers/column_table.h"
 
@@ -20,6 +23,7 @@ struct OutputState {
   Row<double> Pz;  //!< absorbed power per unit length at z0 + 0.01 j, j = 0..nz [W/m per A^2]
   double Rz = 0;   //!< loading resistance from the axial integral of Pz [ohm]
   double ErrZ = 0; //!< (Rant - Rz)/Rant
+  std::vector<std::string> written;  //!< the result files this run completed, by the names they were opened with
 };
 
 }  // namespace orbek::library

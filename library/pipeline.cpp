@@ -71,13 +71,23 @@ void DeallocateAll() {
 
 void ComputeStages() {
   Flow("computation");
+  LibraryParams& p = lib.p;
+  // A k point whose solve failed keeps zero rows, and the matching of its fields then gives 0/0:
+  // results that are not numbers because of the solver failure, which the banner must name, not a
+  // fault of their own. An earlier calculation's failure is set aside to tell this one's apart.
+  const unsigned earlierSolverFailure = p.errflags & numerics::ERR_SOLVER;
+  p.errflags &= ~numerics::ERR_SOLVER;
   constexpr int last = static_cast<int>(std::size(kPipeline)) - 1;
-  for (int s = 0; s <= last; ++s) {
+  bool cancelled = false;
+  for (int s = 0; s <= last && !cancelled; ++s) {
     kPipeline[s].compute();
     if (lib.hooks.afterStage) lib.hooks.afterStage(s);
-    if (s < last && CancelRequested()) return;
+    cancelled = s < last && CancelRequested();
   }
-  if (!CancelRequested() && !ResultsAreFinite()) library::RecordError(numerics::ERR_COMPUTE, numerics::COMPUTE_ERROR);
+  const bool solverFailed = (p.errflags & numerics::ERR_SOLVER) != 0;
+  p.errflags |= earlierSolverFailure;
+  if (!solverFailed && !CancelRequested() && !ResultsAreFinite())
+    library::RecordError(numerics::ERR_COMPUTE, numerics::COMPUTE_ERROR);
 }
 
 }  // namespace orbek::library

@@ -120,6 +120,8 @@ void CalculateRun() {
     library::RecordError(numerics::ERR_COMPUTE, numerics::COMPUTE_ERROR);
   }
   DeallocateAll();
+  // A cancelled run ends as every run does; the log names the files it left unwritten.
+  if (CancelRequested()) ReportUnwrittenFiles();
   ReleaseOutputs();
 }
 
@@ -190,12 +192,12 @@ unsigned RunLibrary(const ClhdeArguments& args) {
   bool checked = false;
   try {
     checked = ReadParameters(args);
+  } catch (const std::bad_alloc&) {
+    OutOfMemoryExit();
   } catch (...) {
     library::RecordError(numerics::ERR_COMPUTE, numerics::COMPUTE_ERROR);
   }
   if (checked) CalculateRun();
-  // A cancel records no error: the log says that the run did not go to its end.
-  if (CancelRequested()) Flow(numerics::CANCELLED_MESSAGE);
   EndBanner();
   lib.kpKmFile.close();
   lib.cb.RsetBTN();

@@ -28,10 +28,13 @@ bool OpenResultFile(ResultStream& s, const char* name) {
 void FinishResultFile(ResultStream& s, bool complete) {
   // Every writer's gate is closed by a failure of the run: what such a file holds (nothing, or the
   // part before the failure) is no result, and the previous file of its name stays.
+  const std::string name = s.name();  // empty for a file that did not open
   if (!complete || !LibraryOutputs::TablesGateOpen()) {
     s.Discard();
   } else if (!s.Close()) {
     RecordFileNotWritten();
+  } else if (!name.empty()) {
+    lib.outputs.written.push_back(name);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "calc/constants.h"
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
+#include "calc/faults.h"
 #include "calc/numerics/run_sizes.h"
 #include "calc/reporting.h"
 #include "output/field_lines.h"
@@ -136,6 +137,8 @@ void ComputeAxialPower() {
 
   calc::Log("..Rz, Errz");
   out.Rz = writers::AxialTrapezoid(out.Pz, p.nz, p.dz);
+  // As every result line of the engine: no line reports a faulted value.
+  calc::ThrowIfFault();
   calc::rundebugmessage("Rz = ", out.Rz);
   const long double Rant = engine.couplings.Rant;
   const long double difference = Rant - out.Rz;
@@ -147,6 +150,7 @@ void ComputeAxialPower() {
   } else {
     out.ErrZ = std::copysign(std::numeric_limits<long double>::infinity(), difference);
   }
+  calc::ThrowIfFault();
   calc::rundebugmessage("ErrZ = ", out.ErrZ);
 
   calc::Log(".memory deallocation");

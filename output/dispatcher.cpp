@@ -16,6 +16,7 @@
 #include "output/scan.h"
 #include "output/scan_files.h"
 #include "output/writers/column_table.h"
+#include "output/writers/requested_files.h"
 
 namespace orbek::output {
 
@@ -77,7 +78,8 @@ bool RunRPzScan(ResultStream& pz) {
 }
 
 // The single calculation at the start values and its writers, each after a cancel test. A faulted
-// calculation gives no field map and no S file; the S-Pk file is then created empty by its gate.
+// calculation gives no field map and no S file, and its closed gate drops the S-Pk file: the files
+// of an earlier run stay.
 void RunSingleCalculation() {
   calc::EngineParams& p = engine.p;
   p.Bo = p.Bo0;
@@ -141,6 +143,13 @@ void DoPzFile() {
   const bool complete = RunRPzScan(pz);
   FinishResultFile(pz, complete && EngineOutputs::TablesGateOpen());
   out.Pz.Free();
+}
+
+void ReportUnwrittenFiles() {
+  const calc::EngineParams& p = engine.p;
+  const std::string line =
+      writers::UnwrittenFilesLine(writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), out.written);
+  if (!line.empty()) calc::Log(line.c_str());
 }
 
 void ProduceOutputs() {

@@ -40,7 +40,7 @@ bool DoGroup(const char* line, const Group& g, ComputeLine computeLine, FreeLine
   // that the line is complete, so such a line leaves the files of an earlier run as they were.
   const bool written = computed && !calc::CancelRequested()
                            ? writers::WriteFieldMapGroup<EngineOutputs>(g.alongR, selected, names, g.titleLine,
-                                                                        g.rowsLine)
+                                                                        g.rowsLine, out.written)
                            : true;
   freeLine();
   return written;

@@ -3,6 +3,9 @@
 // arrays of one field map and the axial power of one point. Reset at the start of every run's
 // outputs; nothing of an earlier run is reused.
 
+#include <string>
+#include <vector>
+
 #include "calc/stage_array.h"
 #include "output/writers/column_table.h"
 
@@ -31,6 +34,7 @@ struct OutputState {
   calc::RealKArray Pz;   //!< absorbed power per unit length at z_v[j] of the last axial power [W/m per A^2]
   long double Rz = 0;    //!< loading resistance from the axial integral of Pz [ohm]
   long double ErrZ = 0;  //!< (Rant - Rz)/Rant
+  std::vector<std::string> written;  //!< the result files this run completed, by the names they were opened with
 };
 
 extern OutputState out;

@@ -25,7 +25,12 @@ bool OpenResultFile(ResultStream& s, const char* name) {
 }
 
 void CloseResultFile(ResultStream& s) {
-  if (!s.Close()) RecordFileNotWritten();
+  const std::string name = s.name();  // empty for a file that did not open
+  if (!s.Close()) {
+    RecordFileNotWritten();
+  } else if (!name.empty()) {
+    out.written.push_back(name);
+  }
 }
 
 void FinishResultFile(ResultStream& s, bool complete) {

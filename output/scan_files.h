@@ -5,8 +5,8 @@
 // name, in the layouts of the shared writers (output/writers/scan_tables.h).
 //
 // Error gate: once errflags is not 0 (a file that did not open, a faulted calculation) the table
-// builders add nothing more and the S-Pk file is created empty; the RnB and S writers do not look
-// at it. A file that does not open, or whose contents do not all reach the disk, is recorded as
+// builders add nothing more and the S-Pk, Pr and Pz files are dropped (the files of an earlier run
+// stay); the RnB and S writers do not look at it. A file that does not open, or whose contents do not all reach the disk, is recorded as
 // errflags 0x01, errcode 0.
 
 #include "output/output_state.h"

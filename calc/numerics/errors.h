@@ -50,10 +50,9 @@ inline constexpr std::array<const char*, 12> ErrorMessages = {
     "Error encountered while solving the wave equations. May be caused by inappropriate input values",
 };
 
-//! The run-log line of a cancelled run, before its end banner: a cancel records no error, so the
-//! banner alone would not tell a stopped run from a complete one.
-inline constexpr const char* CANCELLED_MESSAGE =
-    "calculation cancelled: the files of the passes it stopped were not written";
+//! The start of the run-log line of a cancelled run that left requested files unwritten, before its
+//! end banner; the names of those files follow (writers::UnwrittenFilesLine).
+inline constexpr const char* CANCELLED_PREFIX = "calculation cancelled, these files were not written: ";
 
 //! The message of a code; a code outside the table gives the message of UNREACHABLE_CODE.
 constexpr const char* ErrorMessage(int code) {

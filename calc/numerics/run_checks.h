@@ -105,6 +105,16 @@ Refusal SizeRefusal(const Params& p, std::type_identity_t<Real> pi) {
   return {};
 }
 
+//! The bounded cavity's end plates image the antenna with the sign ei, +1 insulating or -1
+//! conducting; any other value would weight the image by it (1.7: R 4.18 against 2.84 at ei = 1).
+//! Without the cavity ei is not used. p holds Automatic and ei.
+template <class Params>
+Refusal ImageSignRefusal(const Params& p) {
+  if (p.Automatic && p.ei != 1 && p.ei != -1)
+    return Refuse(BAD_INPUT, {{"ei", p.ei}}, "the bounded cavity's end plates need ei = 1 or -1");
+  return {};
+}
+
 //! The density and field scans: each must end, and every pass computes one calculation per (no,
 //! Bo) pair, so the pairs together are bounded. p holds no0, dno, nox, dnoIncrem, Bo0, dBo, Box,
 //! dBoIncrem.

@@ -17,6 +17,16 @@ namespace orbek::numerics {
 //! [Hz], no [cm^-3], Bo [G], which both engines' automatic k range and the window's bounded range use.
 inline constexpr double HELICON_K_PER_ROOT = 1.12e-7;
 
+//! Relative tolerance of the counts of steps: a range that is a whole number of steps up to the
+//! rounding of either engine's number type counts exactly that number.
+inline constexpr double COUNT_TOLERANCE = 1e-9;
+
+//! The tolerance of a count's quotient q: COUNT_TOLERANCE relative, and absolute where |q| < 1.
+template <typename Real>
+Real CountTolerance(Real q) {
+  return COUNT_TOLERANCE * std::max(Real(1), std::fabs(q));
+}
+
 //! Number of k intervals nk of the range km0..kmx with step dk [m^-1]: the ceiling of the quotient
 //! (kmx - km0)/dk, taken after a relative 1e-9 is subtracted, and never below 0. A range that is a
 //! whole number of steps up to rounding (the bounded cavity's 2f - 1 steps, or 5..5.9 by 0.3, whose
@@ -25,21 +35,22 @@ inline constexpr double HELICON_K_PER_ROOT = 1.12e-7;
 template <typename Real = long double>
 int KIntervalCount(std::type_identity_t<Real> km0, std::type_identity_t<Real> dk, std::type_identity_t<Real> kmx) {
   const Real q = (kmx - km0) / dk;
-  const Real tolerance = 1e-9 * std::max(Real(1), std::fabs(q));
-  const Real n = std::ceil(q - tolerance);
+  const Real n = std::ceil(q - CountTolerance(q));
   // A count beyond an int (a range no check bounded) saturates: converting it would be undefined.
   if (!std::isgreater(n, Real(0))) return 0;
   if (!std::isless(n, static_cast<Real>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
   return static_cast<int>(n);
 }
 
-//! Number of axial steps nz of the range z0..zx [m] with the 0.01 m step: the product (zx - z0)*100
-//! in Real rounded to double, then floored (in long double the rounding comes first: (0, 0.29)
-//! gives 29, not 28; the double product of the same inputs gives 28).
+//! Number of axial steps nz of the range z0..zx [m] with the 0.01 m step: the floor of the product
+//! (zx - z0)*100 in Real, taken after a relative 1e-9 is added, so that both engines count the same
+//! steps. A range that is a whole number of steps up to rounding counts them all in either number
+//! type: the double product of -0.29 .. 0.29 is 57.999999999999993 (a plain floor gave the library
+//! 57 steps, the extended product 58), that of 0 .. 0.29 28.999999999999996.
 template <typename Real = long double>
 int AxialStepCount(std::type_identity_t<Real> z0, std::type_identity_t<Real> zx) {
   const Real d = (zx - z0) * 100;
-  return static_cast<int>(std::floor(static_cast<double>(d)));
+  return static_cast<int>(std::floor(d + CountTolerance(d)));
 }
 
 //! Radial row of the z line at rp [m]: floor((rp/a)(N + 1)), the quotient, then the product in

@@ -1,6 +1,5 @@
 #include "calc/run/check_inputs.h"
 
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -99,9 +98,7 @@ Refusal FirstFailure(const EngineParams& p) {
   if (!p.KphiOn && p.ant == 6 && p.Nt > numerics::TURNS_MAX)
     return Refuse(BAD_INPUT, {{"Nt", static_cast<long double>(p.Nt)}}, "the t-turn helix may have at most " +
                                                   numerics::LogNumber(numerics::TURNS_MAX) + " turns Nt");
-  // The end plates image the antenna with the sign trunc(ei): +1 insulating, -1 conducting.
-  if (p.Automatic && std::fabs(std::trunc(p.ei)) != 1)
-    return Refuse(BAD_INPUT, {{"ei", p.ei}}, "the bounded cavity's end plates need ei = 1 or -1");
+  if (auto r = numerics::ImageSignRefusal(p)) return r;
   // Below this threshold the scaled solutions lose their other Hankel half visibly.
   if (p.EB < EB_MIN)
     return Refuse(BAD_INPUT, {{"EB", p.EB}}, "the threshold EB of the scaled Bessel functions must not be below 20");

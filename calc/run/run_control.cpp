@@ -1,5 +1,7 @@
 #include "calc/run/run_control.h"
 
+#include <new>
+
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/faults.h"
@@ -8,6 +10,7 @@
 #include "calc/reporting.h"
 #include "calc/run/check_inputs.h"
 #include "calc/run/debug_dumps.h"
+#include "calc/stage_array.h"
 #include "calc/stage_pipeline.h"
 #include "output/auto_k_range.h"
 #include "output/dispatcher.h"
@@ -20,7 +23,8 @@ namespace {
 // Runs one step of a run. A fault or exception in it (scan stepping, axial power, field lines,
 // writers, or the intake and sizes of inputs the checks let through) is recorded like one inside
 // ComputeStages, so that the run still frees its arrays, writes its banner and gives the buttons
-// back. False when the step failed.
+// back. False when the step failed. An exhausted allocation (a scan's points, a column table, a
+// file name) is no fault of the calculation: it ends the process as the stage arrays' do.
 template <class Step>
 bool RunRecorded(Step step) {
   platform::ClearFpFaults();
@@ -29,6 +33,8 @@ bool RunRecorded(Step step) {
     step();
     ThrowIfFault();
     completed = true;
+  } catch (const std::bad_alloc&) {
+    OutOfMemoryExit();
   } catch (...) {
     RecordError(ERR_COMPUTE, COMPUTE_ERROR);
   }
@@ -203,10 +209,9 @@ unsigned RunUniformEngine(long double a, long double b, long double c, long doub
     });
     if (debugMode != 0) RunRecorded(WriteDebugDumps);
     RunRecorded(DeallocateAll);
+    // A cancelled run ends as every run does; the log names the files it left unwritten.
+    if (CancelRequested()) RunRecorded(output::ReportUnwrittenFiles);
   }
-
-  // A cancelled run ends as every run does; the log says that it did not run to its end.
-  if (CancelRequested()) RunRecorded([] { Log(numerics::CANCELLED_MESSAGE); });
   EndBanner();
   RsetBTN();
   return engine.p.errflags;

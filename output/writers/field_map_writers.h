@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "calc/numerics/complex.h"
 #include "calc/numerics/number_format.h"
@@ -144,16 +145,17 @@ inline std::array<std::string, kFieldMapFiles> FieldMapFileNames(const std::stri
 }
 
 //! Writes the selected files of a group from a complete line: opens them, logs titleLine and writes
-//! the titles, logs rowsLine and writes the W, Mag and Full rows, closes them. False when a selected
-//! file could not be written; the others are written all the same.
+//! the titles, logs rowsLine and writes the W, Mag and Full rows, closes them and adds the name of
+//! each one completed to written. False when a selected file could not be written; the others are
+//! written all the same.
 template <LineResults E>
 bool WriteFieldMapGroup(bool alongR, const std::array<bool, kFieldMapFiles>& selected,
                         const std::array<std::string, kFieldMapFiles>& names, const char* titleLine,
-                        const char* rowsLine) {
+                        const char* rowsLine, std::vector<std::string>& written) {
   std::array<ResultStream, kFieldMapFiles> streams;
-  bool written = true;
+  bool complete = true;
   for (int i = 0; i < kFieldMapFiles; ++i)
-    if (selected[i] && !streams[i].Open(names[i])) written = false;
+    if (selected[i] && !streams[i].Open(names[i])) complete = false;
 
   E::Log(titleLine);
   for (int i = 0; i < kFieldMapFiles; ++i)
@@ -166,8 +168,15 @@ bool WriteFieldMapGroup(bool alongR, const std::array<bool, kFieldMapFiles>& sel
   for (int i = 4; i <= 6; ++i)
     if (selected[i]) WriteFullRows<E>(streams[i], kFields[i - 4], alongR);
 
-  for (ResultStream& s : streams) written = s.Close() && written;
-  return written;
+  for (int i = 0; i < kFieldMapFiles; ++i) {
+    if (!streams[i].IsOpen()) continue;
+    if (streams[i].Close()) {
+      written.push_back(names[i]);
+    } else {
+      complete = false;
+    }
+  }
+  return complete;
 }
 
 }  // namespace orbek::writers

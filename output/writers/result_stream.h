@@ -4,13 +4,16 @@
 // "1000000000000", 1e20 "1e+20", every NaN "nan"), every value of a comma-separated file followed by
 // ",", rows ended by CR LF whatever the platform (the files are written in binary mode).
 //
-// A file is written under a temporary name in its own folder (".<name>.writing") and renamed over
-// its name only when it is complete (Close), so that a cancel, a fault or a crash never leaves a
-// cut-off result file: a file that is discarded, or whose writing fails, leaves the previous file
-// of that name as it was and no temporary behind.
+// A file is written under a temporary name of its own in its folder (".<name>.XXXXXX.writing",
+// created new, never through an existing name or link) and renamed over its name only when it is
+// complete and on the disk (Close), so that a cancel, a fault, a crash or a power loss never leaves
+// a cut-off result file, and two runs that write one name at once never write into each other's
+// file: each file is whole and from one run. A file that is discarded, or whose writing fails,
+// leaves the previous file of that name as it was and no temporary behind. A temporary that a
+// crashed run left is removed by the next Open of its name.
 
 #include <concepts>
-#include <fstream>
+#include <cstdio>
 #include <string>
 
 #include "calc/numerics/number_format.h"
@@ -28,9 +31,11 @@ class ResultStream {
   //! Starts the file at path (relative to the current directory). False, with nothing changed on
   //! disk, when the file could not be written there: the name is a folder, an existing file that
   //! may not be written, or the folder takes no new file. A symbolic link is followed: its target
-  //! is replaced.
+  //! is replaced. The new file takes the mode of the file it replaces.
   bool Open(const std::string& path);
-  bool IsOpen() const { return file_.is_open(); }
+  bool IsOpen() const { return file_ != nullptr; }
+  //! The path as Open was given it, while the file is open.
+  const std::string& name() const { return name_; }
 
   //! A value of a comma-separated file, followed by ",".
   template <std::floating_point Real>
@@ -57,9 +62,11 @@ class ResultStream {
  private:
   void Write(const std::string& text);
   void WritePadded(const std::string& number);
+  void Forget();
 
-  std::ofstream file_;
-  std::string path_;       //!< the file's own name
+  std::FILE* file_ = nullptr;
+  std::string name_;       //!< the path as Open was given it
+  std::string path_;       //!< the file Close replaces
   std::string temporary_;  //!< the name it is written under until Close
 };
 

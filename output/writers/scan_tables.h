@@ -7,7 +7,7 @@
 // nothing), else by Bo; the spectrum columns by no when only no is scanned, else by Bo; the profile
 // columns (Pr, Pz) by Bo when only Bo is scanned, else by no. Error gate: while TablesGateOpen() is
 // false (a file that did not open, a failed calculation) the table builders add nothing, and the
-// spectrum file is created empty.
+// engines drop the files such tables would give: the files of an earlier run stay.
 
 #include <vector>
 

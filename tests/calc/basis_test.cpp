@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/basis.h"
 #include "calc/bessel.h"
 #include "calc/faults.h"
 #include "tests/calc/wave_stage_fixture.h"
@@ -163,6 +164,23 @@ TEST_F(BasisProfiles, HighFieldSolutionMatchesGeneralForm) {
         EXPECT_EQ(s.e3z[i][j], Complex(0, 0));
       }
     }
+  }
+}
+
+// The rows held aside for a round of the stage threads come on top of the arrays whose size the
+// input checks cap ((N + 1)(nk + 1) <= 10^6): at every grid they admit, the held rows of the five
+// arrays of a part stay within 16 MB, or one row where a row is larger (10 rows by 100000 k points
+// used to hold 160 MB), while the window's grids keep their rounds of up to 64 rows.
+TEST(BasisRounds, HeldRowsStayWithinTheirShareAtEveryGridTheChecksAdmit) {
+  constexpr std::size_t kBudget = std::size_t{16} << 20, kBytesPerColumn = 5 * sizeof(Complex);
+  struct Case { std::size_t rows, columns, round; };
+  const Case cases[] = {{50, 24, 50},      {200, 501, 64},  {1000, 1000, 64}, {10001, 99, 64},
+                        {64, 15625, 6},    {10, 100000, 1}, {1, 1000001, 1},  {1, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.rows << " rows by " << c.columns << " k points");
+    const std::size_t round = calc::BasisRoundRows(c.rows, c.columns);
+    EXPECT_EQ(round, c.round);
+    EXPECT_LE(round * c.columns * kBytesPerColumn, std::max(kBudget, c.columns * kBytesPerColumn));
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -248,6 +250,7 @@ TEST_F(RunControl, FaultInAStageEndsTheCalculationThere) {
 
 TEST_F(RunControl, CancelAfterAStageRunsNoLaterStageAndSaysSoBeforeAllDone) {
   UniformRunArgs args = OneCalculationArgs();
+  args.zpflags[0] = 1;  // W(r,zp)
   testing::RunUniform(args);
   const Lines allocate = DriverLines(AllocateAll);
   const Lines free = DriverLines(DeallocateAll);
@@ -259,12 +262,27 @@ TEST_F(RunControl, CancelAfterAStageRunsNoLaterStageAndSaysSoBeforeAllDone) {
     engine.hooks.afterStage = AfterStage;
     EXPECT_EQ(testing::RunUniform(args), 0u);
     const Lines stages(kOwnStageLines.begin(), kOwnStageLines.begin() + stage + 1);
-    // The cancel is said before the banner, which shows no error.
+    // The cancel is said before the banner, which shows no error, with the file it left unwritten.
     EXPECT_EQ(Recorder::Instance().RunLog(), kStart + Lines{"checking inputs..."} + allocate + kDispatch +
                                                  Lines{"computing..."} + stages + free +
-                                                 Lines{numerics::CANCELLED_MESSAGE} + kAllDone);
+                                                 Lines{std::string(numerics::CANCELLED_PREFIX) + "tW(r,zp).csv"} +
+                                                 kAllDone);
     ExpectEndOfRun();
   }
+}
+
+// A cancel that comes after the last file was written stopped nothing: the run ends as a complete
+// one, without the line of a cancelled run.
+TEST_F(RunControl, CancelAfterTheLastFileIsNotReported) {
+  UniformRunArgs args = OneCalculationArgs();
+  args.zpflags[0] = 1;
+  engine.hooks.afterOutputs = Cancel;
+  EXPECT_EQ(testing::RunUniform(args), 0u);
+  EXPECT_TRUE(std::filesystem::exists("tW(r,zp).csv"));
+  const Lines log = Recorder::Instance().RunLog();
+  for (const std::string& line : log) EXPECT_FALSE(line.starts_with("calculation cancelled")) << line;
+  EXPECT_EQ(Lines(log.end() - kAllDone.size(), log.end()), kAllDone);
+  ExpectEndOfRun();
 }
 
 // The run log of a complete run: its own lines before and after the stages that follow the grids.
@@ -301,6 +319,24 @@ TEST_F(RunControl, FaultOutsideTheStagesIsRecordedAndTheRunStillEnds) {
   engine.hooks.afterOutputs = Throw;
   EXPECT_EQ(testing::RunUniform(args), ERR_COMPUTE);
   ExpectEndOfRun();
+}
+
+// An allocation that fails anywhere in a run, in a stage or on the output side (a scan's points, a
+// column table), ends the process as the stage arrays' allocations do: the message on the error
+// stream and status 1, not a computation fault and "all done!" never said.
+TEST(RunControlDeathTest, OutOfMemoryAnywhereEndsTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto run = [](void (*afterStage)(std::size_t), void (*afterOutputs)()) {
+    testing::TemporaryCurrentFolder folder;
+    engine.hooks.afterStage = afterStage;
+    engine.hooks.afterOutputs = afterOutputs;
+    UniformRunArgs args = OneCalculationArgs();
+    testing::RunUniform(args);
+  };
+  EXPECT_EXIT(run(nullptr, [] { throw std::bad_alloc(); }), ::testing::ExitedWithCode(1),
+              "Not enough memory to allocate storage!");
+  EXPECT_EXIT(run([](std::size_t) { throw std::bad_alloc(); }, nullptr), ::testing::ExitedWithCode(1),
+              "Not enough memory to allocate storage!");
 }
 
 // ComputeStages on its own, as the scan passes call it once per point.

@@ -184,17 +184,17 @@ TEST(PlotRowCounts, RadialAndAxialRowsOfTheFiles) {
   w.edits["z0"] = "0.1";
   w.edits["zx"] = "0.05";
   EXPECT_THROW(AxialRowCount(w), PlotSettingsProblem) << "the engines refuse Zmin above Zmax";
-  // The library floors the double product: +-0.29 gives 57 steps there, 58 in the built-in engine,
-  // and 0 .. 0.29 gives 28 against 29.
-  struct Precision { const char* z0; int uniformRows, libraryRows; };
-  for (const Precision& p : {Precision{"-0.29", 59, 58}, Precision{"0", 30, 29}}) {
+  // Both engines count the rows alike, also where the library's double product lies just below a
+  // whole number (+-0.29: 57.999999999999993; 0 .. 0.29: 28.999999999999996).
+  struct Precision { const char* z0; int rows; };
+  for (const Precision& p : {Precision{"-0.29", 59}, Precision{"0", 30}}) {
     SCOPED_TRACE(p.z0);
     w.edits["z0"] = p.z0;
     w.edits["zx"] = "0.29";
     w.uniform = true;
-    EXPECT_EQ(AxialRowCount(w), p.uniformRows);
+    EXPECT_EQ(AxialRowCount(w), p.rows);
     w.uniform = false;
-    EXPECT_EQ(AxialRowCount(w), p.libraryRows);
+    EXPECT_EQ(AxialRowCount(w), p.rows);
   }
 }
 

@@ -6,7 +6,8 @@
 // The known differences of the two codings are kept outside the compared cases or converted:
 // - pi: both spectra take 3.14159265358979; the automatic k range takes 3.141592653589793 in the
 //   engine, so its kmx is a few 1e-16 away from the library's, away from any ceil cliff;
-// - the image sign: the engine takes trunc(ei), the library ei itself: ei = -1 here;
+// - the image sign: the engine takes trunc(ei), the library ei itself; both refuse any sign but
+//   +1 and -1, so the readings agree: ei = -1 here;
 // - Err: the engine divides by R, the library by Rant: not compared (R and Rant are);
 // - the dielectric elements: the engine takes them at r = dr, the library at every radius: a flat
 //   density, temperature and pressure make them the same;

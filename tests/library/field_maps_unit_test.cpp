@@ -66,7 +66,9 @@ TEST_F(LibraryFieldMaps, RowsOfTheLibrarysLayout) {
   const auto names = writers::FieldMapFileNames("t", false);
   std::array<bool, 7> selected;
   selected.fill(true);
-  ASSERT_TRUE(writers::WriteFieldMapGroup<library::LibraryOutputs>(false, selected, names, "titles", "rows"));
+  std::vector<std::string> written;
+  ASSERT_TRUE(writers::WriteFieldMapGroup<library::LibraryOutputs>(false, selected, names, "titles", "rows", written));
+  EXPECT_EQ(written, std::vector<std::string>(names.begin(), names.end()));
   const std::string root5 = "2.2360679774997898051,";
   const std::string z1 = FormatNumber(0.01) + ",";
   std::string nine;

@@ -71,6 +71,8 @@ TEST(LibraryChecks, RefuseEveryBadInputBeforeAllocating) {
       {"Pgc < 0", [](auto& r) { r.Pgc = -1; }, kBadInput},
       {"t-turn helix without a turn", [](auto& r) { r.ant = 6, r.Nt = 0; }, kBadInput},
       {"Nagoya III with m = 0", [](auto& r) { r.ant = 3, r.m = 0; }, kBadInput},
+      {"end plates of sign 1.7", [](auto& r) { r.Automatic = 1, r.ei = 1.7; }, kBadInput},
+      {"end plates of sign 0", [](auto& r) { r.Automatic = 1, r.ei = 0; }, kBadInput},
       {"negative reltol", [](auto& r) { r.reltol = -1e-10; }, kBadInput},
       {"no tolerance at all", [](auto& r) { r.reltol = 0; }, kBadInput},
       {"a density step below the end's ulp", [](auto& r) { r.dno = 1e-5, r.nox = 2e12; }, kBadInput},
@@ -83,6 +85,8 @@ TEST(LibraryChecks, RefuseEveryBadInputBeforeAllocating) {
       {"antenna on the wall", [](auto& r) { r.b = r.c; }, nullptr},
       {"antenna on the plasma", [](auto& r) { r.b = r.a; }, nullptr},
       {"loops with m = 0", [](auto& r) { r.ant = 0, r.m = 0; }, nullptr},
+      {"insulating end plates", [](auto& r) { r.Automatic = 1, r.ei = 1; }, nullptr},
+      {"ei unused without the cavity", [](auto& r) { r.ei = 1.7; }, nullptr},
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,6 +123,7 @@ TEST(LibraryChecks, RefusalNamesTheInputAndTheRule) {
       {[](auto& r) { r.km0 = 0.2; },
        "km0 = 0.2, k0 = 0.2839999759 refused: km0 must be above the vacuum wave number k0 of fo"},
       {[](auto& r) { r.N = 20000; }, "N = 20000 refused: N may be at most 10000"},
+      {[](auto& r) { r.Automatic = 1, r.ei = 1.7; }, "ei = 1.7 refused: the bounded cavity's end plates need ei = 1 or -1"},
       {[](auto& r) { r.no0 = 1, r.dno = 1, r.nox = 400, r.Bo0 = 1, r.dBo = 1, r.Box = 300; },
        "no points = 400, Bo points = 300 refused: the density and field scans may have at most 100000 (no, Bo) "
        "points together"},

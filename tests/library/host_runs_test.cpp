@@ -55,6 +55,24 @@ TEST(LibraryRun, ACancelledRunStillFreesAndEnds) {
   EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
 }
 
+// At N = 3 and the window's other start values the solver fails at several k (the output radii are
+// too far apart for its step limit): the run ends with that failure's message, not with the
+// computation fault that the failed k points' zero rows would give the matching.
+TEST(LibraryRun, ASolverFailureEndsWithItsOwnBanner) {
+  TemporaryCurrentFolder folder;
+  LibraryRunArgs r;
+  r.N = 3;
+  ::testing::internal::CaptureStdout();  // the solver's own diagnostics
+  const unsigned errflags = RunLoadedLibrary(r);
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(errflags, 0x80u);
+  const std::vector<std::string> log = Recorder::Instance().RunLog();
+  EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+            (std::vector<std::string>{
+                "ERROR!", "Error encountered while solving the wave equations. May be caused by inappropriate input values",
+                "------"}));
+}
+
 // KP_KM.csv: the header once, then for every calculation of the run (here the spectrum scan's point
 // and the single calculation of the S-Pk file) per k point the line at +k and the line at -k, in the
 // stream's default format (six digits), the value as (re,im); the arguments show in the lines in order.

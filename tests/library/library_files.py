@@ -178,6 +178,22 @@ def layouts():
         pr = rows(os.path.join(d, "tPr.csv"))
         check(pr[0] == ["1000000000000", "200", "300"], "field scan Pr heads")
 
+    # Axial rows: both engines count the 0.01 m steps of z0 .. zx by one rule, also where the library's
+    # double product lies just below a whole number (-0.29 .. 0.29: 57.999999999999993; the window's
+    # "Bounded" tab gives +-0.29 for Lc = 0.58). Pz.csv holds nz + 3 rows, W(rp,z).csv nz + 2, the last at zx.
+    for z0, zx in [(-0.29, 0.29), (-0.57, 0.57), (-0.58, 0.58), (-1.13, 1.13), (-1.14, 1.14), (-1.15, 1.15),
+                   (-1.16, 1.16), (0, 0.29), (-0.63, 0.63)]:
+        nz = round((zx - z0) * 100)
+        for engine in ("library", "engine"):
+            what = "%s, z = %s .. %s" % (engine, z0, zx)
+            with tempfile.TemporaryDirectory() as d:
+                check(run(engine, d, N=9, kmx=9, outflags=0x80 | 0x08, rpflags="1000000", z0=z0, zx=zx) == 0,
+                      what + ": the run succeeds")
+                pz, w = (rows(os.path.join(d, "t" + n)) for n in ("Pz.csv", "W(rp,z).csv"))
+                check(len(pz) == nz + 3 and len(w) == nz + 2,
+                      "%s: %d axial rows, found %d and %d" % (what, nz + 1, len(pz) - 2, len(w) - 1))
+                check(close(float(w[-1][0]), zx, 1e-12, 1), what + ": the last row at z = zx")
+
 
 # ---------------------------------------------------------------------------------------------
 # identities

@@ -134,8 +134,12 @@ TEST_F(LibraryScanFiles, CancelAtAnyCalculationWritesNothingLater) {
     for (const char* f : files) Put(f, "an earlier run");
     EXPECT_EQ(Run(), 0u);
     EXPECT_EQ(Calls().size(), static_cast<std::size_t>(k + 1));
-    // The cancel is said before the banner, which shows no error.
-    EXPECT_EQ(Tail(4), (std::vector<std::string>{numerics::CANCELLED_MESSAGE, "---------", "all done!", "---------"}));
+    // The cancel is said before the banner, which shows no error, with the files it left unwritten.
+    const char* unwritten = k < 4 ? "tRnB.csv, tPr.csv, tPz.csv, tW(r,zp).csv, tS-Pk.csv, tS.prn"
+                            : k < 8 ? "tPr.csv, tPz.csv, tW(r,zp).csv, tS-Pk.csv, tS.prn"
+                                    : "tW(r,zp).csv, tS-Pk.csv, tS.prn";
+    EXPECT_EQ(Tail(4), (std::vector<std::string>{numerics::CANCELLED_PREFIX + std::string(unwritten), "---------",
+                                                 "all done!", "---------"}));
     EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
     // RnB 0..3, the shared scan 4..7, the single calculation 8.
     EXPECT_EQ(FileBytes("tRnB.csv") == "an earlier run", k < 4);
@@ -144,6 +148,19 @@ TEST_F(LibraryScanFiles, CancelAtAnyCalculationWritesNothingLater) {
     for (const char* f : {"tS-Pk.csv", "tS.prn", "tW(r,zp).csv"}) EXPECT_EQ(FileBytes(f), "an earlier run") << f;
     EXPECT_TRUE(NoTemporaryLeft());
   }
+}
+
+// A cancel during a calculation that had no file left to write (the (r,zp) maps with none of their
+// files selected, after the RnB and Pr files) stopped nothing: no line of a cancelled run.
+TEST_F(LibraryScanFiles, CancelAfterTheLastFileIsNotReported) {
+  run.outflags = RnB | RPr | BEzp;
+  fake().cancelAt = 2;  // RnB 0, the scan 1, the single calculation 2
+  EXPECT_EQ(Run(), 0u);
+  EXPECT_EQ(Calls().size(), 3u);
+  EXPECT_EQ(FileRows("tRnB.csv").size(), 2u);
+  EXPECT_EQ(FileRows("tPr.csv").size(), 5u);
+  for (const std::string& line : Recorder::Instance().RunLog()) EXPECT_FALSE(line.starts_with("calculation cancelled")) << line;
+  EXPECT_EQ(Tail(3), (std::vector<std::string>{"---------", "all done!", "---------"}));
 }
 
 // A failed calculation (the solver's 0x80) closes every writer, while the calculations go on: the

@@ -326,6 +326,38 @@ TEST_F(SolverFailures, EndTheirKOnlyWithTheOneHandling) {
   }
 }
 
+// A k point whose solve failed keeps zero rows, and the matching of its fields gives results that
+// are not numbers: the calculation ends with the solver's failure (0x80, code 11), which the banner
+// names, and not with a computation fault recorded over it. A calculation after an earlier one's
+// failure still has faults of its own found.
+TEST_F(SolverFailures, TheFailureIsWhatTheBannerNames) {
+  run.kmx = 11;
+  gSpoiledK = 1;
+  Prepare();
+  lib.hooks.startValues = ZeroStartVector;
+  ::testing::internal::CaptureStdout();
+  library::ComputeStages();
+  ::testing::internal::GetCapturedStdout();
+  lib.hooks = {};
+  EXPECT_EQ(p.errflags, 0x80u);
+  EXPECT_EQ(p.errcode, 11);
+  library::EndBanner();
+  const std::vector<std::string> log = Log();
+  EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
+            (std::vector<std::string>{"------", "ERROR!",
+                                      "Error encountered while solving the wave equations. May be caused by "
+                                      "inappropriate input values",
+                                      "------"}));
+
+  lib.hooks.afterStage = [](int stage) {
+    if (stage == static_cast<int>(library::PipelineStages().size()) - 1) lib.couplings.R = std::nan("");
+  };
+  library::ComputeStages();
+  lib.hooks = {};
+  EXPECT_EQ(p.errflags, 0xc0u);
+  EXPECT_EQ(p.errcode, 10);
+}
+
 // A cancel inside the integration of a k: that k stops at the next test point, no later k is
 // solved, and the field components are skipped.
 TEST_F(SolverFailures, CancelStopsWithinAK) {

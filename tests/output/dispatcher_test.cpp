@@ -90,10 +90,14 @@ TEST_F(Dispatcher, CancelAtAnyCalculationWritesNothingLater) {
     EXPECT_EQ(RunUniform(args), 0u);
     EXPECT_EQ(fake().calls.size(), static_cast<std::size_t>(k + 1));
     const auto log = Recorder::Instance().RunLog();
-    // The cancel is said before the banner, which shows no error.
+    // The cancel is said before the banner, which shows no error, with the files it left unwritten.
+    const char* unwritten = k < rnb               ? "tRnB.csv, tPr.csv, tPz.csv, tW(r,zp).csv, tS-Pk.csv, tS.prn"
+                            : k < rnb + rpk       ? "tPr.csv, tPz.csv, tW(r,zp).csv, tS-Pk.csv, tS.prn"
+                            : k < rnb + rpk + rpz ? "tPz.csv, tW(r,zp).csv, tS-Pk.csv, tS.prn"
+                                                  : "tW(r,zp).csv, tS-Pk.csv, tS.prn";
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
-              (std::vector<std::string>{CANCELLED_MESSAGE, "---------", "all done!"}));
+              (std::vector<std::string>{CANCELLED_PREFIX + std::string(unwritten), "---------", "all done!"}));
     EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
     EXPECT_FALSE(engine.grids.r_v.allocated());
     // RnB (no outer, Bo inner): a cancelled scan leaves no cut-off table; the file of an earlier

@@ -1,11 +1,16 @@
 // The result stream both engines write through: a file appears under its name only when it is
-// complete, so a cancelled or failed file leaves the previous one as it was and nothing else behind.
+// complete, so a cancelled or failed file leaves the previous one as it was and nothing else behind,
+// and two runs that write one name at once never write into each other's file.
 
 #include "output/writers/result_stream.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +36,42 @@ std::vector<std::string> Entries() {
   return names;
 }
 
+// The hidden temporary of a file while it is written: ".<name>.XXXXXX.writing", six letters or digits.
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+  const std::string head = "." + name + ".", tail = ".writing";
+  if (entry.size() != head.size() + 6 + tail.size() || !entry.starts_with(head) || !entry.ends_with(tail)) return false;
+  const std::string tag = entry.substr(head.size(), 6);
+  return std::all_of(tag.begin(), tag.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// The permission bits of a file.
+unsigned ModeOf(const char* name) {
+  struct stat s {};
+  stat(name, &s);
+  return s.st_mode & 0777;
+}
+
+// A few rows that say which run wrote them.
+void WriteRows(ResultStream& s, const char* run, int rows) {
+  for (int i = 0; i < rows; ++i) {
+    s.Text(run);
+    s.Value(static_cast<double>(i));
+    s.EndRow();
+  }
+}
+std::string RowsOf(const char* run, int rows) {
+  std::string bytes;
+  for (int i = 0; i < rows; ++i) bytes += std::string(run) + "," + std::to_string(i) + ",\r\n";
+  return bytes;
+}
+
+// One byte through a pipe, to hold two processes in step.
+void Signal(int fd) { [[maybe_unused]] const ssize_t n = write(fd, "x", 1); }
+void Await(int fd) {
+  char c;
+  [[maybe_unused]] const ssize_t n = read(fd, &c, 1);
+}
+
 TEST(ResultStream, AFileTakesItsNameOnlyWhenComplete) {
   TemporaryCurrentFolder folder;
   Put("tPr.csv", "earlier");
@@ -43,7 +84,10 @@ TEST(ResultStream, AFileTakesItsNameOnlyWhenComplete) {
     s.EndRow();
     // While it is written, the earlier file is untouched and the new one is hidden beside it.
     EXPECT_EQ(FileBytes("tPr.csv"), "earlier");
-    EXPECT_EQ(Entries(), (std::vector<std::string>{".tPr.csv.writing", "tPr.csv"}));
+    const std::vector<std::string> entries = Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_TRUE(IsTemporaryOf(entries[0], "tPr.csv")) << entries[0];
+    EXPECT_EQ(entries[1], "tPr.csv");
     EXPECT_TRUE(s.Close());
   }
   EXPECT_EQ(FileBytes("tPr.csv"), "1000000000000,0.10000000000000000555,r,\r\n");
@@ -98,6 +142,118 @@ TEST(ResultStream, ASymbolicLinkKeepsPointingAtTheNewFile) {
   EXPECT_TRUE(fs::is_symlink("tS-Pk.csv"));
   EXPECT_EQ(FileBytes("kept/S-Pk.csv"), "3,");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"kept", "tS-Pk.csv"}));
+}
+
+// Two runs write one folder with one prefix at the same moment (two windows, or a window and a
+// script): the second opens its files while the first writes, and completes them after it. Each
+// has a temporary of its own, so every file is whole and from one run (the one that completed it
+// last), and neither run reports a failure it did not have.
+TEST(ResultStream, TwoProcessesWritingOneNameAtOnceLeaveWholeFiles) {
+  TemporaryCurrentFolder folder;
+  const char* names[] = {"tPr.csv", "tPz.csv"};
+  int toSecond[2], toFirst[2];
+  ASSERT_EQ(pipe(toSecond), 0);
+  ASSERT_EQ(pipe(toFirst), 0);
+  const pid_t second = fork();
+  ASSERT_GE(second, 0);
+  if (second == 0) {
+    Await(toSecond[0]);  // the first run has opened its files
+    ResultStream s[2];
+    bool ok = true;
+    for (int f = 0; f < 2; ++f) ok = s[f].Open(names[f]) && ok;
+    Signal(toFirst[1]);
+    Await(toSecond[0]);  // the first run has completed its files
+    for (int f = 0; f < 2; ++f) {
+      WriteRows(s[f], "second", 3);
+      ok = s[f].Close() && ok;
+    }
+    _exit(ok ? 0 : 1);
+  }
+  ResultStream s[2];
+  for (int f = 0; f < 2; ++f) EXPECT_TRUE(s[f].Open(names[f]));
+  Signal(toSecond[1]);
+  Await(toFirst[0]);
+  for (int f = 0; f < 2; ++f) {
+    WriteRows(s[f], "first", 1000);
+    EXPECT_TRUE(s[f].Close());
+  }
+  Signal(toSecond[1]);
+  int status = 0;
+  waitpid(second, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second run reported a failure";
+  for (const char* name : names) EXPECT_EQ(FileBytes(name), RowsOf("second", 3)) << name;
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"tPr.csv", "tPz.csv"}));
+  for (int fd : {toSecond[0], toSecond[1], toFirst[0], toFirst[1]}) close(fd);
+}
+
+// A symbolic link planted where a temporary could be (the fixed name of earlier versions, or one
+// of the form of the random names) is never followed: its target is not touched.
+TEST(ResultStream, ALinkUnderTheTemporaryNameIsNotFollowed) {
+  TemporaryCurrentFolder folder;
+  Put("victim", "not yours");
+  fs::create_symlink("victim", ".tPr.csv.writing");
+  fs::create_symlink("victim", ".tPr.csv.AAAAAA.writing");
+  ResultStream s;
+  ASSERT_TRUE(s.Open("tPr.csv"));
+  WriteRows(s, "run", 2);
+  ASSERT_TRUE(s.Close());
+  EXPECT_EQ(FileBytes("victim"), "not yours");
+  EXPECT_EQ(FileBytes("tPr.csv"), RowsOf("run", 2));
+  EXPECT_FALSE(fs::is_symlink("tPr.csv"));
+}
+
+// The new file takes the permissions of the file it replaces; a new name gets the usual ones.
+TEST(ResultStream, TheReplacedFilesModeIsKept) {
+  TemporaryCurrentFolder folder;
+  const struct { const char* name; unsigned mode; } cases[] = {{"tPr.csv", 0600}, {"tPz.csv", 0640}, {"tS.prn", 0664}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(c.name, "earlier");
+    fs::permissions(c.name, static_cast<fs::perms>(c.mode));
+    ResultStream s;
+    ASSERT_TRUE(s.Open(c.name));
+    ASSERT_TRUE(s.Close());
+    EXPECT_EQ(ModeOf(c.name), c.mode);
+  }
+  const mode_t umaskNow = umask(022);
+  ResultStream s;
+  ASSERT_TRUE(s.Open("tRnB.csv"));
+  ASSERT_TRUE(s.Close());
+  umask(umaskNow);
+  EXPECT_EQ(ModeOf("tRnB.csv"), 0644u);
+}
+
+// A run that ends without completing its file (a crash) leaves its temporary; the next open of
+// that name removes it, but not the temporary of a run that is still writing the name.
+TEST(ResultStream, ACrashedRunsTemporaryIsRemovedALiveOneKept) {
+  TemporaryCurrentFolder folder;
+  const pid_t crashed = fork();
+  ASSERT_GE(crashed, 0);
+  if (crashed == 0) {
+    ResultStream s;
+    s.Open("tPr.csv");
+    WriteRows(s, "crashed", 2);
+    _exit(0);  // no destructor, no Close: as a crash
+  }
+  int status = 0;
+  waitpid(crashed, &status, 0);
+  const std::vector<std::string> left = Entries();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(IsTemporaryOf(left[0], "tPr.csv")) << left[0];
+
+  ResultStream live;
+  ASSERT_TRUE(live.Open("tPr.csv"));  // removes the crashed run's temporary
+  std::vector<std::string> writing = Entries();
+  ASSERT_EQ(writing.size(), 1u);
+  EXPECT_NE(writing[0], left[0]);
+  ResultStream next;
+  ASSERT_TRUE(next.Open("tPr.csv"));  // keeps the live one
+  EXPECT_EQ(Entries().size(), 2u);
+  WriteRows(live, "live", 1);
+  EXPECT_TRUE(live.Close());
+  EXPECT_EQ(FileBytes("tPr.csv"), RowsOf("live", 1));
+  next.Discard();
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"tPr.csv"}));
 }
 
 TEST(ResultStream, NumbersInEitherEnginesType) {

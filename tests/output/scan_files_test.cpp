@@ -236,5 +236,22 @@ TEST_F(ScanFiles, AxialPowerPassLogsItsLines) {
   EXPECT_NE(std::find(debug.begin(), debug.end(), "ErrZ = 1"), debug.end());
 }
 
+// A value of the axial power that faults is not logged: a loading resistance Rant of 1e-4950 ohm
+// makes (Rant - Rz)/Rant overflow (Rz is 2.9e-13 ohm here), and the debug log stops before
+// "ErrZ = " (it used to say "ErrZ = -inf"); the point is a computation fault and adds no Pz column.
+TEST_F(ScanFiles, AxialPowerLogsNoFaultedValue) {
+  args.outflags = RPz;
+  fake().fieldValue = 1;
+  output::outputHooks.computeStages = [] {
+    FakeCalculation::Run();
+    calc::engine.p.dr = 0.25L;  // the fake's radial step, which the radial trapezoid of Pz takes
+    calc::engine.couplings.Rant = 1e-4950L;
+  };
+  EXPECT_EQ(RunUniform(args), calc::ERR_COMPUTE);
+  const std::vector<std::string> debug = Recorder::Instance().DebugLines();
+  EXPECT_EQ(std::count_if(debug.begin(), debug.end(), [](const std::string& l) { return l.starts_with("Rz = "); }), 1);
+  for (const std::string& line : debug) EXPECT_FALSE(line.starts_with("ErrZ = ")) << line;
+}
+
 }  // namespace
 }  // namespace orbek::testing

@@ -11,15 +11,22 @@
 namespace orbek::numerics {
 namespace {
 
-TEST(RunSizes, AxialStepsRoundTheProductToDoubleBeforeTheFloor) {
+// Both engines count the axial steps by one rule, each in its own number type from its own inputs:
+// the built-in engine from long doubles, the library from doubles. The ranges whose double product
+// lies just below a whole number (-0.29 .. 0.29 gives 57.999999999999993; the window's "Bounded"
+// tab gives +-0.29 for Lc = 0.58) count it whole in both.
+TEST(RunSizes, AxialStepsAreCountedAlikeByBothEngines) {
   struct Case { long double z0, zx; int nz; };
   const Case cases[] = {
-      {-0.63L, 0.63L, 126}, {0, 0.29L, 29},     {-0.145L, 0.145L, 29}, {0, 1.15L, 115},
-      {0, 0.005L, 0},       {0.63L, 0.63L, 0},  {0, 1000, 100000},
+      {-0.29L, 0.29L, 58},   {-0.57L, 0.57L, 114},  {-0.58L, 0.58L, 116},  {-1.13L, 1.13L, 226},
+      {-1.14L, 1.14L, 228},  {-1.15L, 1.15L, 230},  {-1.16L, 1.16L, 232},  {0, 0.29L, 29},
+      {0, 0.57L, 57},        {0, 1.15L, 115},       {-0.145L, 0.145L, 29}, {-0.63L, 0.63L, 126},
+      {0, 0.005L, 0},        {0, 0.0099999L, 0},    {0.63L, 0.63L, 0},     {0, 1000, 100000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.z0 << " .. " << c.zx);
-    EXPECT_EQ(AxialStepCount(c.z0, c.zx), c.nz);
+    EXPECT_EQ(AxialStepCount(c.z0, c.zx), c.nz) << "built-in engine";
+    EXPECT_EQ(AxialStepCount<double>(static_cast<double>(c.z0), static_cast<double>(c.zx)), c.nz) << "library";
   }
 }
 
@@ -54,11 +61,8 @@ TEST(RunSizes, HeliconWaveNumberEstimate) {
   EXPECT_NEAR(EstimatedHeliconK(1.356e7L, 1e12L, 200), 1.12e-7 * std::sqrt(6.78e16), 1e-12);
 }
 
-// The library computes in double: its product (0.29 - 0)*100 is 28.999999999999996 and gives one
-// axial step fewer than the engine's 29.
+// The library computes in double.
 TEST(RunSizes, DoubleInstanceIsTheLibrarysArithmetic) {
-  EXPECT_EQ(AxialStepCount<double>(0, 0.29), 28);
-  EXPECT_EQ(AxialStepCount<double>(-0.63, 0.63), 126);
   EXPECT_EQ(KIntervalCount<double>(5, 0.3, 5.9), 3);
   EXPECT_EQ(RadialRowOf<double>(0.02, 0.05, 49), 20);
 }
