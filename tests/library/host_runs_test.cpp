@@ -55,13 +55,13 @@ TEST(LibraryRun, ACancelledRunStillFreesAndEnds) {
   EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
 }
 
-// At N = 3 and the window's other start values the solver fails at several k (the output radii are
-// too far apart for its step limit): the run ends with that failure's message, not with the
-// computation fault that the failed k points' zero rows would give the matching.
+// At m = 200 the start vectors underflow to zero (J_200 of p r0) and the solver refuses them at every
+// k: the run ends with that failure's message, not with the computation fault that the failed k
+// points' zero rows would give the matching.
 TEST(LibraryRun, ASolverFailureEndsWithItsOwnBanner) {
   TemporaryCurrentFolder folder;
   LibraryRunArgs r;
-  r.N = 3;
+  r.m = 200;
   ::testing::internal::CaptureStdout();  // the solver's own diagnostics
   const unsigned errflags = RunLoadedLibrary(r);
   ::testing::internal::GetCapturedStdout();
