@@ -7,6 +7,7 @@
 
 #include "gui/antenna_types.h"
 #include "gui/axial_range.h"
+#include "gui/field_numbers.h"
 #include "gui/form_headquarter.h"
 #include "platform/dialogs.h"
 #include "platform/focus_tracker.h"
@@ -17,7 +18,6 @@ namespace orbek::gui {
 
 using platform::connectGuarded;
 using platform::FloatToStr;
-using platform::StrToFloat;
 
 void TFormHeadquarter::connectInputBehaviour() {
   hint(Edit_a, "Plasma radius (m)");
@@ -96,7 +96,7 @@ void TFormHeadquarter::ComboBox_antChange() {
 void TFormHeadquarter::Edit_dkChange() {
   const std::string text = Edit_dk->text().toStdString();
   if (text.empty()) return;
-  const double x = HalfPeriod(StrToFloat(text));
+  const double x = HalfPeriod(FieldNumber("dk", text));
   Edit_zx->setText(QString::fromStdString(FloatToStr(x)));
   Edit_z0->setText(QString::fromStdString(FloatToStr(-x)));
 }
@@ -110,7 +110,7 @@ void TFormHeadquarter::Edit_dkExit() {
 
 void TFormHeadquarter::Edit_eiExit() {
   // The truncated value is tested, on the extended value: an int conversion of 1e20 is undefined.
-  const long double ei = std::trunc(StrToFloat(Edit_ei->text().toStdString()));
+  const long double ei = std::trunc(FieldNumber("ei", Edit_ei->text().toStdString()));
   if (ei != 1 && ei != -1) {
     dialogs_.message("The value of ei should be equal to +1 or -1", "Invalid Input", platform::Icon::Warning);
     focus_->setFocusTo(Edit_ei);
@@ -124,7 +124,7 @@ void TFormHeadquarter::Edit_dnoChange() {
   // A number still being typed ("1e" of "1e12") is left alone: a box here would take the next
   // keystrokes. Whatever the field holds is converted, and refused, where the step is used.
   if (text.empty() || platform::IsNumberBeginning(text)) return;
-  Edit_nox->setEnabled(StrToFloat(text) != 0);
+  Edit_nox->setEnabled(FieldNumber("dno", text) != 0);
 }
 
 void TFormHeadquarter::Edit_dBoChange() {
@@ -132,12 +132,12 @@ void TFormHeadquarter::Edit_dBoChange() {
   // A number still being typed ("1e" of "1e12") is left alone: a box here would take the next
   // keystrokes. Whatever the field holds is converted, and refused, where the step is used.
   if (text.empty() || platform::IsNumberBeginning(text)) return;
-  Edit_Box->setEnabled(StrToFloat(text) != 0);
+  Edit_Box->setEnabled(FieldNumber("dBo", text) != 0);
 }
 
 long double TFormHeadquarter::AxialRangeEnd() const {
-  if (PageControl3->currentIndex() == 1) return BoundedAxialEnd(StrToFloat(Edit_Lc->text().toStdString()));
-  return StrToFloat(Edit_zx->text().toStdString());
+  if (PageControl3->currentIndex() == 1) return BoundedAxialEnd(FieldNumber("Lc", Edit_Lc->text().toStdString()));
+  return FieldNumber("zx", Edit_zx->text().toStdString());
 }
 
 long double TFormHeadquarter::AxialRangeStart() const { return -AxialRangeEnd(); }

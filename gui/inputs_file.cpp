@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "gui/antenna_types.h"
+#include "gui/field_numbers.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
@@ -14,8 +15,6 @@
 namespace orbek::gui {
 
 using platform::FormatG;
-using platform::StrToFloat;
-using platform::StrToInt;
 
 namespace {
 
@@ -43,7 +42,7 @@ std::array<std::string, 52> InputsValues(const InputsWindow& window) {
     if (key == "ant") {
       v = std::to_string(window.antennaIndex());
     } else if (key == "Nt") {
-      v = std::to_string(StrToInt(window.editText(key)));
+      v = std::to_string(FieldInteger(key, window.editText(key)));
     } else if (key == "ion") {
       v = window.ionText();
     } else if (key == "Automatic") {
@@ -54,7 +53,7 @@ std::array<std::string, 52> InputsValues(const InputsWindow& window) {
     } else if (key == "dno increm." || key == "dBo increm.") {
       v = std::to_string(window.incrementIndex(key));
     } else {
-      v = FormatG(static_cast<double>(StrToFloat(window.editText(key))));
+      v = FormatG(static_cast<double>(FieldNumber(key, window.editText(key))));
     }
   }
   return values;
@@ -124,11 +123,11 @@ void ApplyInputs(const InputsFileContents& contents, InputsWindow& window) {
     return contents.values[static_cast<std::size_t>(it - kInputKeys.begin())];
   };
   // Every conversion first, so that a bad field leaves the whole window as it was.
-  const bool densityScan = StrToFloat(field("dno")) != 0;
-  const bool fieldScan = StrToFloat(field("dBo")) != 0;
-  const int ant = AntennaIndexInList(StrToInt(field("ant")));
-  const int dnoIncrem = IncrementIndex(StrToInt(field("dno increm.")));
-  const int dBoIncrem = IncrementIndex(StrToInt(field("dBo increm.")));
+  const bool densityScan = FieldNumber("dno", field("dno")) != 0;
+  const bool fieldScan = FieldNumber("dBo", field("dBo")) != 0;
+  const int ant = AntennaIndexInList(FieldInteger("ant", field("ant")));
+  const int dnoIncrem = IncrementIndex(FieldInteger("dno increm.", field("dno increm.")));
+  const int dBoIncrem = IncrementIndex(FieldInteger("dBo increm.", field("dBo increm.")));
 
   for (std::size_t i = 0; i < kInputKeys.size(); ++i) {
     const std::string_view key = kInputKeys[i];

@@ -189,7 +189,7 @@ void TFormHeadquarter::StartCalculation() {
   Button_calculate->setEnabled(false);
   focus_->silently([&] { PageControl1->setCurrentIndex(2); });
 
-  const char* failure = nullptr;
+  std::string failure;
   std::string caption;
   try {
     if (PageControl2->currentIndex() == 0)
@@ -198,7 +198,8 @@ void TFormHeadquarter::StartCalculation() {
       StartProfileCalculation();
     return;
   } catch (const platform::ConversionError& e) {
-    failure = "Do not understand some input parameters. Please check them.";
+    // The caption may be cut by the title bar: the text names the field as well.
+    failure = std::string("Do not understand some input parameters. Please check them.\n") + e.what();
     caption = e.what();
   } catch (const platform::FloatingPointError& e) {
     failure = "Floating-point math error. If this error persists, please contact programmer.";

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "gui/field_numbers.h"
 #include "gui/plot_counts.h"
 #include "gui/plots.h"
 #include "platform/number_text.h"
@@ -80,8 +81,7 @@ bool PlotSpectrumLooped(PlotContext& c) {
 // Pk, Pantk. The built-in engine's Pk curve starts at the origin.
 bool PlotSpectrumSingle(PlotContext& c, bool uniform) {
   OpenResultFile(c, "S-Pk.csv");
-  const int count = PlotKCount(c.w, platform::StrToFloat(c.w.editText("no0")),
-                               platform::StrToFloat(c.w.editText("Bo0")));
+  const int count = PlotKCount(c.w, FieldNumber("no0", c.w.editText("no0")), FieldNumber("Bo0", c.w.editText("Bo0")));
   const long double Rant = c.file.Value(0, 3);
   Line pk, pantk;
   for (int j = 0; j <= count; ++j) {

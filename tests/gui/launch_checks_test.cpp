@@ -218,18 +218,23 @@ TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
     std::function<void()> set;
     std::string text, caption;
   };
-  const std::string conversion = "Do not understand some input parameters. Please check them.";
+  // A conversion error names the field as the window labels it, in the text and in the caption.
+  const std::string conversion = "Do not understand some input parameters. Please check them.\n";
   const std::string fault = "Floating-point math error. If this error persists, please contact programmer.";
   const auto bounded = [this] { w().focus().silently([&] { w().PageControl3->setCurrentIndex(1); }); };
   const auto library = [this] { w().focus().silently([&] { w().PageControl2->setCurrentIndex(2); }); };
   const Case cases[] = {
       {"a that is not a number", [&] { type(w().Edit_a, "abc"); }, conversion,
-       "'abc' is not a valid floating point value"},
+       "a: 'abc' is not a valid floating point value"},
+      {"N that is not a number", [&] { type(w().Edit_N, "4x9"); }, conversion,
+       "N: '4x9' is not a valid floating point value"},
+      {"Nmin under its label", [&] { type(w().Edit_no0, "1e12x"); }, conversion,
+       "Nmin: '1e12x' is not a valid floating point value"},
       // A step left half-typed passes its change handler in silence and is refused here.
-      {"dno left half-typed", [&] { type(w().Edit_dno, "1e"); }, conversion, "'1e' is not a valid floating point value"},
-      {"dBo left half-typed", [&] { type(w().Edit_dBo, "-"); }, conversion, "'-' is not a valid floating point value"},
+      {"dno left half-typed", [&] { type(w().Edit_dno, "1e"); }, conversion, "dno: '1e' is not a valid floating point value"},
+      {"dBo left half-typed", [&] { type(w().Edit_dBo, "-"); }, conversion, "dBo: '-' is not a valid floating point value"},
       {"Nt that is not an integer", [&] { type(w().Edit_Nt, "1.5"); }, conversion,
-       "'1.5' is not a valid integer value"},
+       "Turns/gap: '1.5' is not a valid integer value"},
       {"bounded without a field",
        [&] {
          bounded();
@@ -269,7 +274,7 @@ TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
     boxes.clear();
     calculate();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, c.text);
+    EXPECT_EQ(boxes[0].text, c.text == conversion ? c.text + c.caption : c.text);
     EXPECT_EQ(boxes[0].caption, c.caption);
     EXPECT_EQ(boxes[0].icon, Icon::Warning);
     // The box comes after the buttons are back; no worker is left to report a time.

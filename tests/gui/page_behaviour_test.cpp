@@ -59,8 +59,8 @@ TEST_F(PageBehaviour, WaveNumberStepSetsTheHalfPeriod) {
 
   struct Bad { const char* dk; const char* box; };
   const Bad bad[] = {{"0", "Floating point division by zero"},
-                     {"-", "'-' is not a valid floating point value"},
-                     {"1e", "'1e' is not a valid floating point value"},
+                     {"-", "dk: '-' is not a valid floating point value"},
+                     {"1e", "dk: '1e' is not a valid floating point value"},
                      {"1e-320", "Floating point overflow"}};
   for (const auto& b : bad) {
     SCOPED_TRACE(b.dk);
@@ -152,7 +152,8 @@ TEST_F(PageBehaviour, ScanStepBeingTypedRaisesNoBox) {
     // A text that no further typing makes a number is reported at once, and changes nothing.
     type(step, "1x");
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text, "'1x' is not a valid floating point value");
+    EXPECT_EQ(dialogs.messages()[0].text, step == m.Edit_dno ? "dno: '1x' is not a valid floating point value"
+                                                              : "dBo: '1x' is not a valid floating point value");
     EXPECT_TRUE(end->isEnabled());
     dialogs.clear();
   }

@@ -132,7 +132,7 @@ TEST_F(WindowInputsFile, MalformedFilesLeaveTheWindowUnchanged) {
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(m.Edit_a->text(), "0.06");
   }
-  EXPECT_EQ(dialogs.messages()[0].text, "'5x' is not a valid integer value");
+  EXPECT_EQ(dialogs.messages()[0].text, "ant: '5x' is not a valid integer value");
   EXPECT_EQ(dialogs.messages()[0].caption, "ORBEK");
 }
 
