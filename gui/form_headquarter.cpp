@@ -159,9 +159,9 @@ QLineEdit* TFormHeadquarter::editOf(const std::string& key) const {
   return it == edits_.end() ? nullptr : it->second;
 }
 
-void TFormHeadquarter::WriteRunInputsFile() {
+bool TFormHeadquarter::WriteRunInputsFile() {
   WindowInputs inputs(*this);
-  WriteInputsFile(Edit_Brow->text().toStdString() + "/" + Edit_fileout->text().toStdString() + "Input.csv", true,
+  return WriteInputsFile(Edit_Brow->text().toStdString() + "/" + Edit_fileout->text().toStdString() + "Input.csv", true,
                   inputs, dialogs_);
 }
 

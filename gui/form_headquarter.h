@@ -88,8 +88,9 @@ class TFormHeadquarter : public QWidget {
   long double AxialRangeEnd() const;
   long double AxialRangeStart() const;
 
-  //! Saves the inputs with a run, as Folder/<file name stub>Input.csv, without a success box.
-  void WriteRunInputsFile();
+  //! Saves the inputs with a run, as Folder/<file name stub>Input.csv, without a success box; false
+  //! when a field that is no number refused the write (the launch ends).
+  bool WriteRunInputsFile();
 
   std::uint32_t outflags = 0;
   //! The W, MagB, MagE, MagJ, FullB, FullE, FullJ files of the (r,zp) and the (rp,z) group.

@@ -60,9 +60,9 @@ std::array<std::string, 52> InputsValues(const InputsWindow& window) {
 }
 
 void WriteInputs(std::ostream& out, const InputsWindow& window, std::string_view ownName) {
+  const auto values = InputsValues(window);
   out << kInputsKeyLine << "\r\n";
   out << ownName << ",";
-  const auto values = InputsValues(window);
   for (std::size_t i = 0; i < values.size(); ++i) out << (i ? "," : "") << values[i];
   out << "\r\n";
   for (const auto& line : window.comments()) out << '"' << line << '"' << "\r\n";
@@ -160,32 +160,36 @@ void ApplyInputs(const InputsFileContents& contents, InputsWindow& window) {
   window.setComments(contents.comments);
 }
 
-void WriteInputsFile(const std::string& path, bool quiet, const InputsWindow& window, platform::Dialogs& dialogs) {
+bool WriteInputsFile(const std::string& path, bool quiet, const InputsWindow& window, platform::Dialogs& dialogs) {
   auto writeFailed = [&] {
     dialogs.message("Error encountered in writing file! Output file may already exist and read-only. Please check.",
                     "File IO Error", platform::Icon::Warning);
   };
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    writeFailed();
-    return;
-  }
   const std::size_t slash = path.find_last_of('/');
   const std::string_view ownName = slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+  // The whole text first: a field that is no number must not cost the user a good file of that
+  // name, which opening it for writing would already empty.
   std::ostringstream text;
   text.imbue(std::locale::classic());
   try {
     WriteInputs(text, window, ownName);
-  } catch (const platform::ConversionError&) {
-    out << text.str();  // the file keeps what was written before the field that is no number
-    throw;
+  } catch (const platform::ConversionError& e) {
+    dialogs.message("The inputs file \"" + path + "\" was not written: " + e.what() +
+                        ". A file of that name is left as it was.",
+                    "Invalid Input", platform::Icon::Warning);
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    writeFailed();
+    return true;
   }
   out << text.str();
   out.close();
   // A write that fails after the open (a full disk) is a failure too, not a success.
   if (!out) {
     writeFailed();
-    return;
+    return true;
   }
   // A comma in a comment or in the file's name, or an empty field, makes the file one that the
   // reader refuses: say so instead of reporting success.
@@ -194,10 +198,11 @@ void WriteInputsFile(const std::string& path, bool quiet, const InputsWindow& wi
     dialogs.message("The inputs file was written, but it cannot be read back: a comment or the file name holds a "
                     "comma, or a field is empty.",
                     "File IO Error", platform::Icon::Warning);
-    return;
+    return true;
   }
   if (!quiet)
     dialogs.message("Input parameters written to file successfully", "File IO success", platform::Icon::Information);
+  return true;
 }
 
 void ReadInputsFile(const std::string& path, InputsWindow& window, platform::Dialogs& dialogs) {

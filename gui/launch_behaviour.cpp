@@ -88,7 +88,7 @@ void TFormHeadquarter::Button_calculateClick() {
   }
 
   if (!PrepareOutputFolder(folder)) return;
-  if (Check_Input->isChecked()) WriteRunInputsFile();
+  if (Check_Input->isChecked() && !WriteRunInputsFile()) return;
   if (Check_Kphi->isChecked() && Edit_Kphi_Txt->text().isEmpty()) {
     dialogs_.message("Please Specify Kphi", "Input required", Icon::Warning);
     focus_->setFocusTo(Button_Kphi);

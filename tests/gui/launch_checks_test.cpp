@@ -212,6 +212,26 @@ TEST_F(LaunchChecks, OnlyTheInputsFileIsSavedBeforeTheRefusal) {
   EXPECT_EQ(saved.substr(0, 9), "filename,");
 }
 
+TEST_F(LaunchChecks, InputsFileOfARunIsKeptWhenAFieldIsNoNumber) {
+  tick(w().Check_Input);
+  const auto path = out / "tInput.csv";
+  w().WriteRunInputsFile();
+  const std::string good = ReadFile(path);
+  ASSERT_EQ(good.substr(0, 9), "filename,");
+  type(w().Edit_N, "4x9");
+  calculate();  // Yes to replacing the inputs file
+  ASSERT_EQ(captions(), (std::vector<std::string>{"ORBEK", "Invalid Input"}));
+  EXPECT_EQ(boxes[1].text, "The inputs file \"" + path.string() +
+                               "\" was not written: N: '4x9' is not a valid floating point value. A file of that "
+                               "name is left as it was.");
+  EXPECT_EQ(ReadFile(path), good);
+  // The click ends there: nothing is started and no other box follows.
+  QApplication::processEvents();
+  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_TRUE(idle());
+  EXPECT_EQ(FakeUniformEngine::calls, 0);
+}
+
 TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
   struct Case {
     const char* name;

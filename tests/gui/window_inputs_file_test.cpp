@@ -171,6 +171,25 @@ TEST_F(WindowInputsFile, ButtonsUseTheirDialogsAndKeepTheCurrentDirectory) {
   EXPECT_EQ(dialogs.messages().back().text, "Input parameters read from file successfully");
 }
 
+// A field that is no number refuses the write before the file is opened: the good file of that
+// name keeps every byte, and the box names the field.
+TEST_F(WindowInputsFile, FieldThatIsNoNumberKeepsTheFileAndNamesTheField) {
+  TFormHeadquarter& m = w();
+  const auto path = folder / "good.csv";
+  const std::string good = Saved(m, path);
+  m.Edit_N->setText("4x9");
+  dialogs.clear();
+  dialogs.script(std::optional<std::string>(path.string()));
+  m.Button_writeinputs->click();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "The inputs file \"" + path.string() +
+                                            "\" was not written: N: '4x9' is not a valid floating point value. A "
+                                            "file of that name is left as it was.");
+  EXPECT_EQ(dialogs.messages()[0].caption, "Invalid Input");
+  EXPECT_EQ(dialogs.messages()[0].icon, platform::Icon::Warning);
+  EXPECT_EQ(ReadFile(path), good);
+}
+
 // Keystrokes as the user types them.
 void TypeKeys(QWidget* target, const QString& text) {
   for (const QChar c : text) {
