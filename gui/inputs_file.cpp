@@ -8,6 +8,7 @@
 
 #include "gui/antenna_types.h"
 #include "gui/field_numbers.h"
+#include "gui/small_text_file.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
@@ -210,6 +211,10 @@ void ReadInputsFile(const std::string& path, InputsWindow& window, platform::Dia
   if (!in) {
     dialogs.message("The specified file doesn't exist.  Try again.", "Invalid file path", platform::Icon::Warning);
     window.focusFileStub();
+    return;
+  }
+  if (const auto problem = OversizedFileProblem(path, "file", "an inputs file holds its values and a few comment lines")) {
+    dialogs.message(*problem, "File IO Error", platform::Icon::Warning);
     return;
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

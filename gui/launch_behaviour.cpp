@@ -16,6 +16,7 @@
 #include "gui/calc_th.h"
 #include "gui/form_headquarter.h"
 #include "gui/kphi_file.h"
+#include "gui/small_text_file.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/focus_tracker.h"
@@ -173,7 +174,12 @@ std::string TFormHeadquarter::ReadKphiFormula() {
 }
 
 std::optional<std::string> TFormHeadquarter::ReadKphiFormulaFile() {
-  auto line = ReadKphiLine(Edit_Kphi_Txt->text().toStdString());
+  const std::string path = Edit_Kphi_Txt->text().toStdString();
+  if (const auto problem = OversizedFileProblem(path, "Kphi file", "a formula file holds a few lines")) {
+    dialogs_.message(*problem, "File IO Error", Icon::Warning);
+    return std::nullopt;
+  }
+  auto line = ReadKphiLine(path);
   if (!line)
     dialogs_.message("Error encountered in reading the Kphi file! Please make sure input file name is valid.",
                      "File IO Error", Icon::Warning);

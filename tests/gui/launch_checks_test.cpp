@@ -143,6 +143,9 @@ TEST_F(LaunchChecks, RefusesRunsTheEnginesCannotDo) {
   std::ofstream(noFormula, std::ios::binary) << "rem header\nabc\n(k)*(2)";
   const auto badFormula = folder / "bad.txt";
   std::ofstream(badFormula, std::ios::binary) << "(2*k+1)\r\n";
+  // A large file chosen by mistake, whose formula line would be found only after 300 kB of text.
+  const auto largeFile = folder / "large.txt";
+  std::ofstream(largeFile, std::ios::binary) << "rem " << std::string(300000, 'x') << "\n(k)*(2)\n";
   struct Case {
     const char* name;
     std::function<void()> set;
@@ -169,6 +172,11 @@ TEST_F(LaunchChecks, RefusesRunsTheEnginesCannotDo) {
       {"formula file that cannot be read",
        [&] { kphi((folder / "missing.txt").string()); },
        {"Error encountered in reading the Kphi file! Please make sure input file name is valid."},
+       1},
+      {"formula file larger than a formula file",
+       [&] { kphi(largeFile.string()); },
+       {"The Kphi file \"" + largeFile.string() + "\" is larger than 16 kB and was not read: a formula file holds a "
+        "few lines."},
        1},
       {"formula file without a formula line",
        [&] { kphi(noFormula.string()); },

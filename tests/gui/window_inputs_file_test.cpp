@@ -190,6 +190,37 @@ TEST_F(WindowInputsFile, FieldThatIsNoNumberKeepsTheFileAndNamesTheField) {
   EXPECT_EQ(ReadFile(path), good);
 }
 
+// The reader runs on the window's thread: a file far larger than an inputs file (chosen by mistake,
+// "All files" is offered) is refused by its size before it is read, and the window keeps its
+// inputs; a file at the limit is read.
+TEST_F(WindowInputsFile, FileLargerThanAnInputsFileIsNotRead) {
+  TFormHeadquarter& m = w();
+  const std::string good = Saved(m, folder / "good.csv");
+  const auto large = folder / "large.csv";
+  std::ofstream(large, std::ios::binary) << good << '"' << std::string(300000, 'x') << "\"\r\n";
+  m.Edit_a->setText("0.06");
+  dialogs.clear();
+  dialogs.script(std::optional<std::string>(large.string()));
+  m.Button_readinputs->click();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "The file \"" + large.string() +
+                                            "\" is larger than 16 kB and was not read: an inputs file holds its "
+                                            "values and a few comment lines.");
+  EXPECT_EQ(dialogs.messages()[0].caption, "File IO Error");
+  EXPECT_EQ(m.Edit_a->text(), "0.06");
+
+  const auto atLimit = folder / "at the limit.csv";
+  const std::size_t comment = 16 * 1024 - good.size() - 4;
+  std::ofstream(atLimit, std::ios::binary) << good << '"' << std::string(comment, 'x') << "\"\r\n";
+  ASSERT_EQ(std::filesystem::file_size(atLimit), 16u * 1024);
+  dialogs.clear();
+  dialogs.script(std::optional<std::string>(atLimit.string()));
+  m.Button_readinputs->click();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "Input parameters read from file successfully");
+  EXPECT_EQ(m.Edit_a->text(), "0.05");
+}
+
 // Keystrokes as the user types them.
 void TypeKeys(QWidget* target, const QString& text) {
   for (const QChar c : text) {
