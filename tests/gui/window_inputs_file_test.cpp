@@ -101,10 +101,11 @@ TEST_F(WindowInputsFile, AntennaAndDkFromTheFile) {
   EXPECT_EQ(m.Edit_m->text(), "1");
   EXPECT_TRUE(m.Edit_m->isEnabled());
   EXPECT_EQ(m.ComboBox_ant->itemIndex(), 3);
-  // dk = 0 in the file: the handler's fault is shown and the reading goes on to its end.
-  ASSERT_EQ(dialogs.messages().size(), 2u);
-  EXPECT_EQ(dialogs.messages()[0].text, "Floating point division by zero");
-  EXPECT_EQ(dialogs.messages()[1].text, "Input parameters read from file successfully");
+  // dk = 0 in the file: a zero step has no half period, which the handler leaves as it is (as
+  // while "0.5" is typed); the reading goes on to its end, and the launch refuses the step.
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "Input parameters read from file successfully");
+  EXPECT_EQ(m.Edit_dk->text(), "0");
   EXPECT_EQ(m.Edit_zx->text(), "0.63");
   EXPECT_EQ(m.Edit_z0->text(), "-0.63");
 }
