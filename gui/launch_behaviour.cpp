@@ -190,6 +190,7 @@ void TFormHeadquarter::StartCalculation() {
   outflags = (outflags & RPk) ? (outflags | Skj) : (outflags & ~static_cast<std::uint32_t>(Skj));
   if (!CheckRunInputs()) return;
 
+  runLog_.Start();
   ProgressBar1->show();
   BN_Cancel->setEnabled(true);
   Button_calculate->setEnabled(false);
@@ -229,6 +230,7 @@ void TFormHeadquarter::BN_CancelClick() {
 
 void TFormHeadquarter::CancelRunningWorker() {
   if (running_ == Worker::None) return;
+  runLog_.MarkCancelRequested();
   if (terminateRequest_) terminateRequest_->store(true);
   if (running_ == Worker::Uniform)
     ConstThCancel.store(1, std::memory_order_relaxed);
@@ -240,6 +242,12 @@ void TFormHeadquarter::ResetButtonsAfterRun() {
   BN_Cancel->setEnabled(false);
   // While the worker still ends (library release, "Timer" box) a second launch must not start.
   if (!CalculationRunning()) Button_calculate->setEnabled(true);
+}
+
+void TFormHeadquarter::ShowRunEnd(const RunEnd& end) {
+  if (closing_) return;
+  const EndBox box = RunEndBox(runLog_, end);
+  dialogs_.message(box.text, "Timer", box.icon);
 }
 
 void TFormHeadquarter::WorkerEnded() {
@@ -255,6 +263,11 @@ void TFormHeadquarter::StopRunningWorker() {
   CancelRunningWorker();
   // The worker's last reports and its "Timer" box need the GUI thread: keep serving the queue.
   while (CalculationRunning()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void TFormHeadquarter::AddRunLine(const std::string& line) {
+  MemoRunning->addLine(line);
+  runLog_.AddLine(line);
 }
 
 void TFormHeadquarter::AddDebugLine(const std::string& line, DebugRule rule) {

@@ -81,7 +81,7 @@ void TFormHeadquarter::StartUniformCalculation() {
   const std::string ion = ComboBox_ion->text();
   const std::string fileout = Edit_fileout->text().toStdString();
   ConstThCancel.store(0, std::memory_order_relaxed);
-  auto t = std::make_unique<ConstTh>(dialogs_);
+  auto t = std::make_unique<ConstTh>(dialogs_, [this](const RunEnd& end) { ShowRunEnd(end); });
   t->a = Real(Edit_a);
   t->b = Real(Edit_b);
   t->c = Real(Edit_c);
@@ -133,7 +133,7 @@ void TFormHeadquarter::StartProfileCalculation() {
   const std::string ion = ComboBox_ion->text();
   const std::string fileout = Edit_fileout->text().toStdString();
   std::atomic_ref<std::int32_t>(CalcThCancel).store(0, std::memory_order_relaxed);
-  auto t = std::make_unique<CalcTh>(dialogs_);
+  auto t = std::make_unique<CalcTh>(dialogs_, [this](const RunEnd& end) { ShowRunEnd(end); });
   t->no0 = Real(Edit_no0);
   t->dno = Real(Edit_dno);
   t->nox = Real(Edit_nox);
