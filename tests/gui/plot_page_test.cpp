@@ -137,6 +137,28 @@ TEST_F(PlotPage, PlotDrawsTheFileIntoTheChart) {
   EXPECT_EQ(m.Series1->count(), 3);
 }
 
+// With scan settings in the window, a single point's S-Pk file is reported as Pr's is, instead of
+// its S column drawn as "Pk" under a title with Sk for R.
+TEST_F(PlotPage, SpectrumOfOnePointUnderScanSettingsIsReported) {
+  TFormHeadquarter& m = w();
+  std::vector<std::vector<long double>> rows = {{200, 1e12, 1.5, 2.25}};
+  for (int j = 0; j <= 23; ++j) rows.push_back({5 + 2.0L * j, 0.5L * j, 10.0L + j, 20.0L + j});
+  std::ofstream("S-Pk.csv", std::ios::binary) << testing::Csv(rows);
+  type(m.Edit_dno, "1e12");
+  type(m.Edit_nox, "3e12");
+  showPage(3);
+  focusOn(m.RadioButtonRPk);
+  m.RadioButtonRPk->click();
+  m.Button_plot->click();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text.substr(0, dialogs.messages()[0].text.find("\nHint")),
+            "The requested output file does not match the plot settings.\nValue 3 of line 1 is 1.5 where the scan of "
+            "the settings has the point 2000000000000.");
+  EXPECT_EQ(dialogs.messages()[0].caption, "File IO Error");
+  EXPECT_EQ(m.PageControl1->currentIndex(), 1);
+  EXPECT_TRUE(m.Chart1->model().series[0].points.empty());
+}
+
 // The files of a run of the built-in engine at the window's start values, every plot type drawn in
 // the window at its own size: the labels of both axes are whole and stand at round values. With
 // the spectrum's increment, a tenth of its largest k, they stood at 0, 4.9, 9.8, ... 49 and were cut
