@@ -162,8 +162,8 @@ QLineEdit* TFormHeadquarter::editOf(const std::string& key) const {
 
 bool TFormHeadquarter::WriteRunInputsFile() {
   WindowInputs inputs(*this);
-  return WriteInputsFile(Edit_Brow->text().toStdString() + "/" + Edit_fileout->text().toStdString() + "Input.csv", true,
-                  inputs, dialogs_);
+  const std::string path = Edit_Brow->text().toStdString() + "/" + Edit_fileout->text().toStdString() + "Input.csv";
+  return WriteInputsFile(path, true, inputs, dialogs_);
 }
 
 void TFormHeadquarter::closeEvent(QCloseEvent* event) {

@@ -213,7 +213,8 @@ void ReadInputsFile(const std::string& path, InputsWindow& window, platform::Dia
     window.focusFileStub();
     return;
   }
-  if (const auto problem = OversizedFileProblem(path, "file", "an inputs file holds its values and a few comment lines")) {
+  if (const auto problem =
+          OversizedFileProblem(path, "file", "an inputs file holds its values and a few comment lines")) {
     dialogs.message(*problem, "File IO Error", platform::Icon::Warning);
     return;
   }

@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 
 std::string CopyReplacing(const fs::path& from, const fs::path& to) {
   std::error_code ec;
-  if (!fs::is_regular_file(from, ec)) return "it is not in the folder of the distribution, " + from.parent_path().string();
+  if (!fs::is_regular_file(from, ec))
+    return "it is not in the folder of the distribution, " + from.parent_path().string();
   // Installing into the distribution's own folder: the file is where it should be.
   if (fs::equivalent(from, to, ec)) return {};
   if (fs::is_directory(to, ec)) return "a folder of that name is in the way";

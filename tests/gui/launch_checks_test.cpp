@@ -259,8 +259,10 @@ TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
       {"Nmin under its label", [&] { type(w().Edit_no0, "1e12x"); }, conversion,
        "Nmin: '1e12x' is not a valid floating point value"},
       // A step left half-typed passes its change handler in silence and is refused here.
-      {"dno left half-typed", [&] { type(w().Edit_dno, "1e"); }, conversion, "dno: '1e' is not a valid floating point value"},
-      {"dBo left half-typed", [&] { type(w().Edit_dBo, "-"); }, conversion, "dBo: '-' is not a valid floating point value"},
+      {"dno left half-typed", [&] { type(w().Edit_dno, "1e"); }, conversion,
+       "dno: '1e' is not a valid floating point value"},
+      {"dBo left half-typed", [&] { type(w().Edit_dBo, "-"); }, conversion,
+       "dBo: '-' is not a valid floating point value"},
       {"Nt that is not an integer", [&] { type(w().Edit_Nt, "1.5"); }, conversion,
        "Turns/gap: '1.5' is not a valid integer value"},
       {"bounded without a field",

@@ -80,7 +80,8 @@ TEST_F(Installation, CopiesWhatIsShippedAndSkipsWhatIsMissing) {
     EXPECT_EQ(Names(target), shipped) << "exactly the shipped files of the list, and no leftover";
     std::vector<CopyFailure> missing;
     for (const char* name : kInstallList)
-      if (!shipped.count(name)) missing.push_back({name, "it is not in the folder of the distribution, " + dist.string()});
+      if (!shipped.count(name))
+        missing.push_back({name, "it is not in the folder of the distribution, " + dist.string()});
     EXPECT_EQ(failures, missing);
     for (const auto& name : shipped) EXPECT_EQ(Read(target / name), "shipped " + name) << name;
     if (shipped.count(kMainProgram)) {
