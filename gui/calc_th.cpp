@@ -65,7 +65,7 @@ void CalcTh::Execute() {
     RsetBTN();
     return;
   }
-  CallLibrary(entry);
+  errflags_ = CallLibrary(entry);
 }
 
 unsigned CalcTh::CallLibrary(decltype(&clhde) entry) {

@@ -38,8 +38,8 @@ class ConstTh : public CalculationThread {
   std::int32_t dnoIncrem = 0, dBoIncrem = 0;
 
  protected:
-  //! One engine call; its errflags are discarded: the engine reports through the run log, writes
-  //! its end banner and resets the buttons itself at the end of every run.
+  //! One engine call: the engine reports through the run log, writes its end banner and resets the
+  //! buttons itself at the end of every run; its errflags are kept for the box at the end.
   void Execute() override;
 };
 

@@ -65,11 +65,11 @@ void countmax() {
 }
 
 void programflow(const char* text) {
-  Deliver([line = std::string(text)](TFormHeadquarter& w) { w.MemoRunning->addLine(line); });
+  Deliver([line = std::string(text)](TFormHeadquarter& w) { w.AddRunLine(line); });
 }
 
 void programflow(char* text, double value) {
-  Deliver([line = WithValue(text, value)](TFormHeadquarter& w) { w.MemoRunning->addLine(line); });
+  Deliver([line = WithValue(text, value)](TFormHeadquarter& w) { w.AddRunLine(line); });
 }
 
 void debugmessage(char* text) {

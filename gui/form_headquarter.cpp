@@ -85,6 +85,7 @@ TFormHeadquarter::TFormHeadquarter(platform::Dialogs& dialogs, QWidget* parent)
 TFormHeadquarter::~TFormHeadquarter() {
   // A window that goes while a calculation runs (the program's end) stops it first: the worker
   // reports to this window and shows its boxes through its dialogs until it has ended.
+  closing_ = true;
   StopRunningWorker();
   ReleaseReportWindow(this);
 }
@@ -159,10 +160,10 @@ QLineEdit* TFormHeadquarter::editOf(const std::string& key) const {
   return it == edits_.end() ? nullptr : it->second;
 }
 
-void TFormHeadquarter::WriteRunInputsFile() {
+bool TFormHeadquarter::WriteRunInputsFile() {
   WindowInputs inputs(*this);
-  WriteInputsFile(Edit_Brow->text().toStdString() + "/" + Edit_fileout->text().toStdString() + "Input.csv", true,
-                  inputs, dialogs_);
+  const std::string path = Edit_Brow->text().toStdString() + "/" + Edit_fileout->text().toStdString() + "Input.csv";
+  return WriteInputsFile(path, true, inputs, dialogs_);
 }
 
 void TFormHeadquarter::closeEvent(QCloseEvent* event) {
@@ -174,15 +175,20 @@ void TFormHeadquarter::closeEvent(QCloseEvent* event) {
       event->accept();
     return;
   }
+  const bool running = CalculationRunning();
   platform::Answer answer = platform::Answer::No;
-  platform::RunGuarded(
-      [&] { answer = dialogs_.message("Exit ORBEK?", "Exit?", platform::Icon::Question, platform::Buttons::YesNo); });
+  platform::RunGuarded([&] {
+    answer = dialogs_.message(running ? "Exit ORBEK? The running calculation will be cancelled." : "Exit ORBEK?",
+                              "Exit?", platform::Icon::Question, platform::Buttons::YesNo);
+  });
   if (answer != platform::Answer::Yes) {
     event->ignore();
   } else if (CalculationRunning()) {
     // The window does not close under a running calculation: the run is stopped and the window
-    // closes when its worker has ended, without blocking the queue that the worker reports through.
+    // closes when its worker has ended, without blocking the queue that the worker reports through,
+    // and without the box at the end of the run, which would hold an unattended close open.
     closeAfterRun_ = true;
+    closing_ = true;
     CancelRunningWorker();
     event->ignore();
   } else {

@@ -21,6 +21,7 @@
 
 #include "calc/debug_log_model.h"
 #include "gui/plot_window.h"
+#include "gui/run_end.h"
 #include "platform/controls.h"
 
 class QCheckBox;
@@ -88,8 +89,9 @@ class TFormHeadquarter : public QWidget {
   long double AxialRangeEnd() const;
   long double AxialRangeStart() const;
 
-  //! Saves the inputs with a run, as Folder/<file name stub>Input.csv, without a success box.
-  void WriteRunInputsFile();
+  //! Saves the inputs with a run, as Folder/<file name stub>Input.csv, without a success box; false
+  //! when a field that is no number refused the write (the launch ends).
+  bool WriteRunInputsFile();
 
   std::uint32_t outflags = 0;
   //! The W, MagB, MagE, MagJ, FullB, FullE, FullJ files of the (r,zp) and the (rp,z) group.
@@ -156,6 +158,8 @@ class TFormHeadquarter : public QWidget {
   bool CalculationRunning() const { return running_ != Worker::None; }
 
   // ---- Engine reports, applied on the GUI thread in the order sent (engine_callbacks.cpp) ----
+  //! A line of the run log; the box at the end of the run says what the engine's lines said.
+  void AddRunLine(const std::string& line);
   void AddDebugLine(const std::string& line, DebugRule rule);
   void MarkDebugRunStart();
   //! End of a run (RsetBTN): "&Cancel" disabled; "&Calculate" comes back once the worker has ended.
@@ -239,13 +243,16 @@ class TFormHeadquarter : public QWidget {
   enum class Worker { None, Uniform, Profile };
   //! The launch's checks after the overwrite questions; true when the click goes on.
   bool PrepareOutputFolder(const std::string& folder);
+  //! The box at the end of a run (from the worker, as it frees itself); none while the window goes.
+  void ShowRunEnd(const RunEnd& end);
   //! The worker has freed itself: the window is idle again (and closes when that was asked for).
   void WorkerEnded();
   //! Asks the running worker to stop: its terminate request and its engine's cancel flag.
   void CancelRunningWorker();
   //! Cancels a running worker and waits for it, keeping the GUI queue going.
   void StopRunningWorker();
-  //! The formula line of the file in Edit_Kphi_Txt; nullopt after the box of a file that cannot be read.
+  //! The formula line of the file in Edit_Kphi_Txt; nullopt after the box of a file that cannot be read
+  //! or is too large for a formula file.
   std::optional<std::string> ReadKphiFormulaFile();
   //! A refusal of the launch: the box on the named page.
   void RefuseInput(int page, const std::string& text);
@@ -274,6 +281,10 @@ class TFormHeadquarter : public QWidget {
   std::shared_ptr<std::atomic<bool>> terminateRequest_;
   //! The window closes when the worker that a confirmed close stopped has ended.
   bool closeAfterRun_ = false;
+  //! The window goes (a confirmed close, its destruction): its run ends without a box, which no one
+  //! might be there to answer.
+  bool closing_ = false;
+  RunLogRecord runLog_;
   std::array<double, 6> profileCoefficients_{};
   //! The user formula that the launch checked; the run gets this text.
   std::string checkedKphiFormula_;

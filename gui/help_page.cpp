@@ -18,7 +18,8 @@ void TFormHeadquarter::buildHelpPage() {
   Combo_Help->setText("ORBEK help");
   SizeField(Combo_Help, 180);
   box->addWidget(Combo_Help);
-  auto* note = new QLabel("Instructions and Equations are also available in Word and Acrobat form.", TabSheet_Help);
+  auto* note =
+      new QLabel("Instructions and Equations are HTML documents: they open in your web browser.", TabSheet_Help);
   QFont f = note->font();
   f.setPixelSize(17);
   note->setFont(f);

@@ -7,6 +7,7 @@
 
 #include "gui/antenna_types.h"
 #include "gui/axial_range.h"
+#include "gui/field_numbers.h"
 #include "gui/form_headquarter.h"
 #include "platform/dialogs.h"
 #include "platform/focus_tracker.h"
@@ -17,7 +18,6 @@ namespace orbek::gui {
 
 using platform::connectGuarded;
 using platform::FloatToStr;
-using platform::StrToFloat;
 
 void TFormHeadquarter::connectInputBehaviour() {
   hint(Edit_a, "Plasma radius (m)");
@@ -95,8 +95,13 @@ void TFormHeadquarter::ComboBox_antChange() {
 
 void TFormHeadquarter::Edit_dkChange() {
   const std::string text = Edit_dk->text().toStdString();
-  if (text.empty()) return;
-  const double x = HalfPeriod(StrToFloat(text));
+  // A number still being typed is left alone, as in dno and dBo: "-", the "1e" of "1e12", and the
+  // zero that "0.5" starts with, which has no half period; a box here would take the next
+  // keystrokes. The launch converts the field and refuses what is left.
+  if (text.empty() || platform::IsNumberBeginning(text)) return;
+  const long double dk = FieldNumber("dk", text);
+  if (dk == 0) return;
+  const double x = HalfPeriod(dk);
   Edit_zx->setText(QString::fromStdString(FloatToStr(x)));
   Edit_z0->setText(QString::fromStdString(FloatToStr(-x)));
 }
@@ -110,7 +115,9 @@ void TFormHeadquarter::Edit_dkExit() {
 
 void TFormHeadquarter::Edit_eiExit() {
   // The truncated value is tested, on the extended value: an int conversion of 1e20 is undefined.
-  const long double ei = std::trunc(StrToFloat(Edit_ei->text().toStdString()));
+  // A text that is no number is no image sign either: it is refused alike, and the focus stays.
+  const auto value = platform::ParseDecimal(Edit_ei->text().toStdString());
+  const long double ei = value ? std::trunc(*value) : 0;
   if (ei != 1 && ei != -1) {
     dialogs_.message("The value of ei should be equal to +1 or -1", "Invalid Input", platform::Icon::Warning);
     focus_->setFocusTo(Edit_ei);
@@ -124,7 +131,7 @@ void TFormHeadquarter::Edit_dnoChange() {
   // A number still being typed ("1e" of "1e12") is left alone: a box here would take the next
   // keystrokes. Whatever the field holds is converted, and refused, where the step is used.
   if (text.empty() || platform::IsNumberBeginning(text)) return;
-  Edit_nox->setEnabled(StrToFloat(text) != 0);
+  Edit_nox->setEnabled(FieldNumber("dno", text) != 0);
 }
 
 void TFormHeadquarter::Edit_dBoChange() {
@@ -132,12 +139,12 @@ void TFormHeadquarter::Edit_dBoChange() {
   // A number still being typed ("1e" of "1e12") is left alone: a box here would take the next
   // keystrokes. Whatever the field holds is converted, and refused, where the step is used.
   if (text.empty() || platform::IsNumberBeginning(text)) return;
-  Edit_Box->setEnabled(StrToFloat(text) != 0);
+  Edit_Box->setEnabled(FieldNumber("dBo", text) != 0);
 }
 
 long double TFormHeadquarter::AxialRangeEnd() const {
-  if (PageControl3->currentIndex() == 1) return BoundedAxialEnd(StrToFloat(Edit_Lc->text().toStdString()));
-  return StrToFloat(Edit_zx->text().toStdString());
+  if (PageControl3->currentIndex() == 1) return BoundedAxialEnd(FieldNumber("Lc", Edit_Lc->text().toStdString()));
+  return FieldNumber("zx", Edit_zx->text().toStdString());
 }
 
 long double TFormHeadquarter::AxialRangeStart() const { return -AxialRangeEnd(); }

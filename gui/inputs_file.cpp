@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "gui/antenna_types.h"
+#include "gui/field_numbers.h"
+#include "gui/small_text_file.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
@@ -14,8 +16,6 @@
 namespace orbek::gui {
 
 using platform::FormatG;
-using platform::StrToFloat;
-using platform::StrToInt;
 
 namespace {
 
@@ -43,7 +43,7 @@ std::array<std::string, 52> InputsValues(const InputsWindow& window) {
     if (key == "ant") {
       v = std::to_string(window.antennaIndex());
     } else if (key == "Nt") {
-      v = std::to_string(StrToInt(window.editText(key)));
+      v = std::to_string(FieldInteger(key, window.editText(key)));
     } else if (key == "ion") {
       v = window.ionText();
     } else if (key == "Automatic") {
@@ -54,16 +54,16 @@ std::array<std::string, 52> InputsValues(const InputsWindow& window) {
     } else if (key == "dno increm." || key == "dBo increm.") {
       v = std::to_string(window.incrementIndex(key));
     } else {
-      v = FormatG(static_cast<double>(StrToFloat(window.editText(key))));
+      v = FormatG(static_cast<double>(FieldNumber(key, window.editText(key))));
     }
   }
   return values;
 }
 
 void WriteInputs(std::ostream& out, const InputsWindow& window, std::string_view ownName) {
+  const auto values = InputsValues(window);
   out << kInputsKeyLine << "\r\n";
   out << ownName << ",";
-  const auto values = InputsValues(window);
   for (std::size_t i = 0; i < values.size(); ++i) out << (i ? "," : "") << values[i];
   out << "\r\n";
   for (const auto& line : window.comments()) out << '"' << line << '"' << "\r\n";
@@ -124,11 +124,11 @@ void ApplyInputs(const InputsFileContents& contents, InputsWindow& window) {
     return contents.values[static_cast<std::size_t>(it - kInputKeys.begin())];
   };
   // Every conversion first, so that a bad field leaves the whole window as it was.
-  const bool densityScan = StrToFloat(field("dno")) != 0;
-  const bool fieldScan = StrToFloat(field("dBo")) != 0;
-  const int ant = AntennaIndexInList(StrToInt(field("ant")));
-  const int dnoIncrem = IncrementIndex(StrToInt(field("dno increm.")));
-  const int dBoIncrem = IncrementIndex(StrToInt(field("dBo increm.")));
+  const bool densityScan = FieldNumber("dno", field("dno")) != 0;
+  const bool fieldScan = FieldNumber("dBo", field("dBo")) != 0;
+  const int ant = AntennaIndexInList(FieldInteger("ant", field("ant")));
+  const int dnoIncrem = IncrementIndex(FieldInteger("dno increm.", field("dno increm.")));
+  const int dBoIncrem = IncrementIndex(FieldInteger("dBo increm.", field("dBo increm.")));
 
   for (std::size_t i = 0; i < kInputKeys.size(); ++i) {
     const std::string_view key = kInputKeys[i];
@@ -161,32 +161,36 @@ void ApplyInputs(const InputsFileContents& contents, InputsWindow& window) {
   window.setComments(contents.comments);
 }
 
-void WriteInputsFile(const std::string& path, bool quiet, const InputsWindow& window, platform::Dialogs& dialogs) {
+bool WriteInputsFile(const std::string& path, bool quiet, const InputsWindow& window, platform::Dialogs& dialogs) {
   auto writeFailed = [&] {
     dialogs.message("Error encountered in writing file! Output file may already exist and read-only. Please check.",
                     "File IO Error", platform::Icon::Warning);
   };
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    writeFailed();
-    return;
-  }
   const std::size_t slash = path.find_last_of('/');
   const std::string_view ownName = slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+  // The whole text first: a field that is no number must not cost the user a good file of that
+  // name, which opening it for writing would already empty.
   std::ostringstream text;
   text.imbue(std::locale::classic());
   try {
     WriteInputs(text, window, ownName);
-  } catch (const platform::ConversionError&) {
-    out << text.str();  // the file keeps what was written before the field that is no number
-    throw;
+  } catch (const platform::ConversionError& e) {
+    dialogs.message("The inputs file \"" + path + "\" was not written: " + e.what() +
+                        ". A file of that name is left as it was.",
+                    "Invalid Input", platform::Icon::Warning);
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    writeFailed();
+    return true;
   }
   out << text.str();
   out.close();
   // A write that fails after the open (a full disk) is a failure too, not a success.
   if (!out) {
     writeFailed();
-    return;
+    return true;
   }
   // A comma in a comment or in the file's name, or an empty field, makes the file one that the
   // reader refuses: say so instead of reporting success.
@@ -195,10 +199,11 @@ void WriteInputsFile(const std::string& path, bool quiet, const InputsWindow& wi
     dialogs.message("The inputs file was written, but it cannot be read back: a comment or the file name holds a "
                     "comma, or a field is empty.",
                     "File IO Error", platform::Icon::Warning);
-    return;
+    return true;
   }
   if (!quiet)
     dialogs.message("Input parameters written to file successfully", "File IO success", platform::Icon::Information);
+  return true;
 }
 
 void ReadInputsFile(const std::string& path, InputsWindow& window, platform::Dialogs& dialogs) {
@@ -206,6 +211,11 @@ void ReadInputsFile(const std::string& path, InputsWindow& window, platform::Dia
   if (!in) {
     dialogs.message("The specified file doesn't exist.  Try again.", "Invalid file path", platform::Icon::Warning);
     window.focusFileStub();
+    return;
+  }
+  if (const auto problem =
+          OversizedFileProblem(path, "file", "an inputs file holds its values and a few comment lines")) {
+    dialogs.message(*problem, "File IO Error", platform::Icon::Warning);
     return;
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

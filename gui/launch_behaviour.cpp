@@ -16,6 +16,7 @@
 #include "gui/calc_th.h"
 #include "gui/form_headquarter.h"
 #include "gui/kphi_file.h"
+#include "gui/small_text_file.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/focus_tracker.h"
@@ -88,7 +89,7 @@ void TFormHeadquarter::Button_calculateClick() {
   }
 
   if (!PrepareOutputFolder(folder)) return;
-  if (Check_Input->isChecked()) WriteRunInputsFile();
+  if (Check_Input->isChecked() && !WriteRunInputsFile()) return;
   if (Check_Kphi->isChecked() && Edit_Kphi_Txt->text().isEmpty()) {
     dialogs_.message("Please Specify Kphi", "Input required", Icon::Warning);
     focus_->setFocusTo(Button_Kphi);
@@ -173,7 +174,12 @@ std::string TFormHeadquarter::ReadKphiFormula() {
 }
 
 std::optional<std::string> TFormHeadquarter::ReadKphiFormulaFile() {
-  auto line = ReadKphiLine(Edit_Kphi_Txt->text().toStdString());
+  const std::string path = Edit_Kphi_Txt->text().toStdString();
+  if (const auto problem = OversizedFileProblem(path, "Kphi file", "a formula file holds a few lines")) {
+    dialogs_.message(*problem, "File IO Error", Icon::Warning);
+    return std::nullopt;
+  }
+  auto line = ReadKphiLine(path);
   if (!line)
     dialogs_.message("Error encountered in reading the Kphi file! Please make sure input file name is valid.",
                      "File IO Error", Icon::Warning);
@@ -184,12 +190,13 @@ void TFormHeadquarter::StartCalculation() {
   outflags = (outflags & RPk) ? (outflags | Skj) : (outflags & ~static_cast<std::uint32_t>(Skj));
   if (!CheckRunInputs()) return;
 
+  runLog_.Start();
   ProgressBar1->show();
   BN_Cancel->setEnabled(true);
   Button_calculate->setEnabled(false);
   focus_->silently([&] { PageControl1->setCurrentIndex(2); });
 
-  const char* failure = nullptr;
+  std::string failure;
   std::string caption;
   try {
     if (PageControl2->currentIndex() == 0)
@@ -198,7 +205,8 @@ void TFormHeadquarter::StartCalculation() {
       StartProfileCalculation();
     return;
   } catch (const platform::ConversionError& e) {
-    failure = "Do not understand some input parameters. Please check them.";
+    // The caption may be cut by the title bar: the text names the field as well.
+    failure = std::string("Do not understand some input parameters. Please check them.\n") + e.what();
     caption = e.what();
   } catch (const platform::FloatingPointError& e) {
     failure = "Floating-point math error. If this error persists, please contact programmer.";
@@ -222,6 +230,7 @@ void TFormHeadquarter::BN_CancelClick() {
 
 void TFormHeadquarter::CancelRunningWorker() {
   if (running_ == Worker::None) return;
+  runLog_.MarkCancelRequested();
   if (terminateRequest_) terminateRequest_->store(true);
   if (running_ == Worker::Uniform)
     ConstThCancel.store(1, std::memory_order_relaxed);
@@ -233,6 +242,12 @@ void TFormHeadquarter::ResetButtonsAfterRun() {
   BN_Cancel->setEnabled(false);
   // While the worker still ends (library release, "Timer" box) a second launch must not start.
   if (!CalculationRunning()) Button_calculate->setEnabled(true);
+}
+
+void TFormHeadquarter::ShowRunEnd(const RunEnd& end) {
+  if (closing_) return;
+  const EndBox box = RunEndBox(runLog_, end);
+  dialogs_.message(box.text, "Timer", box.icon);
 }
 
 void TFormHeadquarter::WorkerEnded() {
@@ -248,6 +263,11 @@ void TFormHeadquarter::StopRunningWorker() {
   CancelRunningWorker();
   // The worker's last reports and its "Timer" box need the GUI thread: keep serving the queue.
   while (CalculationRunning()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void TFormHeadquarter::AddRunLine(const std::string& line) {
+  MemoRunning->addLine(line);
+  runLog_.AddLine(line);
 }
 
 void TFormHeadquarter::AddDebugLine(const std::string& line, DebugRule rule) {

@@ -10,17 +10,20 @@
 #include "formula/ant_user.h"
 #include "gui/calc_th.h"
 #include "gui/const_th.h"
+#include "gui/field_numbers.h"
 #include "gui/form_headquarter.h"
 #include "gui/run_ranges.h"
 #include "platform/errors.h"
 #include "platform/fp_check.h"
-#include "platform/number_text.h"
 
 namespace orbek::gui {
 
 namespace {
 
-long double Real(const QLineEdit* edit) { return platform::StrToFloat(edit->text().toStdString()); }
+//! The edit's number; its object name is "Edit_" and its quantity name, which a conversion error names.
+std::string KeyOf(const QLineEdit* edit) { return edit->objectName().mid(5).toStdString(); }
+
+long double Real(const QLineEdit* edit) { return FieldNumber(KeyOf(edit), edit->text().toStdString()); }
 
 //! A field the library takes as a double: a value beyond its range is refused here, at the launch.
 double CheckedDouble(long double x) {
@@ -78,7 +81,7 @@ void TFormHeadquarter::StartUniformCalculation() {
   const std::string ion = ComboBox_ion->text();
   const std::string fileout = Edit_fileout->text().toStdString();
   ConstThCancel.store(0, std::memory_order_relaxed);
-  auto t = std::make_unique<ConstTh>(dialogs_);
+  auto t = std::make_unique<ConstTh>(dialogs_, [this](const RunEnd& end) { ShowRunEnd(end); });
   t->a = Real(Edit_a);
   t->b = Real(Edit_b);
   t->c = Real(Edit_c);
@@ -93,7 +96,7 @@ void TFormHeadquarter::StartUniformCalculation() {
   t->fo = Real(Edit_fo);
   t->m = Real(Edit_m);
   t->ant = ComboBox_ant->itemIndex();
-  t->Nt = platform::StrToInt(Edit_Nt->text().toStdString());
+  t->Nt = FieldInteger("Nt", Edit_Nt->text().toStdString());
   t->LA = Real(Edit_LA);
   t->N = Real(Edit_N);
   t->km0 = range.km0;
@@ -130,7 +133,7 @@ void TFormHeadquarter::StartProfileCalculation() {
   const std::string ion = ComboBox_ion->text();
   const std::string fileout = Edit_fileout->text().toStdString();
   std::atomic_ref<std::int32_t>(CalcThCancel).store(0, std::memory_order_relaxed);
-  auto t = std::make_unique<CalcTh>(dialogs_);
+  auto t = std::make_unique<CalcTh>(dialogs_, [this](const RunEnd& end) { ShowRunEnd(end); });
   t->no0 = Real(Edit_no0);
   t->dno = Real(Edit_dno);
   t->nox = Real(Edit_nox);
@@ -151,7 +154,7 @@ void TFormHeadquarter::StartProfileCalculation() {
   t->kmx = range.kmx;
   t->ion = ion;
   t->ant = ComboBox_ant->itemIndex();
-  t->Nt = platform::StrToInt(Edit_Nt->text().toStdString());
+  t->Nt = FieldInteger("Nt", Edit_Nt->text().toStdString());
   t->LA = Real(Edit_LA);
   t->fileout = fileout;
   t->outflags = outflags;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/plots.h"
+#include "gui/scan_file_check.h"
 
 namespace orbek::gui {
 
@@ -39,13 +40,17 @@ bool PlotLoadingResistance(PlotContext& c) {
   platform::ChartModel& chart = c.chart;
   if (domain == 0) {
     // A typed density (no item chosen) reads the first density row.
+    const std::size_t row = 1 + static_cast<std::size_t>(std::max(0, w.RnIndex()));
+    CheckLoadingResistanceRows(w, c.file, {row});
     x = RowValues(c.file, 0);
-    y = RowValues(c.file, 1 + static_cast<std::size_t>(std::max(0, w.RnIndex())));
+    y = RowValues(c.file, row);
     chart.bottom.title = "B (G)";
   } else {
     const std::size_t field = kFirstValueField + static_cast<std::size_t>(std::max(0, w.RBIndex()));
-    for (int i = 0; i < w.RnCount(); ++i) {
-      const std::size_t row = 1 + static_cast<std::size_t>(i);
+    std::vector<std::size_t> rows;
+    for (int i = 0; i < w.RnCount(); ++i) rows.push_back(1 + static_cast<std::size_t>(i));
+    CheckLoadingResistanceRows(w, c.file, rows);
+    for (const std::size_t row : rows) {
       x.push_back(c.file.Value(row, 0));
       y.push_back(c.file.Value(row, field));
     }

@@ -5,19 +5,17 @@
 
 #include "calc/constants.h"
 #include "calc/numerics/run_sizes.h"
+#include "gui/field_numbers.h"
 #include "gui/scan_lists.h"
 #include "library/constants.h"
 #include "platform/errors.h"
 #include "platform/fp_check.h"
-#include "platform/number_text.h"
 
 namespace orbek::gui {
 
 namespace {
 
-using platform::StrToFloat;
-
-long double Edit(const PlotWindow& w, const char* key) { return StrToFloat(w.editText(key)); }
+long double Edit(const PlotWindow& w, const char* key) { return FieldNumber(key, w.editText(key)); }
 
 // A count from extended arithmetic, refused when it is not a number or below zero; a count beyond
 // an int is held at the int's largest value (the file ends long before).
@@ -89,7 +87,7 @@ int ChosenScanPoint(const PlotWindow& w) {
 }
 
 int RadialRowCount(const PlotWindow& w) {
-  const int N = platform::StrToInt(w.editText("N"));
+  const int N = FieldInteger("N", w.editText("N"));
   if (N < 0) throw PlotSettingsProblem("The plot settings give no radial rows: N must not be negative.");
   return N == std::numeric_limits<int>::max() ? N : N + 1;
 }

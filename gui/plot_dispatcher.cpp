@@ -1,5 +1,6 @@
 #include "gui/plots.h"
 
+#include "gui/field_numbers.h"
 #include "gui/plot_counts.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
@@ -46,7 +47,7 @@ bool CheckWhichLine(PlotWindow& w) {
 }
 
 bool NoScan(const PlotWindow& w) {
-  return platform::StrToFloat(w.editText("dno")) == 0 && platform::StrToFloat(w.editText("dBo")) == 0;
+  return FieldNumber("dno", w.editText("dno")) == 0 && FieldNumber("dBo", w.editText("dBo")) == 0;
 }
 
 std::string TitleNumber(long double x) { return platform::FloatToStr(static_cast<double>(x)); }

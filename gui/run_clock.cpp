@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-#include "platform/number_text.h"
-
 namespace orbek::gui {
 
 namespace {
@@ -22,11 +20,6 @@ std::int64_t (*ClockMilliseconds)() = &SteadyMilliseconds;
 float ClockSeconds() {
   const float ms = static_cast<float>(ClockMilliseconds());
   return static_cast<float>(ms * 0.001);
-}
-
-std::string TimerText(float startTime, float endTime) {
-  const long double elapsed = static_cast<long double>(endTime) - static_cast<long double>(startTime);
-  return "Calculations took (in seconds):" + platform::FloatToStr(static_cast<double>(elapsed));
 }
 
 }  // namespace orbek::gui

@@ -1,5 +1,6 @@
 #include "gui/scan_lists.h"
 
+#include "gui/field_numbers.h"
 #include "platform/number_text.h"
 
 namespace orbek::gui {
@@ -26,10 +27,9 @@ std::vector<std::string> Items(const char* prefix, const std::vector<long double
 }  // namespace
 
 ScanSettings ReadScanSettings(const PlotWindow& w) {
-  using platform::StrToFloat;
-  const long double no0 = StrToFloat(w.editText("no0")), dno = StrToFloat(w.editText("dno"));
-  const long double nox = StrToFloat(w.editText("nox")), Bo0 = StrToFloat(w.editText("Bo0"));
-  const long double dBo = StrToFloat(w.editText("dBo")), Box = StrToFloat(w.editText("Box"));
+  const auto read = [&w](const char* key) { return FieldNumber(key, w.editText(key)); };
+  const long double no0 = read("no0"), dno = read("dno"), nox = read("nox");
+  const long double Bo0 = read("Bo0"), dBo = read("dBo"), Box = read("Box");
   ScanSettings s;
   s.no = {no0, dno, nox, w.incrementIndex("dno")};
   s.Bo = {Bo0, dBo, Box, w.incrementIndex("dBo")};

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "gui/field_numbers.h"
 #include "gui/plot_counts.h"
 #include "gui/plots.h"
+#include "gui/scan_file_check.h"
 #include "platform/number_text.h"
 
 namespace orbek::gui {
@@ -18,6 +20,8 @@ using platform::ChartModel;
 
 // Rows 0 and 1 of a scan file hold the scan values and the loading resistances.
 constexpr std::size_t kFirstScanDataRow = 2;
+// The first row of a single point's file: Bo, no, R, Rant of the spectrum; no, Bo of a profile.
+constexpr std::size_t kSinglePointSpectrumFields = 4, kSinglePointProfileFields = 2;
 
 struct Line {
   std::vector<long double> x, y;
@@ -51,6 +55,7 @@ Line ReadProfileLine(PlotContext& c, int rows, long double& R) {
 
 bool PlotSpectrumLooped(PlotContext& c) {
   OpenResultFile(c, "S-Pk.csv");
+  CheckScanFileHeads(c.w, c.file, ScanHeads::Spectrum, kSinglePointSpectrumFields);
   const int count = ChosenScanPoint(c.w);
   const std::size_t field = static_cast<std::size_t>(c.w.whichLineIndex()) + 1;
   const long double R = c.file.Value(1, field);
@@ -80,8 +85,9 @@ bool PlotSpectrumLooped(PlotContext& c) {
 // Pk, Pantk. The built-in engine's Pk curve starts at the origin.
 bool PlotSpectrumSingle(PlotContext& c, bool uniform) {
   OpenResultFile(c, "S-Pk.csv");
-  const int count = PlotKCount(c.w, platform::StrToFloat(c.w.editText("no0")),
-                               platform::StrToFloat(c.w.editText("Bo0")));
+  CheckScanFileHeads(c.w, c.file, ScanHeads::Spectrum, kSinglePointSpectrumFields);
+  CheckSpectrumStart(c.w, c.file);
+  const int count = PlotKCount(c.w, FieldNumber("no0", c.w.editText("no0")), FieldNumber("Bo0", c.w.editText("Bo0")));
   const long double Rant = c.file.Value(0, 3);
   Line pk, pantk;
   for (int j = 0; j <= count; ++j) {
@@ -122,6 +128,7 @@ bool PlotRadialPower(PlotContext& c) {
   if (CheckWhichLine(c.w)) return false;
   PreparePlotAxes(c.chart);
   OpenResultFile(c, "Pr.csv");
+  CheckScanFileHeads(c.w, c.file, ScanHeads::Profile, kSinglePointProfileFields);
   long double R = 0;
   const Line line = ReadProfileLine(c, RadialRowCount(c.w), R);
   ChartModel& chart = c.chart;
@@ -139,6 +146,7 @@ bool PlotAxialPower(PlotContext& c) {
   if (CheckWhichLine(c.w)) return false;
   PreparePlotAxes(c.chart);
   OpenResultFile(c, "Pz.csv");
+  CheckScanFileHeads(c.w, c.file, ScanHeads::Profile, kSinglePointProfileFields);
   const double zx = static_cast<double>(c.w.AxialRangeEnd());
   const double z0 = -zx;
   long double Rz = 0;

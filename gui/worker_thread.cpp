@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "gui/run_clock.h"
-#include "platform/dialogs.h"
 #include "platform/exception_boundary.h"
 #include "platform/fp_setup.h"
 #include "platform/gui_queue.h"
@@ -40,14 +39,14 @@ void WorkerThread::StartThread(std::function<void()> ended) {
   }).detach();
 }
 
-CalculationThread::CalculationThread(platform::Dialogs& dialogs) : startTime(ClockSeconds()), dialogs_(dialogs) {}
+CalculationThread::CalculationThread(platform::Dialogs& dialogs, std::function<void(const RunEnd&)> showEnd)
+    : startTime(ClockSeconds()), dialogs_(dialogs), showEnd_(std::move(showEnd)) {}
 
 CalculationThread::~CalculationThread() {
-  if (!Started()) return;
-  const std::string text = TimerText(startTime, ClockSeconds());
-  // Modal, so shown by the GUI thread; it waits there behind every line the run sent.
-  platform::Dialogs& dialogs = dialogs_;
-  platform::GuiQueue::sync([&] { dialogs.message(text, "Timer", platform::Icon::Warning); });
+  if (!Started() || !showEnd_) return;
+  const RunEnd end{startTime, ClockSeconds(), errflags_};
+  // A modal box, so shown by the GUI thread; it waits there behind every line the run sent.
+  platform::GuiQueue::sync([&] { showEnd_(end); });
 }
 
 }  // namespace orbek::gui

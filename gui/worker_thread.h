@@ -5,6 +5,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "gui/run_end.h"
 
 namespace orbek::platform {
 class Dialogs;
@@ -43,17 +46,23 @@ class WorkerThread {
   bool started_ = false;
 };
 
-//! A worker of one calculation: it keeps the time of its creation and, when a run that was started
-//! frees itself, tells the user how long the calculation took ("Timer" box, on the GUI thread).
+//! A worker of one calculation: it keeps the time of its creation and the engine's error flags and,
+//! when a run that was started frees itself, hands both to `showEnd` on the GUI thread, which tells
+//! the user how the run ended (the "Timer" box), behind every line the run sent.
 class CalculationThread : public WorkerThread {
  public:
-  explicit CalculationThread(platform::Dialogs& dialogs);
+  CalculationThread(platform::Dialogs& dialogs, std::function<void(const RunEnd&)> showEnd);
   ~CalculationThread() override;
 
   float startTime;  //!< ClockSeconds() at creation, before the fields are filled [s]
 
  protected:
   platform::Dialogs& dialogs_;
+  //! Set by Execute from the engine's result; none when no engine was called.
+  std::optional<unsigned> errflags_;
+
+ private:
+  std::function<void(const RunEnd&)> showEnd_;
 };
 
 }  // namespace orbek::gui

@@ -41,35 +41,60 @@ AxisRange ShownRange(const ChartModel& chart, AxisKind kind) {
   return {lo, hi};
 }
 
-std::vector<double> AxisTicks(AxisRange range, double increment, int maxLabels) {
-  const double span = range.max - range.min;
-  std::vector<double> ticks;
-  if (!(span > 0) || !std::isfinite(span) || maxLabels < 1) return ticks;
-  // The smallest 1-2-5 multiple of the base that gives at most maxLabels intervals; computed from
-  // the decade, not by stepping up from the base, which may be many decades below the span.
-  const double base = increment > 0 && std::isfinite(increment) ? increment : 0;
-  const double wanted = span / maxLabels;
-  double spacing;
-  if (base >= wanted) {
-    spacing = base;
-  } else {
-    const double unit = base > 0 ? base : 1;
-    const double ratio = wanted / unit;
-    const double decade = std::pow(10.0, std::floor(std::log10(ratio)));
-    spacing = unit * decade;
-    for (const double f : {1.0, 2.0, 5.0, 10.0}) {
-      spacing = unit * decade * f;
-      if (spacing >= wanted * (1 - 1e-12)) break;
-    }
-  }
+namespace {
+
+// More labels than any axis has room for: the search starts at spacings that give at most these.
+constexpr double kMostLabels = 200;
+
+// The labels at the multiples of the spacing inside the range.
+AxisLabels LabelsAt(AxisRange range, double spacing, const std::string& pattern) {
+  AxisLabels labels;
   const double first = std::ceil(range.min / spacing - 1e-9);
   const double last = std::floor(range.max / spacing + 1e-9);
-  if (!(last - first < 4.0 * maxLabels)) return ticks;  // a spacing below the resolution of the range
   for (double n = first; n <= last; ++n) {
     const double v = n * spacing;
-    ticks.push_back(std::fabs(v) < spacing * 1e-9 ? 0.0 : v);
+    labels.ticks.push_back(std::fabs(v) < spacing * 1e-9 ? 0.0 : v);
+    labels.texts.push_back(FormatAxisValue(pattern, labels.ticks.back()));
   }
-  return ticks;
+  return labels;
+}
+
+// Every text reads back as its own value, to a millionth of the spacing.
+bool ShowTheirValues(const AxisLabels& labels, double spacing) {
+  for (std::size_t i = 0; i < labels.ticks.size(); ++i)
+    if (!(std::fabs(std::strtod(labels.texts[i].c_str(), nullptr) - labels.ticks[i]) <= spacing * 1e-6)) return false;
+  return true;
+}
+
+}  // namespace
+
+AxisLabels AxisTicks(AxisRange range, double increment, const std::string& pattern, const LabelsFit& fits) {
+  const double span = range.max - range.min;
+  if (!(span > 0) || !std::isfinite(span)) return {};
+  const double base = increment > 0 && std::isfinite(increment) ? increment : 0;
+  const double lowest = std::max(base, span / kMostLabels);
+  // The round spacings from the decade of the lowest one up, until one spans the whole range (one
+  // or two labels): computed from the decade, not by stepping up from the increment, which may lie
+  // many decades below the span.
+  double decade = std::pow(10.0, std::floor(std::log10(lowest)));
+  AxisLabels widest;
+  for (int decades = 0; decades < 20; ++decades, decade *= 10) {
+    for (const double mantissa : {1.0, 2.0, 2.5, 5.0}) {
+      const double spacing = mantissa * decade;
+      if (spacing < lowest * (1 - 1e-12)) continue;
+      AxisLabels labels = LabelsAt(range, spacing, pattern);
+      if (!ShowTheirValues(labels, spacing)) continue;
+      if (fits(labels)) return labels;
+      widest = std::move(labels);
+      if (spacing > span) return widest;
+    }
+  }
+  return widest;
+}
+
+AxisLabels AxisTicks(AxisRange range, double increment, const std::string& pattern, int maxLabels) {
+  return AxisTicks(range, increment, pattern,
+                   [maxLabels](const AxisLabels& l) { return static_cast<int>(l.ticks.size()) <= maxLabels; });
 }
 
 std::string FormatAxisValue(const std::string& pattern, double value) {

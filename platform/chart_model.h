@@ -8,14 +8,16 @@
 //   x), as the chart's series are set up;
 // - an axis under `automatic` shows the extent of the active series' finite points, whatever its
 //   `minimum` and `maximum` hold; those are used only when `automatic` is false;
-// - `increment` is the smallest spacing of the labels, not the spacing itself: the spacing grows by
-//   1-2-5 steps until the labels fit;
+// - `increment` is the smallest spacing of the labels, not the spacing itself: the labels stand at
+//   multiples of a round spacing (1, 2, 2.5 or 5 times a power of ten) not below it, the smallest
+//   whose labels show their values and fit;
 // - `positionPercent` places the axis line across the plot area: the left axis at that percentage of
 //   the width from the left, the bottom axis at that percentage of the height from the bottom;
 // - `valuesFormat` is a number pattern ("0.00", "0.00E+", "0"), not a printf format.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,10 +69,24 @@ enum class AxisKind { Left, Bottom };
 //! widened around it; no point at all gives 0 to 1.
 AxisRange ShownRange(const ChartModel& chart, AxisKind kind);
 
-//! The label positions of a range: multiples of a spacing of at least `increment` (1, 2 or 5 times
-//! a power of ten times the increment, or a 1-2-5 spacing when the increment is not positive) with
-//! at most maxLabels labels inside the range.
-std::vector<double> AxisTicks(AxisRange range, double increment, int maxLabels);
+//! The labels of an axis: their values and their texts.
+struct AxisLabels {
+  std::vector<double> ticks;
+  std::vector<std::string> texts;
+};
+
+//! Whether the renderer has room for the labels.
+using LabelsFit = std::function<bool(const AxisLabels&)>;
+
+//! The labels of a range under a number pattern: the multiples inside the range of the smallest
+//! round spacing (1, 2, 2.5 or 5 times a power of ten) that is not below `increment` (any when it
+//! is not positive), whose texts tell every label's value to within a millionth of the spacing
+//! (so "0.00" takes no spacing of 0.025, whose labels would read 0.03) and that `fits` accepts.
+//! When no spacing fits, the widest one tried: at most two labels.
+AxisLabels AxisTicks(AxisRange range, double increment, const std::string& pattern, const LabelsFit& fits);
+
+//! AxisTicks with room for at most maxLabels labels.
+AxisLabels AxisTicks(AxisRange range, double increment, const std::string& pattern, int maxLabels);
 
 //! The text of a value under a number pattern: "0.00" two decimals, "0" none, "0.00E+" a mantissa
 //! with two decimals and the exponent with its sign and no leading zeros ("6.00E-5", "1.25E+3").

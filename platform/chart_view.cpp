@@ -12,10 +12,12 @@ namespace orbek::platform {
 
 namespace {
 
-// Room between two labels along an axis [px]: side by side on the bottom axis, one above the other
-// on the left axis.
-constexpr double kBottomLabelGap = 14;
-constexpr double kLeftLabelGap = 6;
+// Qt Charts gives each label of an axis the length of the axis divided by the number of its labels
+// and one, less a padding on either side, and cuts a label that is longer to "1...": the labels
+// must fit that room, not only the distance between two of them [px].
+constexpr double kLabelPadding = 5;
+// Room kept besides, for a plot area that the new labels narrow a little [px].
+constexpr double kLabelMargin = 4;
 
 QColor ColourOf(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff); }
 
@@ -73,34 +75,33 @@ void ChartView::render() {
   viewport()->update();
 }
 
-int ChartView::fittingLabels(const ChartAxis& m, AxisKind kind, AxisRange range) const {
-  // As many labels as fit side by side (bottom) or one above the other (left): measured on the
-  // labels of a first guess, which a second pass corrects when they came out wider.
+bool ChartView::labelsFit(const AxisLabels& labels, AxisKind kind) const {
+  if (labels.ticks.empty()) return true;
   const QRectF area = chart()->plotArea();
   const QFontMetricsF metrics(kind == AxisKind::Bottom ? bottom_->labelsFont() : left_->labelsFont());
+  // Side by side on the bottom axis, one above the other on the left axis.
+  double size = metrics.height();
+  if (kind == AxisKind::Bottom)
+    for (const std::string& text : labels.texts)
+      size = std::max(size, metrics.horizontalAdvance(QString::fromStdString(text)));
   const double length = kind == AxisKind::Bottom ? area.width() : area.height();
-  int labels = std::max(2, static_cast<int>(length / 60));
-  for (int pass = 0; pass < 2; ++pass) {
-    double room = metrics.height();
-    if (kind == AxisKind::Bottom)
-      for (const double tick : AxisTicks(range, m.increment, labels))
-        room = std::max(room, metrics.horizontalAdvance(QString::fromStdString(FormatAxisValue(m.valuesFormat, tick))));
-    labels = std::max(2, static_cast<int>(length / (room + (kind == AxisKind::Bottom ? kBottomLabelGap : kLeftLabelGap))));
-  }
-  return labels;
+  const double room = length / static_cast<double>(labels.ticks.size() + 1) - 2 * kLabelPadding;
+  return size + kLabelMargin <= room;
 }
 
 void ChartView::renderAxis(QCategoryAxis* axis, const ChartAxis& m, AxisKind kind) {
   const AxisRange range = ShownRange(model_, kind);
-  const int maxLabels = fittingLabels(m, kind, range);
+  const AxisLabels labels =
+      AxisTicks(range, m.increment, m.valuesFormat, [&](const AxisLabels& l) { return labelsFit(l, kind); });
   for (const QString& label : axis->categoriesLabels()) axis->remove(label);
   const double span = range.max - range.min;
   axis->setStartValue(range.min - span * 1e-9);
   QStringList used;
-  for (const double tick : AxisTicks(range, m.increment, maxLabels)) {
-    QString label = QString::fromStdString(FormatAxisValue(m.valuesFormat, tick));
-    // The axis keys its labels by text: a pattern that gives two ticks one text (too few decimals
-    // for the spacing) is kept apart by invisible marks.
+  for (std::size_t i = 0; i < labels.ticks.size(); ++i) {
+    const double tick = labels.ticks[i];
+    QString label = QString::fromStdString(labels.texts[i]);
+    // The axis keys its labels by text: two ticks of one text (none shows its value, and the widest
+    // spacing was taken) are kept apart by invisible marks.
     while (used.contains(label)) label += QChar(0x200B);
     used << label;
     axis->append(label, tick);

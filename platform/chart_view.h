@@ -33,7 +33,8 @@ class ChartView : public QChartView {
 
  private:
   void renderAxis(QCategoryAxis* axis, const ChartAxis& model, AxisKind kind);
-  int fittingLabels(const ChartAxis& model, AxisKind kind, AxisRange range) const;
+  //! Whether Qt shows every label whole: see labelsFit in chart_view.cpp.
+  bool labelsFit(const AxisLabels& labels, AxisKind kind) const;
 
   ChartModel model_;
   std::array<QLineSeries*, 3> series_{};

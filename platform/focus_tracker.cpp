@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -37,15 +39,16 @@ void FocusTracker::focusChanged(QWidget*, QWidget* now) {
   // Focus in another window (a message box, a dialog) or lost altogether is no exit.
   if (!now || now->window() != window_) return;
   QWidget* to = controlOf(now);
+  if (refusing_) return;
   if (quiet_ || moving_) {
     if (quiet_) active_ = to;
     return;
   }
   if (to == active_) return;
-  move(active_, to);
+  move(active_, to, now);
 }
 
-void FocusTracker::move(QWidget* from, QWidget* to) {
+void FocusTracker::move(QWidget* from, QWidget* to, QWidget* taker) {
   moving_ = true;
   cancelTo_ = nullptr;
   if (from) {
@@ -57,6 +60,7 @@ void FocusTracker::move(QWidget* from, QWidget* to) {
     QWidget* back = cancelTo_;
     moving_ = false;
     focusQuietly(back);
+    holdRefusal(back, taker);
     return;
   }
   if (!to) {
@@ -91,6 +95,36 @@ void FocusTracker::move(QWidget* from, QWidget* to) {
     focusQuietly(active_);
 }
 
+void FocusTracker::holdRefusal(QWidget* back, QWidget* taker) {
+  // A click gives the focus before its press is delivered, and a page switch (a tab's shortcut)
+  // moves the focus before it hides the old page: what follows in the same event belongs to the
+  // refused move. Any later event is the user's next action.
+  refusing_ = true;
+  refusedTaker_ = taker;
+  if (taker) taker->installEventFilter(this);
+  QTimer::singleShot(0, this, [this, back = QPointer<QWidget>(back)] {
+    if (refusedTaker_) refusedTaker_->removeEventFilter(this);
+    refusedTaker_ = nullptr;
+    refusing_ = false;
+    if (!back) return;
+    showPagesOf(back);
+    if (QApplication::focusWidget() != back) focusQuietly(back);
+  });
+}
+
+void FocusTracker::showPagesOf(QWidget* control) {
+  const bool was = quiet_;
+  quiet_ = true;
+  for (QWidget* w = control; w && w != window_; w = w->parentWidget()) {
+    // A page of a QTabWidget is a child of its stack, which is a child of the QTabWidget.
+    QWidget* stack = w->parentWidget();
+    auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr);
+    const int page = tabs ? tabs->indexOf(w) : -1;
+    if (page >= 0 && tabs->currentIndex() != page) tabs->setCurrentIndex(page);
+  }
+  quiet_ = was;
+}
+
 void FocusTracker::setFocusTo(QWidget* control) {
   if (inExit_) {
     cancelTo_ = control;
@@ -121,6 +155,9 @@ void FocusTracker::silently(const std::function<void()>& change) {
 }
 
 bool FocusTracker::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == refusedTaker_ &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+    return true;
   if (watched == window_ && event->type() == QEvent::WindowActivate && active_ && !moving_) {
     QWidget* now = QApplication::focusWidget();
     if (!now || controlOf(now) != active_) focusQuietly(active_);

@@ -9,7 +9,10 @@
 // Containers (pages) act as controls: when the active control crosses into or out of one, its
 // handlers run in the order old control exit, containers left (innermost first), containers entered
 // (outermost first), new control enter. An exit handler that calls setFocusTo() cancels the move: the
-// target is not entered and the focus returns silently.
+// target is not entered and the focus returns silently. A click that moved the focus and was refused
+// so does nothing else (a tab does not switch its page, a button is not pressed), and a page switch
+// that hid the control (a keyboard shortcut) is undone, so that the focus really is back in the
+// control and the next keys go there.
 
 #include <QObject>
 #include <QPointer>
@@ -45,7 +48,14 @@ class FocusTracker : public QObject {
  private:
   void focusChanged(QWidget* old, QWidget* now);
   QWidget* controlOf(QWidget* w) const;
-  void move(QWidget* from, QWidget* to);
+  //! `taker` is the widget that took the focus, within `to`.
+  void move(QWidget* from, QWidget* to, QWidget* taker = nullptr);
+  //! Until the event that caused a refused move has been handled, the focus belongs to `back`: the
+  //! mouse press that gave `taker` the focus is not delivered to it, and a page switch that moves
+  //! the focus on is no further move; then the pages that hold `back` are shown and it has the focus.
+  void holdRefusal(QWidget* back, QWidget* taker);
+  //! Every page control between the window and the control shows the page that holds it.
+  void showPagesOf(QWidget* control);
   void focusQuietly(QWidget* control);
   void run(const std::map<QWidget*, std::function<void()>>& handlers, QWidget* w);
 
@@ -57,6 +67,8 @@ class FocusTracker : public QObject {
   bool inExit_ = false;
   bool moving_ = false;
   QPointer<QWidget> cancelTo_;
+  bool refusing_ = false;
+  QPointer<QWidget> refusedTaker_;
 };
 
 }  // namespace orbek::platform

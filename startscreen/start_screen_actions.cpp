@@ -30,7 +30,8 @@ void StartScreenActions::Install() {
   const auto chosen = dialogs_.chooseFolder(kInstallDialogTitle, presetExists ? presetFolder_ : std::string());
   // An empty answer names no folder; the bare names would land in the current directory.
   if (!chosen || chosen->empty()) return;
-  InstallDistribution(distribution_, *chosen, copy_);
+  const InstallReport report = ReportInstallation(*chosen, InstallDistribution(distribution_, *chosen, copy_));
+  dialogs_.message(report.text, "ORBEK", report.complete ? platform::Icon::Information : platform::Icon::Warning);
 }
 
 void StartScreenActions::RunMainProgram() { desktop_.startProgram((distribution_ / kMainProgram).string()); }

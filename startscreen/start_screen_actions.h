@@ -23,7 +23,8 @@ class StartScreenActions {
   //! Does what a click on the control does.
   void Perform(const PictureControl& control);
 
-  //! Asks for a folder and copies the distribution into it; a cancel copies nothing.
+  //! Asks for a folder and copies the distribution into it, then says whether the installation is
+  //! complete or which files could not be copied and why; a cancel copies nothing.
   void Install();
   void RunMainProgram();
   void OpenDocument(const char* name);

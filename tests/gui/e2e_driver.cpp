@@ -77,11 +77,12 @@ bool FindControls(QWidget* form, Window& w, std::string& missing) {
 
 bool Idle(const Window& w) { return w.Button_calculate->isEnabled() && !w.BN_Cancel->isEnabled(); }
 
-bool WaitForTimer(std::size_t boxesBefore, int timeoutMs) {
+//! The box at the end of a run, whose text begins with `start` ("Timer" is its caption).
+bool WaitForTimer(std::size_t boxesBefore, int timeoutMs, const std::string& start) {
   return WaitUntil(
       [&] {
         for (std::size_t i = boxesBefore; i < boxes.size(); ++i)
-          if (boxes[i].rfind("Timer|Calculations took (in seconds):", 0) == 0) return true;
+          if (boxes[i].rfind("Timer|" + start, 0) == 0) return true;
         return false;
       },
       timeoutMs);
@@ -151,9 +152,10 @@ std::size_t StartRun(Window& w) {
   return before;
 }
 
-//! Waits for the run's "Timer" box and for the buttons to come back.
-void FinishRun(Window& w, std::size_t before, const std::string& run) {
-  Check(run + " ends with its Timer box", WaitForTimer(before, 60000));
+//! Waits for the run's "Timer" box, whose text begins with `start`, and for the buttons to come back.
+void FinishRun(Window& w, std::size_t before, const std::string& run,
+               const std::string& start = "Calculations took (in seconds):") {
+  Check(run + " ends with its Timer box", WaitForTimer(before, 60000, start));
   WaitUntil([&] { return Idle(w); }, 5000);
   Activate(w.form);
 }
@@ -199,7 +201,7 @@ void Drive(Window& w) {
   const bool scanning = WaitUntil([&] { return CountPrefix(Lines(w.MemoDebugLog), "no = ") >= 10; }, 60000);
   Check("scan under way", scanning);
   Click(w.BN_Cancel);
-  FinishRun(w, before, "cancelled scan");
+  FinishRun(w, before, "cancelled scan", "The calculation was cancelled after ");
   const int points = CountPrefix(Lines(w.MemoDebugLog), "no = ");
   Check("stopped halfway", points < 400, std::to_string(points) + " points");
   const auto log2 = Lines(w.MemoRunning);
@@ -220,7 +222,8 @@ void Drive(Window& w) {
   Check("library run log", log3.size() >= 3 && log3.back() == "all done!" && log3[log3.size() - 3] == "fake run");
   Check("library run shows only its Timer box", boxes.size() == before + 1);
 
-  // 4. Closing the window during a scan: the run is stopped first. The points take forty times the
+  // 4. Closing the window during a scan: the run is stopped first, and the program ends without the
+  // run's box, which no one might be there to answer. The points take forty times the
   // k grid, so that the engine's log and progress reach the window at a rate it keeps up with, also
   // on several stage threads; the debug log shows a value line once, so the scan takes a step of its
   // own, whose values (but the first) are new there.
@@ -236,10 +239,9 @@ void Drive(Window& w) {
   w.form->close();
   Check("window closes once the run has stopped", WaitUntil([&] { return !w.form->isVisible(); }, 60000));
   report << "closed after " << closing.elapsed() << " ms\n";
-  // The worker has ended before the window closed: its Timer box is shown as it frees itself.
-  Check("the close asked, then the run ended with its Timer box",
-        boxes.size() == before + 2 && boxes[before] == "Exit?|Exit ORBEK?" &&
-            boxes[before + 1].rfind("Timer|", 0) == 0);
+  Check("the close asked, saying that the run will be cancelled, and no box followed",
+        boxes.size() == before + 1 && boxes[before] == "Exit?|Exit ORBEK? The running calculation will be cancelled.",
+        boxes.back());
   Check("the close left no file of the stopped run", NoFileOf("close"));
 }
 

@@ -56,12 +56,17 @@ TEST(InputsFileWriter, CommentsAreQuotedUnescaped) {
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
 
-TEST(InputsFileWriter, FieldThatIsNoNumberLeavesTheFirstItemsAndThrows) {
+TEST(InputsFileWriter, FieldThatIsNoNumberWritesNothingAndNamesTheField) {
   FakeInputsWindow w;
   w.edits["LA"] = "0.2m";
   std::ostringstream out;
-  EXPECT_THROW(WriteInputs(out, w, "x.csv"), platform::ConversionError);
-  EXPECT_EQ(out.str(), std::string(kInputsKeyLine) + "\r\nx.csv,");
+  try {
+    WriteInputs(out, w, "x.csv");
+    ADD_FAILURE() << "no conversion error";
+  } catch (const platform::ConversionError& e) {
+    EXPECT_STREQ(e.what(), "LA: '0.2m' is not a valid floating point value");
+  }
+  EXPECT_EQ(out.str(), "");
   w.edits["LA"] = "0.2";
   w.edits["Nt"] = "1.5";  // Nt is an integer
   EXPECT_THROW(Written(w), platform::ConversionError);

@@ -143,6 +143,9 @@ TEST_F(LaunchChecks, RefusesRunsTheEnginesCannotDo) {
   std::ofstream(noFormula, std::ios::binary) << "rem header\nabc\n(k)*(2)";
   const auto badFormula = folder / "bad.txt";
   std::ofstream(badFormula, std::ios::binary) << "(2*k+1)\r\n";
+  // A large file chosen by mistake, whose formula line would be found only after 300 kB of text.
+  const auto largeFile = folder / "large.txt";
+  std::ofstream(largeFile, std::ios::binary) << "rem " << std::string(300000, 'x') << "\n(k)*(2)\n";
   struct Case {
     const char* name;
     std::function<void()> set;
@@ -169,6 +172,11 @@ TEST_F(LaunchChecks, RefusesRunsTheEnginesCannotDo) {
       {"formula file that cannot be read",
        [&] { kphi((folder / "missing.txt").string()); },
        {"Error encountered in reading the Kphi file! Please make sure input file name is valid."},
+       1},
+      {"formula file larger than a formula file",
+       [&] { kphi(largeFile.string()); },
+       {"The Kphi file \"" + largeFile.string() + "\" is larger than 16 kB and was not read: a formula file holds a "
+        "few lines."},
        1},
       {"formula file without a formula line",
        [&] { kphi(noFormula.string()); },
@@ -212,24 +220,51 @@ TEST_F(LaunchChecks, OnlyTheInputsFileIsSavedBeforeTheRefusal) {
   EXPECT_EQ(saved.substr(0, 9), "filename,");
 }
 
+TEST_F(LaunchChecks, InputsFileOfARunIsKeptWhenAFieldIsNoNumber) {
+  tick(w().Check_Input);
+  const auto path = out / "tInput.csv";
+  w().WriteRunInputsFile();
+  const std::string good = ReadFile(path);
+  ASSERT_EQ(good.substr(0, 9), "filename,");
+  type(w().Edit_N, "4x9");
+  calculate();  // Yes to replacing the inputs file
+  ASSERT_EQ(captions(), (std::vector<std::string>{"ORBEK", "Invalid Input"}));
+  EXPECT_EQ(boxes[1].text, "The inputs file \"" + path.string() +
+                               "\" was not written: N: '4x9' is not a valid floating point value. A file of that "
+                               "name is left as it was.");
+  EXPECT_EQ(ReadFile(path), good);
+  // The click ends there: nothing is started and no other box follows.
+  QApplication::processEvents();
+  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_TRUE(idle());
+  EXPECT_EQ(FakeUniformEngine::calls, 0);
+}
+
 TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
   struct Case {
     const char* name;
     std::function<void()> set;
     std::string text, caption;
   };
-  const std::string conversion = "Do not understand some input parameters. Please check them.";
+  // A conversion error names the field as the window labels it, in the text and in the caption.
+  const std::string conversion = "Do not understand some input parameters. Please check them.\n";
   const std::string fault = "Floating-point math error. If this error persists, please contact programmer.";
   const auto bounded = [this] { w().focus().silently([&] { w().PageControl3->setCurrentIndex(1); }); };
   const auto library = [this] { w().focus().silently([&] { w().PageControl2->setCurrentIndex(2); }); };
   const Case cases[] = {
       {"a that is not a number", [&] { type(w().Edit_a, "abc"); }, conversion,
-       "'abc' is not a valid floating point value"},
+       "a: 'abc' is not a valid floating point value"},
+      {"N that is not a number", [&] { type(w().Edit_N, "4x9"); }, conversion,
+       "N: '4x9' is not a valid floating point value"},
+      {"Nmin under its label", [&] { type(w().Edit_no0, "1e12x"); }, conversion,
+       "Nmin: '1e12x' is not a valid floating point value"},
       // A step left half-typed passes its change handler in silence and is refused here.
-      {"dno left half-typed", [&] { type(w().Edit_dno, "1e"); }, conversion, "'1e' is not a valid floating point value"},
-      {"dBo left half-typed", [&] { type(w().Edit_dBo, "-"); }, conversion, "'-' is not a valid floating point value"},
+      {"dno left half-typed", [&] { type(w().Edit_dno, "1e"); }, conversion,
+       "dno: '1e' is not a valid floating point value"},
+      {"dBo left half-typed", [&] { type(w().Edit_dBo, "-"); }, conversion,
+       "dBo: '-' is not a valid floating point value"},
       {"Nt that is not an integer", [&] { type(w().Edit_Nt, "1.5"); }, conversion,
-       "'1.5' is not a valid integer value"},
+       "Turns/gap: '1.5' is not a valid integer value"},
       {"bounded without a field",
        [&] {
          bounded();
@@ -269,7 +304,7 @@ TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
     boxes.clear();
     calculate();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, c.text);
+    EXPECT_EQ(boxes[0].text, c.text == conversion ? c.text + c.caption : c.text);
     EXPECT_EQ(boxes[0].caption, c.caption);
     EXPECT_EQ(boxes[0].icon, Icon::Warning);
     // The box comes after the buttons are back; no worker is left to report a time.

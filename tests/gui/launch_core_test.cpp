@@ -1,14 +1,18 @@
 // The launch's arithmetic and file reading without a window: the formula line of the user's file,
-// the bounded cavity's ranges and the elapsed-time text.
+// the bounded cavity's ranges and the box at the end of a run.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "gui/kphi_file.h"
 #include "gui/run_clock.h"
+#include "gui/run_end.h"
 #include "gui/run_ranges.h"
 #include "platform/errors.h"
 
@@ -70,15 +74,64 @@ TEST(BoundedCavity, ModesOfTheCavityLength) {
   EXPECT_THROW(BoundedKRange(1.356e7L, 1e12L, 200, 0), platform::FloatingPointError);
 }
 
-TEST(TimerBox, BothEndsPassThroughSinglePrecision) {
+TEST(TimerBox, BothEndsPassThroughSinglePrecisionAndTheSecondsAreRounded) {
   auto* const saved = ClockMilliseconds;
   ClockMilliseconds = [] { return std::int64_t{1234}; };
   const float end = ClockSeconds();
   ClockMilliseconds = saved;
   EXPECT_EQ(end, static_cast<float>(1234.0f * 0.001)) << "the constant 0.001 is a double";
-  EXPECT_EQ(TimerText(1.0f, end), "Calculations took (in seconds):0.233999967575073");
+  // 0.233999967575073 before rounding: the digits of single precision, not of the clock.
+  EXPECT_EQ(TimerText(1.0f, end), "Calculations took (in seconds):0.23");
   EXPECT_EQ(TimerText(1.0f, 3.5f), "Calculations took (in seconds):2.5");
   EXPECT_EQ(TimerText(2.0f, 2.0f), "Calculations took (in seconds):0");
+  EXPECT_EQ(TimerText(10.0f, 3735.678f), "Calculations took (in seconds):3725.68");
+}
+
+// The box at the end of a run, from what the run log said and the engine's error flags.
+TEST(TimerBox, SaysHowTheRunEnded) {
+  using platform::Icon;
+  const std::vector<std::string> refused = {"checking inputs...", "N = -5 refused: N must not be below 0", "------",
+                                            "ERROR!", "Some inputs are zero and/or negative"};
+  const std::vector<std::string> faulted = {"..part 1", "------", "ERROR!",
+                                            "Error encountered while computing. May be caused by inappropriate "
+                                            "input values"};
+  const std::vector<std::string> done = {"..part 1", "---------", "all done!"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    bool cancelled;
+    std::optional<unsigned> errflags;
+    std::string text;
+    Icon icon;
+  };
+  const Case cases[] = {
+      {"finished", done, false, 0u, "Calculations took (in seconds):2.5", Icon::Information},
+      {"refused", refused, false, 0x20u,
+       "The calculation was refused; nothing was computed.\nN = -5 refused: N must not be below 0", Icon::Warning},
+      {"refused, cancel clicked too", refused, true, 0x20u,
+       "The calculation was refused; nothing was computed.\nN = -5 refused: N must not be below 0", Icon::Warning},
+      {"no output requested", {"------", "ERROR!", "No output file requested"}, false, 0x10u,
+       "The calculation was refused; nothing was computed.\nNo output file requested", Icon::Warning},
+      {"cancelled", done, true, 0u,
+       "The calculation was cancelled after 2.5 seconds; the files of the passes it stopped were not written.",
+       Icon::Information},
+      {"faulted", faulted, false, 0x40u,
+       "Calculations took (in seconds):2.5\nThe calculation ended with an error: Error encountered while computing. "
+       "May be caused by inappropriate input values",
+       Icon::Warning},
+      {"no engine called (no library)", {}, false, std::nullopt, "Calculations took (in seconds):2.5", Icon::Warning},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunLogRecord log;
+    log.AddLine("a line of the run before");
+    log.Start();
+    for (const auto& line : c.lines) log.AddLine(line);
+    if (c.cancelled) log.MarkCancelRequested();
+    const EndBox box = RunEndBox(log, {1.0f, 3.5f, c.errflags});
+    EXPECT_EQ(box.text, c.text);
+    EXPECT_EQ(box.icon, c.icon);
+  }
 }
 
 }  // namespace

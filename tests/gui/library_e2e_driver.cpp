@@ -228,8 +228,12 @@ void Drive(Window& w) {
   Check("library scan under way",
         WaitUntil([&] { return CountPrefix(Lines(w.MemoDebugLog), "no = ") >= pointsBefore + 3; }, 120000));
   Click(w.BN_Cancel);
-  Check("cancelled scan ends with its Timer box",
-        WaitUntil([&] { return boxes.size() > before && boxes.back().rfind("Timer|", 0) == 0; }, 60000));
+  Check("cancelled scan ends with its box",
+        WaitUntil(
+            [&] {
+              return boxes.size() > before && boxes.back().rfind("Timer|The calculation was cancelled after ", 0) == 0;
+            },
+            60000));
   WaitUntil([&] { return Idle(w); }, 5000);
   const int points = CountPrefix(Lines(w.MemoDebugLog), "no = ") - pointsBefore;
   Check("stopped early", points < 400, std::to_string(points) + " points");

@@ -2,6 +2,8 @@
 // the axial range and the output selection.
 
 #include <QPushButton>
+#include <QTest>
+#include <functional>
 #include <random>
 
 #include "gui/antenna_types.h"
@@ -57,11 +59,29 @@ TEST_F(PageBehaviour, WaveNumberStepSetsTheHalfPeriod) {
   EXPECT_EQ(m.Edit_zx->text(), "1.5707963267949");
   EXPECT_TRUE(dialogs.shown().empty());
 
+  // Keystroke by keystroke, a number on its way raises no box and leaves the range as it was: the
+  // sign, the point, the exponent without its digits, and the zero that "0.5" starts with.
+  struct Typed { const char* text; const char* zx; };
+  const std::vector<Typed> typing[] = {
+      {{"0", "1.5707963267949"}, {"0.", "1.5707963267949"}, {"0.5", "6.28318530717959"}},
+      {{"1", "3.14159265358979"}, {"1e", "3.14159265358979"}, {"1e1", "0.314159265358979"},
+       {"1e12", "3.14159265358979E-12"}},
+      {{"-", "3.14159265358979E-12"}, {"-2", "-1.5707963267949"}},
+  };
+  for (const auto& keys : typing) {
+    type(m.Edit_dk, "");
+    for (const Typed& t : keys) {
+      SCOPED_TRACE(t.text);
+      type(m.Edit_dk, t.text);
+      EXPECT_EQ(m.Edit_zx->text(), t.zx);
+    }
+  }
+  EXPECT_TRUE(dialogs.shown().empty());
+  type(m.Edit_dk, "2");
+
+  // A text that no typing completes, and a step too small for the double range, are reported.
   struct Bad { const char* dk; const char* box; };
-  const Bad bad[] = {{"0", "Floating point division by zero"},
-                     {"-", "'-' is not a valid floating point value"},
-                     {"1e", "'1e' is not a valid floating point value"},
-                     {"1e-320", "Floating point overflow"}};
+  const Bad bad[] = {{"1x", "dk: '1x' is not a valid floating point value"}, {"1e-320", "Floating point overflow"}};
   for (const auto& b : bad) {
     SCOPED_TRACE(b.dk);
     dialogs.clear();
@@ -91,11 +111,74 @@ TEST_F(PageBehaviour, LeavingAnEmptyDkAsksForItAndStays) {
   EXPECT_EQ(m.statusHint(), "Plasma radius (m)");
 }
 
+// A page tab clicked (or its shortcut pressed) while a field refuses to be left: the box shows once,
+// the page stays, and the focus is back in the field, as after the Tab key, so that the next keys
+// go there; the field, once corrected, is left by the same click.
+TEST_F(PageBehaviour, RefusedFieldKeepsItsPageAndTheFocus) {
+  TFormHeadquarter& m = w();
+  const QString folderText = m.Edit_Brow->text();
+  auto clickTab = [](QTabWidget* tabs, int index) {
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    QApplication::processEvents();
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+    QTabWidget* tabs;
+    int page;  // the page that holds the field
+  };
+  const Case cases[] = {
+      {"page tab", [&] { clickTab(m.PageControl1, 1); }, m.PageControl1, 0},
+      {"page shortcut",
+       [&] {
+         QTest::keyClick(&m, Qt::Key_O, Qt::AltModifier);
+         QApplication::processEvents();
+       },
+       m.PageControl1, 0},
+      {"cavity tab", [&] { clickTab(m.PageControl3, 1); }, m.PageControl3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    focusOn(m.Edit_dk);
+    m.Edit_dk->clear();
+    dialogs.clear();
+    c.leave();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Please specify a value for dk");
+    EXPECT_EQ(c.tabs->currentIndex(), c.page);
+    EXPECT_EQ(m.PageControl1->currentIndex(), 0);
+    ASSERT_EQ(QApplication::focusWidget(), m.Edit_dk);
+    QTest::keyClicks(QApplication::focusWidget(), "789");
+    EXPECT_EQ(m.Edit_dk->text(), "789");
+    EXPECT_EQ(m.Edit_Brow->text(), folderText);
+    dialogs.clear();
+    c.leave();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_NE(c.tabs->currentIndex(), c.page) << "a field that may be left is left by the same click";
+    m.focus().silently([&] {
+      m.PageControl1->setCurrentIndex(0);
+      m.PageControl3->setCurrentIndex(0);
+    });
+  }
+
+  // A wrong image sign on the "Bounded" page, left by the "Unbounded" tab.
+  m.focus().silently([&] { m.PageControl3->setCurrentIndex(1); });
+  focusOn(m.Edit_ei);
+  m.Edit_ei->setText("0");
+  dialogs.clear();
+  clickTab(m.PageControl3, 0);
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "The value of ei should be equal to +1 or -1");
+  EXPECT_EQ(m.PageControl3->currentIndex(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), m.Edit_ei);
+}
+
 TEST_F(PageBehaviour, ImageSignIsCheckedOnItsTruncatedValue) {
   TFormHeadquarter& m = w();
   struct Case { const char* ei; bool accepted; };
-  const Case cases[] = {{"1", true},    {"-1", true}, {"1.7", true}, {"-1.2", true}, {"-1.99", true}, {"0.9", false},
-                        {"0", false},   {"2", false}, {"-2", false}, {"1e20", false}};
+  // A text that is no number is no image sign either.
+  const Case cases[] = {{"1", true},  {"-1", true}, {"1.7", true}, {"-1.2", true}, {"-1.99", true}, {"0.9", false},
+                        {"0", false}, {"2", false}, {"-2", false}, {"1e20", false}, {"", false},     {"x", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ei);
     dialogs.clear();
@@ -152,7 +235,8 @@ TEST_F(PageBehaviour, ScanStepBeingTypedRaisesNoBox) {
     // A text that no further typing makes a number is reported at once, and changes nothing.
     type(step, "1x");
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text, "'1x' is not a valid floating point value");
+    EXPECT_EQ(dialogs.messages()[0].text, step == m.Edit_dno ? "dno: '1x' is not a valid floating point value"
+                                                              : "dBo: '1x' is not a valid floating point value");
     EXPECT_TRUE(end->isEnabled());
     dialogs.clear();
   }

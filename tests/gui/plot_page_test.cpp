@@ -9,9 +9,13 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
+#include "calc/numerics/outflags.h"
 #include "platform/chart_view.h"
+#include "tests/gui/chart_labels.h"
 #include "tests/gui/plot_fixture_files.h"
+#include "tests/support/uniform_run_args.h"
 #include "window_fixture.h"
 
 namespace orbek::gui {
@@ -131,6 +135,79 @@ TEST_F(PlotPage, PlotDrawsTheFileIntoTheChart) {
   EXPECT_EQ(m.PageControl1->currentIndex(), 1);
   EXPECT_EQ(m.Chart1->model().series[0].points.size(), 3u);
   EXPECT_EQ(m.Series1->count(), 3);
+}
+
+// With scan settings in the window, a single point's S-Pk file is reported as Pr's is, instead of
+// its S column drawn as "Pk" under a title with Sk for R.
+TEST_F(PlotPage, SpectrumOfOnePointUnderScanSettingsIsReported) {
+  TFormHeadquarter& m = w();
+  std::vector<std::vector<long double>> rows = {{200, 1e12, 1.5, 2.25}};
+  for (int j = 0; j <= 23; ++j) rows.push_back({5 + 2.0L * j, 0.5L * j, 10.0L + j, 20.0L + j});
+  std::ofstream("S-Pk.csv", std::ios::binary) << testing::Csv(rows);
+  type(m.Edit_dno, "1e12");
+  type(m.Edit_nox, "3e12");
+  showPage(3);
+  focusOn(m.RadioButtonRPk);
+  m.RadioButtonRPk->click();
+  m.Button_plot->click();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text.substr(0, dialogs.messages()[0].text.find("\nHint")),
+            "The requested output file does not match the plot settings.\nValue 3 of line 1 is 1.5 where the scan of "
+            "the settings has the point 2000000000000.");
+  EXPECT_EQ(dialogs.messages()[0].caption, "File IO Error");
+  EXPECT_EQ(m.PageControl1->currentIndex(), 1);
+  EXPECT_TRUE(m.Chart1->model().series[0].points.empty());
+}
+
+// The files of a run of the built-in engine at the window's start values, every plot type drawn in
+// the window at its own size: the labels of both axes are whole and stand at round values. With
+// the spectrum's increment, a tenth of its largest k, they stood at 0, 4.9, 9.8, ... 49 and were cut
+// to "1...", "2...".
+TEST_F(PlotPage, AxisLabelsAreWholeAtRoundValues) {
+  TFormHeadquarter& m = w();
+  orbek::testing::UniformRunArgs run;
+  run.fileout = "start-";
+  run.outflags = numerics::RPk | numerics::Skj | numerics::RPr | numerics::RPz | numerics::RnB | numerics::BEzp |
+                 numerics::BErp;
+  run.zpflags[0] = run.rpflags[0] = 1;
+  ASSERT_EQ(orbek::testing::RunUniform(run), 0u);
+  type(m.Edit_fileout, "start-");
+  m.focus().silently([&] { m.PageControl2->setCurrentIndex(0); });
+  struct Case {
+    const char* name;
+    QRadioButton* button;
+    std::function<void()> choose;
+  };
+  const Case cases[] = {
+      {"spectrum", m.RadioButtonRPk, {}},
+      {"radial power", m.RadioButtonRPr, {}},
+      {"axial power", m.RadioButtonRPz, {}},
+      {"wave field along r", m.RadioButtonBEJrzp, {}},
+      {"phase along z", m.RadioButtonBEJrpz, [&] { m.ComboBox_type->setItemIndex(3); }},
+      {"total magnitude along r", m.RadioButtonBEJrzp, [&] { m.Check_Magn->click(); }},
+      {"loading resistance", m.RadioButton_RnB, [&] { m.RadioGroup_RNB->button(0)->click(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    showPage(3);
+    focusOn(c.button);
+    c.button->click();
+    if (c.choose) c.choose();
+    m.Button_plot->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(dialogs.messages().empty()) << dialogs.messages()[0].text;
+    ASSERT_EQ(m.PageControl1->currentIndex(), 4);
+    EXPECT_EQ(testing::ChartLabelProblem(*m.Chart1), "");
+  }
+  // The spectrum's k axis as the report found it: 0 to 49 with an increment of 4.9.
+  showPage(3);
+  focusOn(m.RadioButtonRPk);
+  m.RadioButtonRPk->click();
+  m.Button_plot->click();
+  QApplication::processEvents();
+  QStringList k = m.Chart1->bottomAxis()->categoriesLabels();
+  for (QString& label : k) label.remove(QChar(0x200B));
+  EXPECT_EQ(k, (QStringList{"0", "5", "10", "15", "20", "25", "30", "35", "40", "45"}));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "calc/numerics/outflags.h"
 #include "gui/orbek_windows.h"
 #include "platform/chart_view.h"
+#include "tests/gui/chart_labels.h"
 #include "platform/exception_boundary.h"
 #include "platform/focus_tracker.h"
 #include "platform/gui_queue.h"
@@ -60,13 +61,13 @@ class PlotScreens : public ::testing::Test {
     std::filesystem::create_directories(run_);
     std::filesystem::current_path(run_);
     // A density scan 1e12, 1.5e12, 2e12 at 200 G with every file the plots read.
-    testing::UniformRunArgs args;
+    orbek::testing::UniformRunArgs args;
     args.fileout = "scan-";
     args.dno = 5e11L;
     args.nox = 2e12L;
     args.outflags = numerics::RPk | numerics::Skj | numerics::RPr | numerics::RPz | numerics::RnB | numerics::BEzp | numerics::BErp;
     args.zpflags[0] = args.rpflags[0] = 1;
-    errflags_ = testing::RunUniform(args);
+    errflags_ = orbek::testing::RunUniform(args);
     std::filesystem::remove_all(PictureFolder());
     std::filesystem::create_directories(PictureFolder());
   }
@@ -119,6 +120,7 @@ class PlotScreens : public ::testing::Test {
     EXPECT_GT(area.width(), 300);
     EXPECT_GT(area.height(), 150);
     EXPECT_GT(CurvePixels(chart, area), 100) << "the plot area shows no curve";
+    EXPECT_EQ(testing::ChartLabelProblem(*m.Chart1), "") << "on the X display's fonts";
   }
 
   platform::ScriptedDialogs dialogs_{platform::Answer::Yes};

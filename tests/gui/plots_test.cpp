@@ -153,8 +153,18 @@ std::string LoadingResistanceTable() {
          CsvRow({3e12, 20.5, 21.5});
 }
 
+// The scan settings of that table: densities 1e12, 2e12, 3e12 and fields 100, 200.
+void ScanOfTheTable(FakePlotWindow& w) {
+  w.edits["dno"] = "1e12";
+  w.edits["nox"] = "3e12";
+  w.edits["Bo0"] = "100";
+  w.edits["dBo"] = "100";
+  w.edits["Box"] = "200";
+}
+
 TEST_F(PlotsTest, LoadingResistanceCutsARowOrAColumn) {
   WriteFile("RnB.csv", LoadingResistanceTable());
+  ScanOfTheTable(w);
   w.file = PlotFile::RnB;
   w.RnItems = 3;
   struct Case {
@@ -191,6 +201,7 @@ TEST_F(PlotsTest, LoadingResistanceCutsARowOrAColumn) {
 // Every value of a result file is followed by ",": a last row that lacks only its line end is read
 // whole, one cut inside its values is refused.
 TEST_F(PlotsTest, LastRowThatLacksOnlyItsLineEndIsRead) {
+  ScanOfTheTable(w);
   w.file = PlotFile::RnB;
   w.RnItems = 3;
   w.domain = 1;
@@ -210,6 +221,7 @@ TEST_F(PlotsTest, LastRowThatLacksOnlyItsLineEndIsRead) {
 
 TEST_F(PlotsTest, LoadingResistanceStartsFromTheCommonAxesAfterAPhasePlot) {
   WriteFile("RnB.csv", LoadingResistanceTable());
+  ScanOfTheTable(w);
   chart.left.valuesFormat = "0";
   chart.left.increment = 40;
   w.file = PlotFile::RnB;
@@ -407,6 +419,61 @@ TEST_F(PlotsTest, FileProblemsAreReportedAndLeaveTheChartAsItWas) {
     EXPECT_EQ(w.pages.back(), PAGE_OUTPUTS);
     EXPECT_EQ(chart.title, before.title);
     EXPECT_EQ(chart.series[0].points, before.series[0].points);
+  }
+}
+
+// A scan file read by the settings of another scan, or of one point, and the other way round: the
+// first rows tell them apart, alike for every plot of a scan file, and the plot draws nothing.
+TEST_F(PlotsTest, FileOfOtherScanSettingsIsReported) {
+  const auto densityScan = [](FakePlotWindow& w) {
+    w.edits["dno"] = "1e12";
+    w.edits["nox"] = "3e12";
+  };
+  const auto noScan = [](FakePlotWindow&) {};
+  std::vector<std::vector<long double>> singlePr = {{1e12, 200}, {3, 0.5}};
+  for (int i = 0; i <= 49; ++i) singlePr.push_back({0.001L * i, 2.0L * i});
+  struct Case {
+    const char* name;
+    std::function<void(FakePlotWindow&)> settings;
+    PlotFile file;
+    const char* fileName;
+    std::string bytes;
+    const char* problem;
+  };
+  const Case cases[] = {
+      // The S column would be drawn as "Pk" and R read from Sk (the report).
+      {"single-point spectrum under a scan", densityScan, PlotFile::RPk, "S-Pk.csv", SinglePointSpectrum(),
+       "Value 3 of line 1 is 1.5 where the scan of the settings has the point 2000000000000."},
+      {"single-point Pr under a scan", densityScan, PlotFile::RPr, "Pr.csv", Csv(singlePr),
+       "Its first line holds 2 values where the scan of the settings, of 3 points, writes 4."},
+      {"scan of other densities", [](FakePlotWindow& w) { w.edits["dno"] = "2e12"; w.edits["nox"] = "5e12"; },
+       PlotFile::RPz, "Pz.csv", ScanSpectrum(5),
+       "Value 3 of line 1 is 2000000000000 where the scan of the settings has the point 3000000000000."},
+      {"a scan where one point is set", noScan, PlotFile::RPr, "Pr.csv", ScanSpectrum(60),
+       "Its first line holds 4 values where a file of one point (dno and dBo 0) writes 2."},
+      // Three scan columns make four, as a single point's spectrum has: its second row holds Tea.
+      {"a scan of three points where one point is set", noScan, PlotFile::RPk, "S-Pk.csv", ScanSpectrum(24),
+       "Value 1 of line 2 is 3 where the k range of the settings starts at 5."},
+      {"fields of another scan", densityScan, PlotFile::RnB, "RnB.csv", LoadingResistanceTable(),
+       "Its first line holds 3 values where the field scan of the settings, of 1 point, writes 2."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlotWindow window;
+    c.settings(window);
+    window.file = c.file;
+    window.domain = 1;
+    window.RnItems = 3;
+    WriteFile(c.fileName, c.bytes);
+    chart = {};
+    chart.title = {"earlier plot"};
+    EXPECT_FALSE(PlotSelected(window, chart));
+    const auto boxes = window.boxes.messages();
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string start = "The requested output file does not match the plot settings.\n";
+    EXPECT_EQ(boxes[0].text.substr(0, start.size() + std::string(c.problem).size()), start + c.problem);
+    EXPECT_EQ(boxes[0].caption, "File IO Error");
+    EXPECT_EQ(chart.title, std::vector<std::string>{"earlier plot"});
   }
 }
 

@@ -3,6 +3,7 @@
 // has ended, "&Cancel" stops the worker that runs, and closing the window stops the run first.
 
 #include <QTabWidget>
+#include <algorithm>
 
 #include "fake_uniform_engine.h"
 #include "launch_fixture.h"
@@ -10,10 +11,13 @@
 namespace orbek::gui {
 namespace {
 
+using platform::Answer;
 using platform::Icon;
 using testing::FakeUniformEngine;
 
 const std::string kTimer = "Calculations took (in seconds):";
+const std::string kRefused = "The calculation was refused; nothing was computed.\n";
+const std::string kCancelled = "The calculation was cancelled after ";
 
 class RunOrder : public testing::LaunchFixture {
  protected:
@@ -25,13 +29,15 @@ class RunOrder : public testing::LaunchFixture {
   void profilePage(int page) { w().focus().silently([&] { w().PageControl2->setCurrentIndex(page); }); }
   const testing::BoxSeen& lastBox() const { return boxes.back(); }
   //! The "Timer" box is the last box, shown after every line of the run and after the reset of
-  //! "&Cancel", while "&Calculate" still waits for the worker; afterwards the window is idle.
-  void expectEndOfRun(const std::string& lastLine) {
+  //! "&Cancel", while "&Calculate" still waits for the worker; afterwards the window is idle. Its
+  //! text begins with `start`; only a finished run's box shows the information icon.
+  void expectEndOfRun(const std::string& lastLine, const std::string& start = kTimer,
+                      Icon icon = Icon::Information) {
     ASSERT_FALSE(boxes.empty());
     const auto& timer = boxes.back();
     EXPECT_EQ(timer.caption, "Timer");
-    EXPECT_EQ(timer.icon, Icon::Warning);
-    EXPECT_EQ(timer.text.substr(0, kTimer.size()), kTimer);
+    EXPECT_EQ(timer.icon, icon);
+    EXPECT_EQ(timer.text.substr(0, start.size()), start) << timer.text;
     ASSERT_FALSE(timer.runLog.empty());
     EXPECT_EQ(timer.runLog.back(), lastLine);
     EXPECT_EQ(timer.runLog, w().MemoRunning->lines()) << "nothing of the run arrives after the Timer box";
@@ -49,15 +55,17 @@ TEST_F(RunOrder, BuiltInEngineEndsEveryRunAlike) {
     const char* name;
     std::function<void()> set;
     std::vector<std::string> lastLines;  // the end banner
+    std::string box;                     // the start of the end box's text
+    Icon icon;
   };
+  const std::string error = "Error encountered while computing. May be caused by inappropriate input values";
   const Case cases[] = {
-      {"success", [] {}, {"---------", "all done!"}},
-      // Refused by the engine's own input checks, after the window's.
-      {"failed check", [&] { type(w().Edit_EB, "10"); }, {"------", "ERROR!", "Some inputs are zero and/or negative"}},
+      {"success", [] {}, {"---------", "all done!"}, kTimer, Icon::Information},
+      // Refused by the engine's own input checks, after the window's: the box says why.
+      {"failed check", [&] { type(w().Edit_EB, "10"); }, {"------", "ERROR!", "Some inputs are zero and/or negative"},
+       kRefused + "EB = 10 refused: ", Icon::Warning},
       // A wave number below k0 = omega/c: the vacuum root of the first k point faults.
-      {"fault",
-       [&] { type(w().Edit_km0, "0.1"); },
-       {"------", "ERROR!", "Error encountered while computing. May be caused by inappropriate input values"}},
+      {"fault", [&] { type(w().Edit_km0, "0.1"); }, {"------", "ERROR!", error}, kTimer, Icon::Warning},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,7 +84,11 @@ TEST_F(RunOrder, BuiltInEngineEndsEveryRunAlike) {
     ASSERT_GE(log.size(), 3 + c.lastLines.size());
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3), (std::vector<std::string>{"--", "BE", "--"}));
     EXPECT_EQ(std::vector<std::string>(log.end() - c.lastLines.size(), log.end()), c.lastLines);
-    expectEndOfRun(c.lastLines.back());
+    expectEndOfRun(c.lastLines.back(), c.box, c.icon);
+    if (c.lastLines.back() == error) {
+      const std::string& text = boxes.back().text;
+      EXPECT_EQ(text.substr(text.find('\n')), "\nThe calculation ended with an error: " + error);
+    }
     EXPECT_EQ(boxes.back().progress, w().ProgressBar1->minimum()) << "the end banner resets the bar";
     EXPECT_TRUE(w().ProgressBar1->isVisible()) << "the bar stays after the run";
   }
@@ -93,7 +105,7 @@ TEST_F(RunOrder, CancelStopsTheWorkerThatRuns) {
   ASSERT_TRUE(waitForRunEnd());
   EXPECT_TRUE(FakeUniformEngine::sawCancel);
   EXPECT_EQ(CalcThCancel, 0);
-  expectEndOfRun("cancel seen");
+  expectEndOfRun("cancel seen", kCancelled);
 
   // A click after the end changes nothing; the next launch clears the flag.
   w().BN_CancelClick();
@@ -114,7 +126,7 @@ TEST_F(RunOrder, BuiltInRunCancelledAtOnceEndsCleanly) {
   calculate();
   w().BN_Cancel->click();
   ASSERT_TRUE(waitForRunEnd());
-  expectEndOfRun("all done!");
+  expectEndOfRun("all done!", kCancelled);
   EXPECT_EQ(ConstThCancel.load(), 1);
 }
 
@@ -130,6 +142,8 @@ TEST_F(RunOrder, MissingLibraryIsReportedBeforeTheReset) {
   EXPECT_FALSE(boxes[0].calculateEnabled);
   EXPECT_TRUE(w().MemoRunning->lines().empty());
   const auto& timer = boxes[1];
+  EXPECT_EQ(timer.text.substr(0, kTimer.size()), kTimer);
+  EXPECT_EQ(timer.icon, Icon::Warning) << "nothing was calculated";
   EXPECT_FALSE(timer.cancelEnabled);
   EXPECT_FALSE(timer.calculateEnabled);
   EXPECT_TRUE(idle());
@@ -190,7 +204,48 @@ TEST_F(RunOrder, NoSecondLaunchWhileTheWorkerStillRuns) {
   EXPECT_EQ(std::atomic_ref<std::int32_t>(CalcThCancel).load(), 1);
   EXPECT_EQ(ConstThCancel.load(), 0);
   EXPECT_FALSE(std::filesystem::exists(out / "clhde_args.txt")) << "no second call";
-  expectEndOfRun("cancel seen");
+  expectEndOfRun("cancel seen", kCancelled);
+}
+
+// A run that the engine's input checks refuse says so in its box, and why: the input, its value and
+// the rule, as the run log names them, whatever the banner's message (the general "zero and/or
+// negative" for most).
+TEST_F(RunOrder, RefusedRunSaysWhyInItsBox) {
+  struct Case {
+    const char* name;
+    int profilePage;
+    std::function<void()> set;
+    const char* why;  // the run log's refusal line
+  };
+  const Case cases[] = {
+      {"N negative", 0, [&] { type(w().Edit_N, "-5"); }, "N = -5 refused: N must be above 0"},
+      {"N too large", 0, [&] { type(w().Edit_N, "100000"); }, "N = 100000 refused: N may be at most 10000"},
+      {"a above b", 0, [&] { type(w().Edit_a, "0.06"); },
+       "b = 0.055, a = 0.06 refused: the antenna radius b must not be below the plasma radius a"},
+      {"Zmin above Zmax", 0,
+       [&] {
+         type(w().Edit_z0, "0.5");
+         type(w().Edit_zx, "0.2");
+       },
+       "z0 = 0.5, zx = 0.2 refused: the axial range must not end below its start"},
+      // The calculation library beside the program refuses its own inputs alike.
+      {"fa beyond 1", 1, [&] { type(w().Edit_fa, "2"); }, "fa = 2 refused: the s, t, fa profile needs 0 < fa < 1"},
+  };
+  LibraryFolder = [] { return std::filesystem::path(TRIVANE_DIR); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    renewWindow();
+    profilePage(c.profilePage);
+    c.set();
+    boxes.clear();
+    calculate();
+    ASSERT_TRUE(waitForRunEnd());
+    ASSERT_EQ(captions(), std::vector<std::string>{"Timer"});
+    const auto& log = boxes.back().runLog;
+    EXPECT_NE(std::find(log.begin(), log.end(), c.why), log.end()) << "the run log names it";
+    EXPECT_EQ(boxes.back().text, kRefused + c.why);
+    EXPECT_EQ(boxes.back().icon, Icon::Warning);
+  }
 }
 
 TEST_F(RunOrder, TimerCountsFromTheWorkersCreation) {
@@ -204,17 +259,23 @@ TEST_F(RunOrder, TimerCountsFromTheWorkersCreation) {
   EXPECT_EQ(boxes.back().text, "Calculations took (in seconds):2.5");
 }
 
+// Closing during a run ends the program unattended: the question says that the run will be
+// cancelled, and the run ends without its box, which would hold the window open until someone
+// pressed OK.
 TEST_F(RunOrder, ClosingTheWindowStopsTheRunFirst) {
   UniformEngine = &FakeUniformEngine::Run;
   FakeUniformEngine::waitForCancel = true;
   calculate();
   ASSERT_TRUE(waitFor([&] { return w().MemoRunning->count() > 0; }));
+  dialogs.script(Answer::Yes);
   EXPECT_FALSE(w().close()) << "the window stays while the run is stopped";
   EXPECT_TRUE(w().isVisible());
+  dialogs.script(Answer::No);  // a box that waited for someone would be answered No: never Ok
   ASSERT_TRUE(waitFor([&] { return !w().isVisible(); }));
   EXPECT_TRUE(FakeUniformEngine::sawCancel);
-  EXPECT_EQ(captions(), (std::vector<std::string>{"Exit?", "Timer"}));
-  EXPECT_EQ(boxes.back().runLog.back(), "cancel seen");
+  EXPECT_EQ(captions(), (std::vector<std::string>{"Exit?"}));
+  EXPECT_EQ(boxes[0].text, "Exit ORBEK? The running calculation will be cancelled.");
+  EXPECT_EQ(w().MemoRunning->lines().back(), "cancel seen");
   EXPECT_FALSE(w().CalculationRunning());
 }
 
@@ -225,7 +286,7 @@ TEST_F(RunOrder, WindowDestroyedDuringARunWaitsForIt) {
   ASSERT_TRUE(waitFor([&] { return FakeUniformEngine::calls == 1; }));
   windows.reset();
   EXPECT_TRUE(FakeUniformEngine::sawCancel);
-  EXPECT_EQ(captions(), std::vector<std::string>{"Timer"});
+  EXPECT_TRUE(boxes.empty()) << "the window goes: its run ends without a box";
   windows = std::make_unique<OrbekWindows>(dialogs);  // for the fixture's end
 }
 

@@ -101,10 +101,11 @@ TEST_F(WindowInputsFile, AntennaAndDkFromTheFile) {
   EXPECT_EQ(m.Edit_m->text(), "1");
   EXPECT_TRUE(m.Edit_m->isEnabled());
   EXPECT_EQ(m.ComboBox_ant->itemIndex(), 3);
-  // dk = 0 in the file: the handler's fault is shown and the reading goes on to its end.
-  ASSERT_EQ(dialogs.messages().size(), 2u);
-  EXPECT_EQ(dialogs.messages()[0].text, "Floating point division by zero");
-  EXPECT_EQ(dialogs.messages()[1].text, "Input parameters read from file successfully");
+  // dk = 0 in the file: a zero step has no half period, which the handler leaves as it is (as
+  // while "0.5" is typed); the reading goes on to its end, and the launch refuses the step.
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "Input parameters read from file successfully");
+  EXPECT_EQ(m.Edit_dk->text(), "0");
   EXPECT_EQ(m.Edit_zx->text(), "0.63");
   EXPECT_EQ(m.Edit_z0->text(), "-0.63");
 }
@@ -132,7 +133,7 @@ TEST_F(WindowInputsFile, MalformedFilesLeaveTheWindowUnchanged) {
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(m.Edit_a->text(), "0.06");
   }
-  EXPECT_EQ(dialogs.messages()[0].text, "'5x' is not a valid integer value");
+  EXPECT_EQ(dialogs.messages()[0].text, "ant: '5x' is not a valid integer value");
   EXPECT_EQ(dialogs.messages()[0].caption, "ORBEK");
 }
 
@@ -169,6 +170,56 @@ TEST_F(WindowInputsFile, ButtonsUseTheirDialogsAndKeepTheCurrentDirectory) {
   EXPECT_EQ(dialogs.messages().size(), 1u) << "the run's write is quiet";
   m.BPlot_Input->click();
   EXPECT_EQ(dialogs.messages().back().text, "Input parameters read from file successfully");
+}
+
+// A field that is no number refuses the write before the file is opened: the good file of that
+// name keeps every byte, and the box names the field.
+TEST_F(WindowInputsFile, FieldThatIsNoNumberKeepsTheFileAndNamesTheField) {
+  TFormHeadquarter& m = w();
+  const auto path = folder / "good.csv";
+  const std::string good = Saved(m, path);
+  m.Edit_N->setText("4x9");
+  dialogs.clear();
+  dialogs.script(std::optional<std::string>(path.string()));
+  m.Button_writeinputs->click();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "The inputs file \"" + path.string() +
+                                            "\" was not written: N: '4x9' is not a valid floating point value. A "
+                                            "file of that name is left as it was.");
+  EXPECT_EQ(dialogs.messages()[0].caption, "Invalid Input");
+  EXPECT_EQ(dialogs.messages()[0].icon, platform::Icon::Warning);
+  EXPECT_EQ(ReadFile(path), good);
+}
+
+// The reader runs on the window's thread: a file far larger than an inputs file (chosen by mistake,
+// "All files" is offered) is refused by its size before it is read, and the window keeps its
+// inputs; a file at the limit is read.
+TEST_F(WindowInputsFile, FileLargerThanAnInputsFileIsNotRead) {
+  TFormHeadquarter& m = w();
+  const std::string good = Saved(m, folder / "good.csv");
+  const auto large = folder / "large.csv";
+  std::ofstream(large, std::ios::binary) << good << '"' << std::string(300000, 'x') << "\"\r\n";
+  m.Edit_a->setText("0.06");
+  dialogs.clear();
+  dialogs.script(std::optional<std::string>(large.string()));
+  m.Button_readinputs->click();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "The file \"" + large.string() +
+                                            "\" is larger than 16 kB and was not read: an inputs file holds its "
+                                            "values and a few comment lines.");
+  EXPECT_EQ(dialogs.messages()[0].caption, "File IO Error");
+  EXPECT_EQ(m.Edit_a->text(), "0.06");
+
+  const auto atLimit = folder / "at the limit.csv";
+  const std::size_t comment = 16 * 1024 - good.size() - 4;
+  std::ofstream(atLimit, std::ios::binary) << good << '"' << std::string(comment, 'x') << "\"\r\n";
+  ASSERT_EQ(std::filesystem::file_size(atLimit), 16u * 1024);
+  dialogs.clear();
+  dialogs.script(std::optional<std::string>(atLimit.string()));
+  m.Button_readinputs->click();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, "Input parameters read from file successfully");
+  EXPECT_EQ(m.Edit_a->text(), "0.05");
 }
 
 // Keystrokes as the user types them.

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace orbek::platform {
 namespace {
@@ -53,31 +56,46 @@ TEST(ChartRange, OneValueIsWidenedAndNoPointGivesAUnitRange) {
   EXPECT_EQ(x.max, 3);
 }
 
-TEST(ChartTicks, IncrementIsAMinimumSpacingGrownBy125Steps) {
+TEST(ChartTicks, LabelsStandAtRoundMultiplesOfAtLeastTheIncrement) {
   struct Case {
+    const char* name;
     AxisRange range;
     double increment;
+    const char* pattern;
     int maxLabels;
-    double firstTick, spacing;
-    std::size_t count;
+    std::vector<std::string> texts;
   };
   const Case cases[] = {
-      {{0, 1}, 0.1, 20, 0, 0.1, 11},         // the increment fits as it is
-      {{0, 100}, 0.01, 10, 0, 10, 11},        // 0.01 grows to 10 without 10^4 labels
-      {{0, 1000}, 0.01, 10, 0, 100, 11},      // the axis that a fixed 0.01 spacing could not draw
-      {{-0.63, 0.63}, 0.1, 10, -0.6, 0.2, 7},  // 0.1 to 0.2
-      {{0, 7}, 0, 10, 0, 1, 8},               // no increment: a 1-2-5 spacing
-      {{0, 1e12}, 0.01, 8, 0, 2e11, 6},
+      {"the increment fits as it is", {0, 1}, 0.1, "", 20,
+       {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"}},
+      // The spectrum's 0.1 of its largest k, 4.9: round values, not 4.9, 9.8, 14.7, ...
+      {"a spectrum of k to 49", {0, 49}, 4.9, "", 20, {"0", "5", "10", "15", "20", "25", "30", "35", "40", "45"}},
+      {"the same with room for five labels", {0, 49}, 4.9, "", 5, {"0", "10", "20", "30", "40"}},
+      {"0.01 grows without 10^4 labels", {0, 100}, 0.01, "0.00", 6,
+       {"0.00", "20.00", "40.00", "60.00", "80.00", "100.00"}},
+      {"the axis a fixed 0.01 spacing could not draw", {0, 1000}, 0.01, "0.00", 3, {"0.00", "500.00", "1000.00"}},
+      {"0.1 to 0.2 across zero", {-0.63, 0.63}, 0.1, "", 8, {"-0.6", "-0.4", "-0.2", "0", "0.2", "0.4", "0.6"}},
+      {"the Pz ladder's quarter", {0, 2.25}, 0.25, "", 20,
+       {"0", "0.25", "0.5", "0.75", "1", "1.25", "1.5", "1.75", "2", "2.25"}},
+      // Two decimals cannot show 0.025, 0.075: the spacing goes on to 0.05.
+      {"a pattern that cannot show a quarter", {0, 0.2}, 0.02, "0.00", 8, {"0.00", "0.05", "0.10", "0.15", "0.20"}},
+      {"the phase's 40 degrees", {0, 360}, 40, "0", 10, {"0", "50", "100", "150", "200", "250", "300", "350"}},
+      {"no increment", {0, 7}, 0, "", 10, {"0", "1", "2", "3", "4", "5", "6", "7"}},
+      {"densities", {0, 1e12}, 0.01, "", 6, {"0", "2E11", "4E11", "6E11", "8E11", "1E12"}},
+      {"a wave field's real part", {-2e-5, 6e-5}, 8e-6, "0.00E+", 10,
+       {"-2.00E-5", "-1.00E-5", "0.00E+0", "1.00E-5", "2.00E-5", "3.00E-5", "4.00E-5", "5.00E-5", "6.00E-5"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.range.max);
-    const std::vector<double> ticks = AxisTicks(c.range, c.increment, c.maxLabels);
-    ASSERT_EQ(ticks.size(), c.count);
-    EXPECT_NEAR(ticks.front(), c.firstTick, 1e-12 * c.range.max);
-    EXPECT_NEAR(ticks[1] - ticks[0], c.spacing, 1e-9 * c.spacing);
-    EXPECT_LE(static_cast<int>(ticks.size()), c.maxLabels + 1);
+    SCOPED_TRACE(c.name);
+    const AxisLabels labels = AxisTicks(c.range, c.increment, c.pattern, c.maxLabels);
+    EXPECT_EQ(labels.texts, c.texts);
+    ASSERT_EQ(labels.ticks.size(), labels.texts.size());
+    for (std::size_t i = 0; i < labels.ticks.size(); ++i)
+      EXPECT_NEAR(labels.ticks[i], std::strtod(c.texts[i].c_str(), nullptr), 1e-12 * (c.range.max - c.range.min));
   }
-  EXPECT_TRUE(AxisTicks({1, 1}, 0.1, 10).empty());
+  // No room at all: the widest spacing tried, at most two labels.
+  EXPECT_LE(AxisTicks({0, 49}, 4.9, "", [](const AxisLabels&) { return false; }).ticks.size(), 2u);
+  EXPECT_TRUE(AxisTicks({1, 1}, 0.1, "", 10).ticks.empty());
 }
 
 TEST(ChartLabels, PatternsFormatLikeTheChartsNumberFormats) {

@@ -28,7 +28,7 @@ TEST(ClickAreas, EachPositionReachesTheTopmostControlAndItsAction) {
     platform::RecordingDesktop desktop;
     StartScreenActions actions(dialogs, desktop, distribution, "", [](const auto&, const auto&) {
       ADD_FAILURE() << "a cancelled dialog copies nothing";
-      return false;
+      return std::string("not copied");
     });
     actions.Perform(kPictureControls[*index]);
     std::vector<std::string> problems;

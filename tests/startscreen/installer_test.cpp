@@ -1,5 +1,6 @@
 // The installation into temporary folders: which files arrive, in which order, from where, what
-// happens to files already there, and that a failed or cancelled copy changes nothing.
+// happens to files already there, that a failed or cancelled copy changes nothing, and what the
+// start screen says at the end.
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,13 @@ TEST_F(Installation, CopiesWhatIsShippedAndSkipsWhatIsMissing) {
     fs::create_directories(dist);
     fs::create_directories(target);
     Ship(shipped);
-    InstallDistribution(dist, target);
+    const std::vector<CopyFailure> failures = InstallDistribution(dist, target);
     EXPECT_EQ(Names(target), shipped) << "exactly the shipped files of the list, and no leftover";
+    std::vector<CopyFailure> missing;
+    for (const char* name : kInstallList)
+      if (!shipped.count(name))
+        missing.push_back({name, "it is not in the folder of the distribution, " + dist.string()});
+    EXPECT_EQ(failures, missing);
     for (const auto& name : shipped) EXPECT_EQ(Read(target / name), "shipped " + name) << name;
     if (shipped.count(kMainProgram)) {
       const auto mode = fs::status(target / kMainProgram).permissions();
@@ -89,7 +95,7 @@ TEST_F(Installation, CopiesInListOrderFromTheDistributionFolder) {
   std::vector<std::pair<fs::path, fs::path>> copies;
   InstallDistribution(dist, target, [&](const fs::path& from, const fs::path& to) {
     copies.emplace_back(from, to);
-    return false;  // each failure is skipped and the next file copied
+    return std::string("refused");  // each failure is skipped and the next file copied
   });
   const char* order[] = {"Orbek10", "Trivane.so", "ORBEK Instructions.html", "ORBEK Equations.html"};
   ASSERT_EQ(copies.size(), std::size(order));
@@ -105,7 +111,8 @@ TEST_F(Installation, ReplacesAnOlderInstallationAndLeavesWhatItCannotReplace) {
   Write(target / kInstructions, "older instructions");
   // Something in the library's place that a file cannot replace.
   fs::create_directories(target / kLibrary / "inside");
-  InstallDistribution(dist, target);
+  const std::vector<CopyFailure> failures = {{kLibrary, "a folder of that name is in the way"}};
+  EXPECT_EQ(InstallDistribution(dist, target), failures);
   EXPECT_EQ(Read(target / kMainProgram), "shipped Orbek10");
   EXPECT_EQ(Read(target / kInstructions), "shipped ORBEK Instructions.html");
   EXPECT_TRUE(fs::is_directory(target / kLibrary / "inside")) << "a failed copy leaves the target as it was";
@@ -117,7 +124,7 @@ TEST_F(Installation, ReplacesAnOlderInstallationAndLeavesWhatItCannotReplace) {
 TEST_F(Installation, IntoTheDistributionFolderItselfKeepsEveryFile) {
   Ship({kMainProgram, kInstructions});
   const auto before = Names(dist);
-  InstallDistribution(dist, dist);
+  EXPECT_EQ(InstallDistribution(dist, dist).size(), 2u) << "the two files that are not shipped";
   EXPECT_EQ(Names(dist), before);
   EXPECT_EQ(Read(dist / kMainProgram), "shipped Orbek10");
   EXPECT_EQ(Read(dist / kInstructions), "shipped ORBEK Instructions.html");
@@ -125,9 +132,10 @@ TEST_F(Installation, IntoTheDistributionFolderItselfKeepsEveryFile) {
 
 TEST_F(Installation, MakesNoFolder) {
   Ship({kMainProgram});
-  InstallDistribution(dist, target / "not there");
+  EXPECT_EQ(InstallDistribution(dist, target / "not there").front(),
+            (CopyFailure{kMainProgram, "No such file or directory"}));
   EXPECT_FALSE(fs::exists(target / "not there"));
-  EXPECT_FALSE(CopyReplacing(dist / kMainProgram, dist / kMainProgram)) << "a copy onto itself is refused";
+  EXPECT_EQ(CopyReplacing(dist / kMainProgram, dist / kMainProgram), "") << "a copy onto itself has nothing to do";
 }
 
 // The install click: the dialog, its preset, the cancel and the chosen folder.
@@ -171,11 +179,51 @@ TEST_F(InstallClick, CancelCopiesNothingAndAChosenFolderGetsTheDistribution) {
   EXPECT_EQ(Read(cwd.path() / kMainProgram), "decoy from the current directory");
 
   dialogs.script(std::optional<std::string>(target.string()));
+  EXPECT_TRUE(dialogs.messages().empty()) << "a cancel says nothing";
   actions("").Install();
   EXPECT_EQ(Names(target), (std::set<std::string>{kMainProgram, kInstructions, kEquations}));
   EXPECT_EQ(Read(target / kMainProgram), "shipped Orbek10");
-  EXPECT_EQ(dialogs.messages().size(), 0u) << "the installation shows no message";
+  EXPECT_EQ(dialogs.messages().size(), 1u) << "the end of the installation";
   EXPECT_EQ(desktop.requests().size(), 0u);
+}
+
+// The end of an installation is told: complete, or which file could not be copied and why, when a
+// folder of the program's name stands in the target or the target may not be written.
+TEST_F(InstallClick, SaysWhetherTheInstallationIsCompleteAndWhyAFileWasNotCopied) {
+  Ship({kMainProgram, kLibrary, kInstructions, kEquations});
+  const fs::path unwritable = "/sys";  // not even root may create a file there
+  ASSERT_FALSE(std::ofstream(unwritable / ".orbek probe")) << "the test needs a folder nobody may write";
+  fs::create_directories(target / kMainProgram);
+  struct Case {
+    fs::path folder;
+    std::string text;
+    platform::Icon icon;
+  };
+  const fs::path complete = cwd.path() / "complete";
+  fs::create_directories(complete);
+  const Case cases[] = {
+      {target,
+       "The installation of ORBEK into \"" + target.string() + "\" is not complete. Not copied:\nOrbek10: a folder of "
+       "that name is in the way.\nThe other files were copied.",
+       platform::Icon::Warning},
+      {unwritable,
+       "The installation of ORBEK into \"/sys\" is not complete. Not copied:\nOrbek10: Permission denied.\n"
+       "Trivane.so: Permission denied.\nORBEK Instructions.html: Permission denied.\nORBEK Equations.html: "
+       "Permission denied.",
+       platform::Icon::Warning},
+      {complete, "The installation of ORBEK into \"" + complete.string() + "\" is complete.",
+       platform::Icon::Information},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder.string());
+    dialogs.clear();
+    dialogs.script(std::optional<std::string>(c.folder.string()));
+    actions("").Install();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, c.text);
+    EXPECT_EQ(dialogs.messages()[0].icon, c.icon);
+  }
+  EXPECT_EQ(Names(complete), (std::set<std::string>{kMainProgram, kLibrary, kInstructions, kEquations}));
 }
 
 }  // namespace

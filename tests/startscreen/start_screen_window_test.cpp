@@ -34,7 +34,7 @@ class StartScreenWindow : public ::testing::Test {
   platform::ScriptedDialogs dialogs;
   platform::RecordingDesktop desktop;
   StartScreenActions actions{dialogs, desktop, distribution, "",
-                             [](const auto&, const auto&) { return false; }};
+                             [](const auto&, const auto&) { return std::string("not copied"); }};
   TForm1 form{actions};
 };
 
