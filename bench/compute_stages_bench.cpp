@@ -12,14 +12,14 @@
 #include "calc/engine_state.h"
 #include "calc/run/run_control.h"
 #include "calc/stage_pipeline.h"
-#include "calc/stage_threads.h"
+#include "calc/numerics/stage_threads.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/uniform_run_args.h"
 
 namespace {
 
 void TimeComputeStages(benchmark::State& state, const orbek::testing::UniformRunArgs& args) {
-  orbek::calc::SetStageThreads(static_cast<unsigned>(state.range(0)));
+  orbek::numerics::SetStageThreads(static_cast<unsigned>(state.range(0)));
   orbek::testing::ReadUniformParameters(args);
   orbek::calc::DeriveRunSizes();
   orbek::calc::AllocateAll();
@@ -30,7 +30,7 @@ void TimeComputeStages(benchmark::State& state, const orbek::testing::UniformRun
   state.counters["errflags"] = orbek::calc::engine.p.errflags;
   state.counters["k points"] = orbek::calc::engine.p.nk + 1;
   orbek::calc::DeallocateAll();
-  orbek::calc::SetStageThreads(0);
+  orbek::numerics::SetStageThreads(0);
 }
 
 void ComputeStagesAtWindowDefaults(benchmark::State& state) { TimeComputeStages(state, {}); }

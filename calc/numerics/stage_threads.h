@@ -1,7 +1,8 @@
 #pragma once
-// The threads of the wave stages: the independent rows or k columns of a stage loop are spread over
-// a small pool of threads that lives as long as the process; the calling (run's worker) thread takes
-// part in every loop and alone reports, tests and decides.
+// The threads of the wave stages of both engines: the independent rows, k columns or k points of a
+// stage loop are spread over a small pool of threads that lives as long as the process (or, in the
+// calculation library, which links its own copy, as long as the library is loaded); the calling
+// (run's worker) thread takes part in every loop and alone reports, tests and decides.
 //
 // The results stay those of the serial loop to the last bit: every cell is computed by the same code
 // from the same inputs, and a loop returns only when all its cells are written. Floating-point fault
@@ -13,7 +14,7 @@
 #include <cstddef>
 #include <type_traits>
 
-namespace orbek::calc {
+namespace orbek::numerics {
 
 //! Number of threads of the wave stages, the calling thread included: 0 chooses the processors the
 //! process may run on (its affinity mask), 1 runs every loop on the calling thread alone. Not while
@@ -45,4 +46,4 @@ void ParallelFor(std::size_t count, Cell&& cell) {
       const_cast<void*>(static_cast<const void*>(&cell)));
 }
 
-}  // namespace orbek::calc
+}  // namespace orbek::numerics
