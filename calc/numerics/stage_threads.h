@@ -32,8 +32,8 @@ void RunParallel(std::size_t count, Body body, void* context);
 
 //! Calls cell(n) once for every n in [0, count), spread over the stage threads, and returns when all
 //! are done, with the helpers' fault flags raised on the calling thread. Each cell must write only
-//! its own outputs and call nothing that reports, allocates or reads a callback. An exception from a
-//! cell is rethrown on the calling thread after the loop.
+//! its own outputs and call nothing that reports or reads a callback (the built-in engine's cells
+//! also allocate nothing). An exception from a cell is rethrown on the calling thread after the loop.
 template <typename Cell>
 void ParallelFor(std::size_t count, Cell&& cell) {
   using CellType = std::remove_reference_t<Cell>;
