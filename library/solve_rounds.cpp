@@ -83,14 +83,25 @@ void PutBack(int j, std::size_t slot) {
   std::copy_n(Slot(slot), count, rows);
 }
 
+// The k point of a round that its cell c solves. The threads take the cells in order, and the
+// exact k points cost ten to forty times an asymptotic one, more the larger their k: those go first,
+// from the split down, so that the round does not wait for a dear one begun last.
+int KPointOfCell(int first, int last, int c) {
+  const int lastExact = std::min(last, lib.grids.split);
+  if (lastExact < first) return first + c;
+  const int exact = lastExact - first + 1;
+  return c < exact ? lastExact - c : first + c;
+}
+
 // One round: k points first..last. False when the loop ends in it.
 bool SolveRoundOf(int first, int last) {
   const auto count = static_cast<std::size_t>(last - first) + 1;
   SolveRound round;
   std::vector<RecordedReport> records(count);
-  numerics::ParallelFor(count, [&](std::size_t n) {
+  numerics::ParallelFor(count, [&](std::size_t c) {
+    const int j = KPointOfCell(first, last, static_cast<int>(c));
+    const auto n = static_cast<std::size_t>(j - first);
     RecordedReport& record = records[n];
-    const int j = first + static_cast<int>(n);
     record.point = {lib.grids.k_v[j], j, &round};
     if (round.StoppedBefore(j)) return;
     Hold(j, n);
