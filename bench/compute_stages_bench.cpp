@@ -1,7 +1,7 @@
 // Time of one calculation (ComputeStages) over the stages of the pipeline, of the built-in engine
 // and of the calculation library side by side: at the main window's start values (N = 49, 24 wave
 // numbers; the library on its "s, t, fa" page) and on a fine grid (N = 199, 500 wave numbers). The
-// arrays are allocated once, as a run does before its first calculation. The built-in engine's runs
+// arrays are allocated once, as a run does before its first calculation. The runs of both engines
 // take the number of stage threads as their argument. Peak memory of a fine grid:
 //   /usr/bin/time -v build/bench/orbek_bench --benchmark_filter=ComputeStagesOnAFineGrid/threads:1
 
@@ -12,14 +12,14 @@
 #include "calc/engine_state.h"
 #include "calc/run/run_control.h"
 #include "calc/stage_pipeline.h"
-#include "calc/stage_threads.h"
+#include "calc/numerics/stage_threads.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/uniform_run_args.h"
 
 namespace {
 
 void TimeComputeStages(benchmark::State& state, const orbek::testing::UniformRunArgs& args) {
-  orbek::calc::SetStageThreads(static_cast<unsigned>(state.range(0)));
+  orbek::numerics::SetStageThreads(static_cast<unsigned>(state.range(0)));
   orbek::testing::ReadUniformParameters(args);
   orbek::calc::DeriveRunSizes();
   orbek::calc::AllocateAll();
@@ -30,7 +30,7 @@ void TimeComputeStages(benchmark::State& state, const orbek::testing::UniformRun
   state.counters["errflags"] = orbek::calc::engine.p.errflags;
   state.counters["k points"] = orbek::calc::engine.p.nk + 1;
   orbek::calc::DeallocateAll();
-  orbek::calc::SetStageThreads(0);
+  orbek::numerics::SetStageThreads(0);
 }
 
 void ComputeStagesAtWindowDefaults(benchmark::State& state) { TimeComputeStages(state, {}); }
@@ -47,6 +47,7 @@ void ComputeStagesOnAFineGrid(benchmark::State& state) {
 BENCHMARK(ComputeStagesOnAFineGrid)->Apply(orbek::bench::StageThreadCounts)->Unit(benchmark::kMillisecond);
 
 void TimeLibraryComputeStages(benchmark::State& state, orbek::testing::LibraryRunArgs args) {
+  orbek::numerics::SetStageThreads(static_cast<unsigned>(state.range(0)));
   if (!orbek::bench::PrepareLibraryRun(state, args)) return;
   for (auto _ : state) {
     orbek::library::ComputeStages();
@@ -56,10 +57,13 @@ void TimeLibraryComputeStages(benchmark::State& state, orbek::testing::LibraryRu
   state.counters["k points"] = orbek::library::lib.p.nk + 1;
   state.counters["exact k points"] = orbek::library::lib.grids.split + 1;
   orbek::bench::FinishLibraryRun();
+  orbek::numerics::SetStageThreads(0);
 }
 
 void LibraryComputeStagesAtWindowDefaults(benchmark::State& state) { TimeLibraryComputeStages(state, {}); }
-BENCHMARK(LibraryComputeStagesAtWindowDefaults)->Unit(benchmark::kMillisecond);
+BENCHMARK(LibraryComputeStagesAtWindowDefaults)
+    ->Apply(orbek::bench::StageThreadCounts)
+    ->Unit(benchmark::kMillisecond);
 
 void LibraryComputeStagesOnAFineGrid(benchmark::State& state) {
   orbek::testing::LibraryRunArgs args;
@@ -69,6 +73,6 @@ void LibraryComputeStagesOnAFineGrid(benchmark::State& state) {
   args.kmx = 504;  // 499 intervals: 500 wave numbers
   TimeLibraryComputeStages(state, args);
 }
-BENCHMARK(LibraryComputeStagesOnAFineGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(LibraryComputeStagesOnAFineGrid)->Apply(orbek::bench::StageThreadCounts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

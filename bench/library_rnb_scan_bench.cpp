@@ -1,6 +1,6 @@
 // The calculation library's outputs with "RnB.csv" over a 20-point density scan (1e12 to 2.9e12
 // cm^-3 in steps of 1e11) at the main window's "s, t, fa" defaults: 20 calculations and the file,
-// beside the built-in engine's RnBDensityScan.
+// beside the built-in engine's RnBDensityScan, on as many stage threads as its argument says.
 //   build/bench/orbek_bench --benchmark_filter=RnBDensityScan
 
 #include <benchmark/benchmark.h>
@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "bench/library_bench_support.h"
+#include "bench/stage_thread_counts.h"
+#include "calc/numerics/stage_threads.h"
 #include "library/dispatcher.h"
 
 namespace {
@@ -22,6 +24,7 @@ void LibraryRnBDensityScan(benchmark::State& state) {
   run.outflags = 0x10;  // RnB
   run.dno = 1e11;
   run.nox = 2.9e12;
+  orbek::numerics::SetStageThreads(static_cast<unsigned>(state.range(0)));
   if (orbek::bench::PrepareLibraryRun(state, run)) {
     for (auto _ : state) {
       orbek::library::ProduceOutputs();
@@ -31,9 +34,10 @@ void LibraryRnBDensityScan(benchmark::State& state) {
     state.counters["points"] = 20;
     orbek::bench::FinishLibraryRun();
   }
+  orbek::numerics::SetStageThreads(0);
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(LibraryRnBDensityScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(LibraryRnBDensityScan)->Apply(orbek::bench::StageThreadCounts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

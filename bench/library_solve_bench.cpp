@@ -14,7 +14,7 @@ namespace {
 using orbek::library::lib;
 
 long gRhsEvaluations = 0;
-void CountRhs(double, double*, int) { ++gRhsEvaluations; }
+void CountRhs(double, double, double*, int) { ++gRhsEvaluations; }
 
 void LibrarySolve(benchmark::State& state, double k, int N) {
   orbek::testing::LibraryRunArgs run;

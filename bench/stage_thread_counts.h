@@ -1,5 +1,5 @@
 #pragma once
-// The stage-thread counts that the built-in engine's benchmarks run on, as their argument.
+// The stage-thread counts that the benchmarks of both engines run on, as their argument.
 
 #include <benchmark/benchmark.h>
 

@@ -8,10 +8,12 @@
 #include "calc/engine_state.h"
 #include "calc/numerics/modified_bessel.h"
 #include "calc/reporting.h"
-#include "calc/stage_threads.h"
+#include "calc/numerics/stage_threads.h"
 #include "platform/exports.h"
 
 namespace orbek::calc {
+
+using numerics::ParallelFor;
 
 using numerics::ModBesselI;
 using numerics::ModBesselK;

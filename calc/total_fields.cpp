@@ -6,9 +6,11 @@
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"
 #include "calc/reporting.h"
-#include "calc/stage_threads.h"
+#include "calc/numerics/stage_threads.h"
 
 namespace orbek::calc {
+
+using numerics::ParallelFor;
 
 namespace {
 

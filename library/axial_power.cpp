@@ -1,6 +1,7 @@
 #include "library/axial_power.h"
 
 #include "calc/numerics/run_sizes.h"
+#include "calc/numerics/stage_threads.h"
 #include "library/callbacks.h"
 #include "library/constants.h"
 #include "library/dielectric.h"
@@ -65,26 +66,28 @@ void PzCalculation() {
   Log("..z_v");
   for (int j = 0; j <= p.nz; ++j) t.z_v[j] = LibraryOutputs::z(j);
 
+  // The axial points, and the rows of SPz, on the stage threads; each radial sum in row order.
   Log("..SEr, SEphi, SEz");
-  AxialWeights w;
-  for (int j = 0; j <= p.nz; ++j) {
+  numerics::ParallelFor(points, [&](std::size_t j) {
+    AxialWeights w;
     FillLineWeights(w, t.z_v[j]);
     for (int i = 0; i <= n; ++i) {
       t.SEr[i][j] = LineSum(Field::E, Component::r, i, w);
       t.SEphi[i][j] = LineSum(Field::E, Component::phi, i, w);
       t.SEz[i][j] = LineSum(Field::E, Component::z, i, w);
     }
-  }
+  });
 
   Log("..SPz");
-  for (int i = 0; i <= n; ++i) {
+  numerics::ParallelFor(rows, [&](std::size_t i) {
     const DielectricElements e = Dielectric(lib.grids.r_v[i]);
     for (int j = 0; j <= p.nz; ++j) t.SPz[i][j] = PowerDensity(e, t.SEr[i][j], t.SEphi[i][j], t.SEz[i][j]);
-  }
+  });
 
   Log("..Pz");
-  for (int j = 0; j <= p.nz; ++j)
+  numerics::ParallelFor(points, [&](std::size_t j) {
     o.Pz[j] = writers::RadialTrapezoid(lib.grids.r_v, [&](int i) { return t.SPz[i][j]; }, n, p.a, p.dr);
+  });
 
   Log("..Rz, Errz");
   o.Rz = writers::AxialTrapezoid(o.Pz, p.nz, Z_STEP);

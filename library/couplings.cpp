@@ -5,6 +5,7 @@
 #include "library/antenna.h"
 #include "library/callbacks.h"
 #include "library/dielectric.h"
+#include "library/grid_rounds.h"
 #include "library/library_state.h"
 
 namespace orbek::library {
@@ -22,6 +23,9 @@ T KSum(int nk, TermFn&& term) {
   return sum + term(static_cast<std::size_t>(nk)) / 2;
 }
 
+std::size_t Rows() { return static_cast<std::size_t>(lib.p.N) + 1; }
+std::size_t KPoints() { return static_cast<std::size_t>(lib.p.nk) + 1; }
+
 bool Part2() {
   Log(".part 2/9( SC, S )");
   const LibraryParams& p = lib.p;
@@ -29,18 +33,15 @@ bool Part2() {
   CouplingsState& c = lib.couplings;
   // SC = i (-mu0^2 eps0 omega/2) X, so that S = Re SC = (mu0^2 eps0 omega/2) Im X.
   const Complex factor(0, -0.5 * p.mu0 * p.mu0 * p.eps0 * p.omega);
-  for (int i = 0; i <= p.N; ++i) {
-    const DielectricElements e = Dielectric(lib.grids.r_v[i]);
-    for (int j = 0; j <= p.nk; ++j) {
-      if (CancelRequested()) return false;
+  return OverPointsInRounds(Rows(), 0, p.nk, [&](std::size_t i) {
+    return [&, i, e = Dielectric(lib.grids.r_v[i])](std::size_t j) {
       const Complex Er = t.DEr[i][j], Ep = t.DEphi[i][j], Ez = t.DEz[i][j];
       const Complex X = (e.S - 1) * Norm(Er) + (e.S - 1) * Norm(Ep) + (e.P - 1) * Norm(Ez) +
                         2 * e.D * (Er.re * Ep.re + Er.im * Ep.im);
       c.SC[i][j] = factor * X;
       c.S[i][j] = c.SC[i][j].re;
-    }
-  }
-  return true;
+    };
+  });
 }
 
 bool Part3() {
@@ -49,26 +50,26 @@ bool Part3() {
   const Row<double>& r_v = lib.grids.r_v;
   CouplingsState& c = lib.couplings;
   const int n = static_cast<int>(p.N);
-  for (int j = 0; j <= p.nk; ++j) {
-    if (CancelRequested()) return false;
+  // Each k point's radial sum runs in row order.
+  return InRounds(KPoints(), [&](std::size_t j, CellTest) {
     Complex inner;
     for (int i = 1; i <= n - 1; ++i) inner += r_v[i] * c.SC[i][j];
     c.SCk[j] = p.dr * inner + (p.dr / 2) * (p.dr * c.SC[0][j] + p.a * c.SC[n][j]);
     c.Sk[j] = c.SCk[j].re;
     c.Pk[j] = c.AI[j] * c.Sk[j];
-  }
-  return true;
+    return true;
+  });
 }
 
 bool Part4() {
   Log(".part 4/9( Pr )");
   const LibraryParams& p = lib.p;
   CouplingsState& c = lib.couplings;
-  for (int i = 0; i <= p.N; ++i) {
-    if (CancelRequested()) return false;
+  // Each row's k sum runs in k order.
+  return InRounds(Rows(), [&](std::size_t i, CellTest) {
     c.Pr[i] = p.dk * KSum<double>(p.nk, [&](std::size_t j) { return c.AI[j] * c.SC[i][j].re; });
-  }
-  return true;
+    return true;
+  });
 }
 
 bool Part5() {
@@ -89,13 +90,12 @@ bool Part6() {
   CouplingsState& c = lib.couplings;
   const std::size_t n = static_cast<std::size_t>(p.N);
   const double A = 0.5 * p.a * p.k0 * p.c_light * p.mu0;
-  for (int j = 0; j <= p.nk; ++j) {
-    if (CancelRequested()) return false;
+  return InRounds(KPoints(), [&](std::size_t j, CellTest) {
     const double k = lib.grids.k_v[j], T0 = g.T0[j];
     c.Pantk[j] = A * (c.AI[j] / T0) *
                  (p.m / p.a / k * p.k0 / T0 * g.rho[j] / p.c_light * t.DEz[n][j].im + g.pK[j] * t.DBz[n][j].im);
-  }
-  return true;
+    return true;
+  });
 }
 
 bool Part7() {

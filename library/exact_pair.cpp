@@ -33,9 +33,9 @@ void Keep(RowBasisChange& change, const BasisChange& U) { change = {change.chang
 
 }  // namespace
 
-ExactPair::ExactPair(double r0, const double* y1, const double* y2, double step)
-    : solution1_(ExactRhs, r0, {y1, SIZE}, lib.p.reltol, RunTolerances<SIZE>(y1), WEIGHTS),
-      solution2_(ExactRhs, r0, {y2, SIZE}, lib.p.reltol, RunTolerances<SIZE>(y2), WEIGHTS),
+ExactPair::ExactPair(const KPoint& point, double r0, const double* y1, const double* y2, double step)
+    : solution1_(ExactRhs, &point, r0, {y1, SIZE}, lib.p.reltol, RunTolerances<SIZE>(y1), WEIGHTS),
+      solution2_(ExactRhs, &point, r0, {y2, SIZE}, lib.p.reltol, RunTolerances<SIZE>(y2), WEIGHTS),
       r_(r0),
       stretch_(step),
       minStretch_(MIN_STRETCH * step) {}

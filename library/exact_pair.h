@@ -21,6 +21,7 @@
 #include <array>
 
 #include "library/exact_basis.h"
+#include "library/k_point.h"
 #include "library/ode_solve.h"
 
 namespace orbek::library {
@@ -36,9 +37,10 @@ class ExactPair {
  public:
   static constexpr int SIZE = 8;  //!< reals of one solution
 
-  //! Both solutions from the start vectors y1 and y2 at the radius r0 (the run's reltol, absolute
-  //! tolerances from AbsoluteTolerances); step: the distance between two output radii.
-  ExactPair(double r0, const double* y1, const double* y2, double step);
+  //! Both solutions of the k point from the start vectors y1 and y2 at the radius r0 (the run's
+  //! reltol, absolute tolerances from AbsoluteTolerances); step: the distance between two output
+  //! radii. The k point must outlive the pair.
+  ExactPair(const KPoint& point, double r0, const double* y1, const double* y2, double step);
 
   //! Integrates both to the radius r and writes them there into y1 and y2: solution 1 first, and
   //! where it fails solution 2 is not advanced (lockstep). Returns the change of basis made on the

@@ -3,6 +3,7 @@
 #include "library/callbacks.h"
 #include "library/complex_functions.h"
 #include "library/dielectric.h"
+#include "library/grid_rounds.h"
 #include "library/library_state.h"
 #include "library/preparation.h"
 
@@ -18,13 +19,21 @@ Complex Component(const double* v, int l) {
   return {v[l], v[n + l]};
 }
 
-// Runs each(i, r) over the radii i = 0..N, testing the cancel flag before each radius.
+// Runs each(i, r) over the radii i = 0..N, the radii on the stage threads, testing the cancel flag
+// before each radius; after(i) follows each on the calling thread.
+template <typename Each, typename After>
+void OverRadii(Each&& each, After&& after) {
+  InRounds(
+      static_cast<std::size_t>(lib.p.N) + 1,
+      [&](std::size_t i, CellTest) {
+        each(i, lib.grids.r_v[i]);
+        return true;
+      },
+      after);
+}
 template <typename Each>
 void OverRadii(Each&& each) {
-  for (int i = 0; i <= lib.p.N; ++i) {
-    if (CancelRequested()) return;
-    each(static_cast<std::size_t>(i), lib.grids.r_v[i]);
-  }
+  OverRadii(each, [](std::size_t) {});
 }
 
 // One radius with what the parts take from it: the elements and the asymptotic index there.
@@ -162,16 +171,13 @@ void FieldComponentsPart7() {
   Log(".part 7/11( rho1 )");
   OverRadii([](std::size_t i, double r) {
     lib.solutions.rho1[i] = TrapezoidToEdge(r, [](double x) { return AsymptoticIndex(x); });
-    Step();
-  });
+  }, [](std::size_t) { Step(); });
 }
 
 void FieldComponentsPart8() {
   Log(".part 8/11( kappa1 )");
-  OverRadii([](std::size_t i, double r) {
-    lib.solutions.kappa1[i] = PhaseCorrection(r);
-    Step();
-  });
+  OverRadii([](std::size_t i, double r) { lib.solutions.kappa1[i] = PhaseCorrection(r); },
+            [](std::size_t) { Step(); });
 }
 
 void FieldComponentsPart9() {

@@ -5,6 +5,7 @@
 #include "calc/numerics/run_sizes.h"
 #include "library/callbacks.h"
 #include "library/constants.h"
+#include "library/grid_rounds.h"
 #include "library/library_outputs.h"
 
 namespace orbek::library {
@@ -40,21 +41,31 @@ void AllocateLine(Field f, std::size_t points) {
   Flow("..computation");
 }
 
+// The cancel test of a point of the (rp,z) line falls after its first sum: the loop is the r sum of
+// point 0, then per point the test, its phi and z sums and the r sum of the next point.
 void AlongZ(const char* line, Field f) {
   Log(line);
   const LibraryParams& p = lib.p;
-  OutputState& o = lib.outputs;
+  const OutputState& o = lib.outputs;
   AllocateLine(f, static_cast<std::size_t>(p.nz) + 1);
-  AxialWeights w;
-  for (int i = 0; i <= p.nz; ++i) {
+  const auto sum = [f, &o](Component c, int i, AxialWeights& w) {
     FillLineWeights(w, o.z_v[i]);
-    Line(f, Component::r)[i] = LineSum(f, Component::r, o.rpRow, w);
-    if (CancelRequested()) return;
-    Line(f, Component::phi)[i] = LineSum(f, Component::phi, o.rpRow, w);
-    Line(f, Component::z)[i] = LineSum(f, Component::z, o.rpRow, w);
-  }
+    Line(f, c)[i] = LineSum(f, c, o.rpRow, w);
+  };
+  AxialWeights w;
+  sum(Component::r, 0, w);
+  InRounds(static_cast<std::size_t>(p.nz) + 1, [&](std::size_t point, CellTest) {
+    const int i = static_cast<int>(point);
+    AxialWeights here;
+    sum(Component::phi, i, here);
+    Line(f, Component::z)[i] = LineSum(f, Component::z, o.rpRow, here);
+    if (i < p.nz) sum(Component::r, i + 1, here);
+    return true;
+  });
 }
 
+// The test of a point of the (r,zp) line falls after its three sums: the loop is point 0, then per
+// point the test of the one before and its sums.
 void AlongR(const char* line, Field f) {
   Log(line);
   const LibraryParams& p = lib.p;
@@ -62,10 +73,14 @@ void AlongR(const char* line, Field f) {
   AllocateLine(f, static_cast<std::size_t>(rows));
   AxialWeights w;
   FillLineWeights(w, p.zp);
-  for (int i = 0; i < rows; ++i) {
+  const auto sums = [f, &w](int i) {
     for (const Component c : kComponents) Line(f, c)[i] = LineSum(f, c, i, w);
-    if (CancelRequested()) return;
-  }
+  };
+  sums(0);
+  InRounds(static_cast<std::size_t>(rows) - 1, [&](std::size_t n, CellTest) {
+    sums(static_cast<int>(n) + 1);
+    return true;
+  });
 }
 
 void Release(const char* line, Field f) {

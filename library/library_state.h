@@ -101,8 +101,11 @@ namespace orbek::library {
 //! Seams where a test changes a run; all empty in the program.
 struct LibraryHooks {
   void (*afterStage)(int stage) = nullptr;  //!< after each stage of ComputeStages, by position
-  void (*startValues)(double* y, int n) = nullptr;  //!< may change each start vector of the ODE solves
-  void (*afterRhs)(double r, double* ydot, int n) = nullptr;  //!< after each right-hand side of them
+  //! May change each start vector of the ODE solves of the k point k [m^-1].
+  void (*startValues)(double k, double* y, int n) = nullptr;
+  //! After each right-hand side of them, at the radius r [m]. A hook that raises the cancel flag
+  //! raises it within the solve of its k point, also on the stage threads (library/k_point.h).
+  void (*afterRhs)(double k, double r, double* ydot, int n) = nullptr;
   void (*computeStages)() = nullptr;  //!< in place of every calculation of the output dispatcher
 };
 

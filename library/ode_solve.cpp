@@ -67,6 +67,7 @@ void Check(int flag, const char* call, double r, char* (*nameOf)(long int) = CVo
 // (it refers to the linear solver, the matrix and the context), the context last.
 struct OdeSolve::Resources {
   RightHandSide f = nullptr;
+  const void* system = nullptr;
   std::exception_ptr error;  // what the right-hand side threw; the integrator was told -1
   long evaluations = 0;
   double reltol = 0;
@@ -86,7 +87,7 @@ extern "C" int OdeRhs(sunrealtype r, N_Vector y, N_Vector ydot, void* user) noex
   auto& s = *static_cast<OdeSolve::Resources*>(user);
   try {
     ++s.evaluations;
-    s.f(r, N_VGetArrayPointer(y), N_VGetArrayPointer(ydot));
+    s.f(s.system, r, N_VGetArrayPointer(y), N_VGetArrayPointer(ydot));
     return 0;
   } catch (...) {
     s.error = std::current_exception();
@@ -121,11 +122,12 @@ void OdeSolve::SetTolerances(double r) {
   }
 }
 
-OdeSolve::OdeSolve(RightHandSide f, double r0, std::span<const double> y0, double reltol,
+OdeSolve::OdeSolve(RightHandSide f, const void* system, double r0, std::span<const double> y0, double reltol,
                    std::span<const double> abstol, std::optional<ComplexErrorWeights> weights)
     : resources_(std::make_unique<Resources>()) {
   Resources& s = *resources_;
   s.f = f;
+  s.system = system;
   s.reltol = reltol;
   s.weights = weights;
   const auto n = static_cast<sunindextype>(y0.size());

@@ -28,8 +28,9 @@ namespace orbek::library {
 
 constexpr long MAX_STEPS = 20000;
 
-//! A right-hand side on the real layout of the state: writes ydot from y at the radius r [m].
-using RightHandSide = void (*)(double r, const double* y, double* ydot);
+//! A right-hand side on the real layout of the state: writes ydot from y at the radius r [m]; system
+//! is what the solve was given (for the wave equations, the k point).
+using RightHandSide = void (*)(const void* system, double r, const double* y, double* ydot);
 
 //! How a solve weighs the error of the complex components of a state in the real layout (n/2 real
 //! parts, then n/2 imaginary parts): both parts of component i by the modulus, with the weight
@@ -50,10 +51,10 @@ struct SolverFailure {
 
 class OdeSolve {
  public:
-  //! Sets the solve up at the start radius r0 [m] with the start vector y0 (its length is the
-  //! system's size), the scalar relative tolerance and one absolute tolerance per component,
-  //! optionally weighing the error by complex components.
-  OdeSolve(RightHandSide f, double r0, std::span<const double> y0, double reltol, std::span<const double> abstol,
+  //! Sets the solve up for the right-hand side f of system at the start radius r0 [m] with the start
+  //! vector y0 (its length is the system's size), the scalar relative tolerance and one absolute
+  //! tolerance per component, optionally weighing the error by complex components.
+  OdeSolve(RightHandSide f, const void* system, double r0, std::span<const double> y0, double reltol, std::span<const double> abstol,
            std::optional<ComplexErrorWeights> weights = std::nullopt);
   ~OdeSolve();
   OdeSolve(const OdeSolve&) = delete;

@@ -28,8 +28,6 @@ constexpr int V12_SOLUTION1 = 1, V12_RADIUS2 = 9, V12_SOLUTION2 = 10, V12_COLUMN
 constexpr int V3_SOLUTION3 = 1, V3_COLUMNS = 5;
 
 struct SolutionsState {
-  double kCurrent = 0;  //!< the k being integrated, read by the right-hand sides [m^-1]
-
   Table<double> V12;  //!< exact rows: r, solution 1 (8 reals), r, solution 2 (8 reals)
   Table<double> V3;   //!< asymptotic rows: r, solution 3 (4 reals)
 
@@ -37,7 +35,9 @@ struct SolutionsState {
   Table<Complex> e1r, e1phi, e1z, e2r, e2phi, e2z, e3r, e3phi, e3z, e4r, e4phi, e4z;
   Table<Complex> PSI;  //!< amplitude of solution 4 (b4z = 1)
 
-  Row<RowBasisChange> basisChanges;  //!< per radius of the exact k point being solved
+  //! On the stage threads: the rows of each k point of a round as they were before its solve, one
+  //! slot of N + 1 exact rows per k point, put back where a cancel leaves the k point unsolved.
+  Table<double> heldRows;
 
   Row<Complex> rho1;    //!< integral of the asymptotic index g from r_v[i] to a [m]
   Row<Complex> kappa1;  //!< the phase correction Phi(r_v[i])

@@ -4,7 +4,8 @@
 // radius; then the field components of the four wave solutions (library/field_components.h).
 // k points 0..split take the exact equations, twice (solutions 1 and 2, two independent regular
 // solutions); the others the asymptotic equation (solution 3). Each k has solvers of its own,
-// created and freed with it.
+// created and freed with it, and is solved on its own (library/k_solve.h), on the stage threads
+// with the other k points.
 //
 // A solver that refuses, at its set-up or at a radius, ends the integration of that k only:
 // errcode 11 and bit 0x80, one run-log line naming the refusing call, the rows written so far kept
@@ -25,8 +26,12 @@ void SolveDifferentialEquations();
 void AllocateSolutions();
 void FreeSolutions();
 
-//! ".solving": the solutions of every k point, or those read from "W.prn" and "V3.prn".
+//! ".solving": the solutions of every k point (library/solve_rounds.h), or those read from "W.prn"
+//! and "V3.prn".
 void SolveAllK();
+
+//! The first row of k point j in a solution table; its N + 1 rows follow one another.
+double* FirstSolutionRow(Table<double>& table, int j);
 
 //! Absolute tolerances of one solve: the run's abstol, raised to a floor of
 //! TOLERANCE_FLOOR reltol times the largest magnitude of the start vector.

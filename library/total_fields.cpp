@@ -2,23 +2,22 @@
 
 #include "library/callbacks.h"
 #include "library/dielectric.h"
+#include "library/grid_rounds.h"
 #include "library/library_state.h"
 
 namespace orbek::library {
 
 namespace {
 
-// Runs point(i, j) over the rows i = 0..N and the k points from..to, testing the cancel flag at
-// every point. False when the flag was seen.
+std::size_t Rows() { return static_cast<std::size_t>(lib.p.N) + 1; }
+
+// Runs point(i, j) over the rows i = 0..N and the k points from..to, the rows on the stage
+// threads, testing the cancel flag at every point. False when the flag was seen.
 template <typename PointFn>
 bool OverGrid(int from, int to, PointFn&& point) {
-  const LibraryParams& p = lib.p;
-  for (int i = 0; i <= p.N; ++i)
-    for (int j = from; j <= to; ++j) {
-      if (CancelRequested()) return false;
-      point(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
-    }
-  return true;
+  return OverPointsInRounds(Rows(), from, to, [&](std::size_t i) {
+    return [&point, i](std::size_t j) { point(i, j); };
+  });
 }
 
 // One field from two solutions: total[i][j] = c(j) first[i][j] + w(i, j) second[i][j], for the
@@ -38,17 +37,13 @@ bool CurrentFromField(int from, int to) {
   const LibraryParams& p = lib.p;
   TotalFieldsState& t = lib.fields;
   const double w = p.eps0 * p.omega;
-  DielectricElements e;
-  int row = -1;
-  return OverGrid(from, to, [&](std::size_t i, std::size_t j) {
-    if (static_cast<int>(i) != row) {
-      e = Dielectric(lib.grids.r_v[i]);
-      row = static_cast<int>(i);
-    }
-    const Complex Er = t.DEr[i][j], Ephi = t.DEphi[i][j], Ez = t.DEz[i][j];
-    t.DJr[i][j] = -(w * ((e.S - 1) * Er + e.D * Ephi));
-    t.DJphi[i][j] = w * (e.D * Er + (e.S - 1) * Ephi);
-    t.DJz[i][j] = w * ((e.P - 1) * Ez);
+  return OverPointsInRounds(Rows(), from, to, [&t, w](std::size_t i) {
+    return [&t, w, i, e = Dielectric(lib.grids.r_v[i])](std::size_t j) {
+      const Complex Er = t.DEr[i][j], Ephi = t.DEphi[i][j], Ez = t.DEz[i][j];
+      t.DJr[i][j] = -(w * ((e.S - 1) * Er + e.D * Ephi));
+      t.DJphi[i][j] = w * (e.D * Er + (e.S - 1) * Ephi);
+      t.DJz[i][j] = w * ((e.P - 1) * Ez);
+    };
   });
 }
 

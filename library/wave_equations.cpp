@@ -17,13 +17,14 @@ double RealEntry(const std::array<std::array<Complex, n>, n>& M, std::size_t row
 }
 
 template <std::size_t n>
-void RealProduct(const std::array<std::array<Complex, n>, n>& M, double r, const double* y, double* ydot) {
+void RealProduct(const KPoint& point, const std::array<std::array<Complex, n>, n>& M, double r, const double* y,
+                 double* ydot) {
   for (std::size_t row = 0; row < 2 * n; ++row) {
     double sum = 0;
     for (std::size_t c = 0; c < 2 * n; ++c) sum += RealEntry(M, row, c) * y[c];
     ydot[row] = sum;
   }
-  if (lib.hooks.afterRhs) lib.hooks.afterRhs(r, ydot, static_cast<int>(2 * n));
+  AfterRhsHook(point, r, ydot, static_cast<int>(2 * n));
 }
 
 }  // namespace
@@ -66,12 +67,14 @@ AsymptoticMatrix AsymptoticCoefficients(double k, double r) {
   return M;
 }
 
-void ExactRhs(double r, const double* y, double* ydot) {
-  RealProduct(ExactCoefficients(lib.solutions.kCurrent, r), r, y, ydot);
+void ExactRhs(const void* point, double r, const double* y, double* ydot) {
+  const KPoint& kPoint = *static_cast<const KPoint*>(point);
+  RealProduct(kPoint, ExactCoefficients(kPoint.k, r), r, y, ydot);
 }
 
-void AsymptoticRhs(double r, const double* y, double* ydot) {
-  RealProduct(AsymptoticCoefficients(lib.solutions.kCurrent, r), r, y, ydot);
+void AsymptoticRhs(const void* point, double r, const double* y, double* ydot) {
+  const KPoint& kPoint = *static_cast<const KPoint*>(point);
+  RealProduct(kPoint, AsymptoticCoefficients(kPoint.k, r), r, y, ydot);
 }
 
 }  // namespace orbek::library

@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "library/k_point.h"
 #include "library/library_state.h"
 
 namespace orbek::library {
@@ -27,9 +28,10 @@ ExactMatrix ExactCoefficients(double k, double r);
 //! (-(m/r) k0^2 D/Delta, -q^2/k0), (k0 (1 + m^2/(r^2 Delta)), (m k0^2 D/Delta - 1)/r).
 AsymptoticMatrix AsymptoticCoefficients(double k, double r);
 
-//! ydot = real form of M(r, kCurrent) times y (8 reals), each row summed over the columns in order.
-void ExactRhs(double r, const double* y, double* ydot);
+//! ydot = real form of M(r, k) times y (8 reals), each row summed over the columns in order, for
+//! the k point point (a const KPoint*); then the test hook afterRhs.
+void ExactRhs(const void* point, double r, const double* y, double* ydot);
 //! The same with M3 (4 reals).
-void AsymptoticRhs(double r, const double* y, double* ydot);
+void AsymptoticRhs(const void* point, double r, const double* y, double* ydot);
 
 }  // namespace orbek::library

@@ -2,7 +2,7 @@
 // array and every callback of the run (run log, debug log, progress steps, in order) byte for byte,
 // in plain, scanned, bounded, faulted and cancelled runs.
 
-#include "calc/stage_threads.h"
+#include "calc/numerics/stage_threads.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@ namespace orbek::calc {
 namespace {
 
 using namespace numerics;
+using numerics::SetStageThreads;
 using testing::Recorder;
 using testing::UniformRunArgs;
 

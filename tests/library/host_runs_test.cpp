@@ -120,7 +120,8 @@ TEST(LibraryRun, RepeatsExactlyAfterReloading) {
   EXPECT_EQ(FileRows("KP_KM.csv").size(), 1 + 2 * 4 * 22u);
 }
 
-#ifndef __SANITIZE_ADDRESS__
+// The sanitizers' allocators report an exhausted heap themselves instead of returning nothing.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // The address space this process has mapped [bytes].
 std::size_t MappedBytes() {
   std::ifstream status("/proc/self/status");

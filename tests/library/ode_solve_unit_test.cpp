@@ -18,12 +18,12 @@ using library::SolverFailure;
 constexpr double kOmega = 40;  // [1/m]
 
 // y0' = -omega y1, y1' = omega y0: a rotation, y = (cos(omega r), sin(omega r)) from (1, 0) at 0.
-void Rotation(double, const double* y, double* ydot) {
+void Rotation(const void*, double, const double* y, double* ydot) {
   ydot[0] = -kOmega * y[1];
   ydot[1] = kOmega * y[0];
 }
 
-void Throwing(double r, const double*, double*) {
+void Throwing(const void*, double r, const double*, double*) {
   if (r > 0.5) throw std::runtime_error("right-hand side failed");
 }
 
@@ -31,7 +31,7 @@ constexpr std::array<double, 2> kNoAbsoluteTolerance = {0, 0};
 constexpr std::array<double, 2> kAbsoluteTolerance = {1e-14, 1e-14};
 
 TEST(OdeSolve, FollowsTheClosedFormToTheTolerance) {
-  OdeSolve solve(Rotation, 0, std::array{1.0, 0.0}, 1e-10, kAbsoluteTolerance);
+  OdeSolve solve(Rotation, nullptr, 0, std::array{1.0, 0.0}, 1e-10, kAbsoluteTolerance);
   // BDF's global error stays within a few hundred times the local tolerance over 10 turns.
   for (int i = 1; i <= 20; ++i) {
     const double r = i * 0.08;
@@ -60,7 +60,7 @@ TEST(OdeSolve, NamesTheCallThatRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ::testing::internal::CaptureStdout();
-    OdeSolve solve(Rotation, 0, c.y0, c.reltol, kNoAbsoluteTolerance);
+    OdeSolve solve(Rotation, nullptr, 0, c.y0, c.reltol, kNoAbsoluteTolerance);
     try {
       solve.AdvanceTo(c.r);
       ADD_FAILURE() << "no refusal";
@@ -74,7 +74,7 @@ TEST(OdeSolve, NamesTheCallThatRefused) {
 }
 
 TEST(OdeSolve, PassesOnWhatTheRightHandSideThrew) {
-  OdeSolve solve(Throwing, 0, std::array{1.0, 1.0}, 1e-10, kAbsoluteTolerance);
+  OdeSolve solve(Throwing, nullptr, 0, std::array{1.0, 1.0}, 1e-10, kAbsoluteTolerance);
   ::testing::internal::CaptureStdout();
   EXPECT_THROW(solve.AdvanceTo(1), std::runtime_error);
   ::testing::internal::GetCapturedStdout();

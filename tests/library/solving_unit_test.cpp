@@ -192,28 +192,28 @@ TEST_F(Solving, MatchesAnIndependentIntegration) {
 int gSpoiledK = -1;
 double gSpoiledFrom = 0;
 
-bool Spoiled() { return lib.solutions.kCurrent == lib.grids.k_v[gSpoiledK]; }
+bool Spoiled(double k) { return k == lib.grids.k_v[gSpoiledK]; }
 
-void ZeroStartVector(double* y, int n) {
-  if (Spoiled()) std::fill(y, y + n, 0.0);
+void ZeroStartVector(double k, double* y, int n) {
+  if (Spoiled(k)) std::fill(y, y + n, 0.0);
 }
 
 // Solution 2 starts as solution 1 (the hook sees solution 1 first).
-void EqualStartVectors(double* y, int n) {
+void EqualStartVectors(double k, double* y, int n) {
   static double first[8];
   static bool second = false;
-  if (!Spoiled()) return;
+  if (!Spoiled(k)) return;
   if (second) std::copy(first, first + n, y);
   else std::copy(y, y + n, first);
   second = !second;
 }
 
-void NotANumberRhs(double r, double* ydot, int) {
-  if (Spoiled() && r > gSpoiledFrom) ydot[0] = std::numeric_limits<double>::quiet_NaN();
+void NotANumberRhs(double k, double r, double* ydot, int) {
+  if (Spoiled(k) && r > gSpoiledFrom) ydot[0] = std::numeric_limits<double>::quiet_NaN();
 }
 
-void CancelWithin(double r, double*, int) {
-  if (Spoiled() && r > gSpoiledFrom) *lib.p.cancelflag = 1;
+void CancelWithin(double k, double r, double*, int) {
+  if (Spoiled(k) && r > gSpoiledFrom) *lib.p.cancelflag = 1;
 }
 
 using library::Table;
@@ -271,8 +271,8 @@ TEST_F(SolverFailures, EndTheirKOnlyWithTheOneHandling) {
     double EB;    // 1e9: every k exact; -1e9: every k asymptotic; 23: exact up to k = 29
     int j;        // the k index that fails
     int written;  // the row it fails at: rows before it keep their values
-    void (*startValues)(double*, int);
-    void (*afterRhs)(double, double*, int);
+    void (*startValues)(double, double*, int);
+    void (*afterRhs)(double, double, double*, int);
     const char* flag;
   };
   const Case cases[] = {
@@ -446,11 +446,11 @@ TEST_F(Solving, CollisionlessPlasmaIsSolvedAtEveryK) {
 
   // Without the floor the start vector of k = 11 is refused.
   double y0[8];
-  lib.solutions.kCurrent = lib.grids.k_v[1];
-  library::ExactStartValues2(y0, lib.solutions.kCurrent);
+  const library::KPoint point{lib.grids.k_v[1], 1};
+  library::ExactStartValues2(y0, point.k);
   EXPECT_GT(std::count(y0, y0 + 8, 0.0), 0);
   const double none[8] = {};
-  library::OdeSolve plain(library::ExactRhs, p.dr, y0, p.reltol, none);
+  library::OdeSolve plain(library::ExactRhs, &point, p.dr, y0, p.reltol, none);
   ::testing::internal::CaptureStdout();
   EXPECT_THROW(plain.AdvanceTo(2 * p.dr), library::SolverFailure);
   ::testing::internal::GetCapturedStdout();
@@ -466,20 +466,20 @@ TEST_F(Solving, FloorLeavesCollisionalSolutionsUnchanged) {
   const double reltol = p.reltol;
   double largest = 0;
   for (const int j : {0, 12, 23}) {
-    lib.solutions.kCurrent = lib.grids.k_v[j];
+    const library::KPoint point{lib.grids.k_v[j], j};
     for (const bool exact : {true, false}) {
       double y0[8];
       if (exact)
-        library::ExactStartValues2(y0, lib.solutions.kCurrent);
+        library::ExactStartValues2(y0, point.k);
       else
-        library::AsymptoticStartValues(y0, lib.solutions.kCurrent);
+        library::AsymptoticStartValues(y0, point.k);
       const std::span<const double> start(y0, exact ? 8 : 4);
       double floored[8];
       const double none[8] = {};
       library::AbsoluteTolerances(start, reltol, 0, {floored, start.size()});
       const auto rhs = exact ? library::ExactRhs : library::AsymptoticRhs;
-      library::OdeSolve withFloor(rhs, p.dr, start, reltol, {floored, start.size()});
-      library::OdeSolve without(rhs, p.dr, start, reltol, {none, start.size()});
+      library::OdeSolve withFloor(rhs, &point, p.dr, start, reltol, {floored, start.size()});
+      library::OdeSolve without(rhs, &point, p.dr, start, reltol, {none, start.size()});
       for (int i = 1; i < Radii(); ++i) {
         const double r = p.dr + i * ((p.a - p.dr) / p.N);
         withFloor.AdvanceTo(r);

@@ -1,4 +1,4 @@
-#include "calc/stage_threads.h"
+#include "calc/numerics/stage_threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,7 +14,7 @@
 #include "platform/fp_check.h"
 #include "platform/usable_cores.h"
 
-namespace orbek::calc {
+namespace orbek::numerics {
 
 namespace {
 
@@ -186,4 +186,4 @@ void RunParallel(std::size_t count, Body body, void* context) {
 
 }  // namespace stage_threads_detail
 
-}  // namespace orbek::calc
+}  // namespace orbek::numerics

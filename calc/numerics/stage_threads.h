@@ -1,7 +1,8 @@
 #pragma once
-// The threads of the wave stages: the independent rows or k columns of a stage loop are spread over
-// a small pool of threads that lives as long as the process; the calling (run's worker) thread takes
-// part in every loop and alone reports, tests and decides.
+// The threads of the wave stages of both engines: the independent rows, k columns or k points of a
+// stage loop are spread over a small pool of threads that lives as long as the process (or, in the
+// calculation library, which links its own copy, as long as the library is loaded); the calling
+// (run's worker) thread takes part in every loop and alone reports, tests and decides.
 //
 // The results stay those of the serial loop to the last bit: every cell is computed by the same code
 // from the same inputs, and a loop returns only when all its cells are written. Floating-point fault
@@ -13,7 +14,7 @@
 #include <cstddef>
 #include <type_traits>
 
-namespace orbek::calc {
+namespace orbek::numerics {
 
 //! Number of threads of the wave stages, the calling thread included: 0 chooses the processors the
 //! process may run on (its affinity mask), 1 runs every loop on the calling thread alone. Not while
@@ -31,8 +32,8 @@ void RunParallel(std::size_t count, Body body, void* context);
 
 //! Calls cell(n) once for every n in [0, count), spread over the stage threads, and returns when all
 //! are done, with the helpers' fault flags raised on the calling thread. Each cell must write only
-//! its own outputs and call nothing that reports, allocates or reads a callback. An exception from a
-//! cell is rethrown on the calling thread after the loop.
+//! its own outputs and call nothing that reports or reads a callback (the built-in engine's cells
+//! also allocate nothing). An exception from a cell is rethrown on the calling thread after the loop.
 template <typename Cell>
 void ParallelFor(std::size_t count, Cell&& cell) {
   using CellType = std::remove_reference_t<Cell>;
@@ -45,4 +46,4 @@ void ParallelFor(std::size_t count, Cell&& cell) {
       const_cast<void*>(static_cast<const void*>(&cell)));
 }
 
-}  // namespace orbek::calc
+}  // namespace orbek::numerics
