@@ -489,7 +489,8 @@ TEST_F(Solving, FloorLeavesCollisionalSolutionsUnchanged) {
           diff = std::max(diff, std::fabs(withFloor.y()[l] - without.y()[l]));
           size = std::max(size, std::fabs(without.y()[l]));
         }
-          }
+        largest = std::max(largest, diff / size);
+      }
     }
   }
   EXPECT_LT(largest, 2e-8);
