@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "gui/inputs_file.h"
 #include "gui/inputs_file_texts.h"
+#include "gui/logic/inputs_file.h"
 #include "gui/window_inputs.h"
 #include "platform/chart_view.h"
 #include "platform/controls.h"

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "calc/debug_log_model.h"
-#include "gui/plot_window.h"
-#include "gui/run_end.h"
+#include "gui/logic/plot_window.h"
+#include "gui/logic/run_end.h"
 #include "platform/controls.h"
 
 class QCheckBox;

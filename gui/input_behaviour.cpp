@@ -5,10 +5,10 @@
 #include <QTabWidget>
 #include <cmath>
 
-#include "gui/antenna_types.h"
-#include "gui/axial_range.h"
-#include "gui/field_numbers.h"
 #include "gui/form_headquarter.h"
+#include "gui/logic/antenna_types.h"
+#include "gui/logic/axial_range.h"
+#include "gui/logic/field_numbers.h"
 #include "platform/dialogs.h"
 #include "platform/focus_tracker.h"
 #include "platform/guarded_connect.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "gui/form_headquarter.h"
-#include "gui/inputs_file.h"
+#include "gui/logic/inputs_file.h"
 #include "gui/window_inputs.h"
 #include "platform/dialogs.h"
 

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "gui/antenna_types.h"
 #include "gui/form_headquarter.h"
+#include "gui/logic/antenna_types.h"
 #include "gui/page_layout.h"
 
 namespace orbek::gui {

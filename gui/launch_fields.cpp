@@ -10,9 +10,9 @@
 #include "formula/ant_user.h"
 #include "gui/calc_th.h"
 #include "gui/const_th.h"
-#include "gui/field_numbers.h"
 #include "gui/form_headquarter.h"
-#include "gui/run_ranges.h"
+#include "gui/logic/field_numbers.h"
+#include "gui/logic/run_ranges.h"
 #include "platform/errors.h"
 #include "platform/fp_check.h"
 

@@ -6,8 +6,8 @@
 #include <QRadioButton>
 
 #include "gui/form_headquarter.h"
-#include "gui/plots.h"
-#include "gui/scan_lists.h"
+#include "gui/logic/plots.h"
+#include "gui/logic/scan_lists.h"
 #include "gui/window_plots.h"
 #include "platform/chart_view.h"
 #include "platform/dialogs.h"

@@ -2,7 +2,7 @@
 // The inputs file's view of the main window: the edits by quantity name, the lists, the pages, the
 // scan increments and the comment lines.
 
-#include "gui/inputs_file.h"
+#include "gui/logic/inputs_file.h"
 
 namespace orbek::gui {
 

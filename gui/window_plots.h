@@ -1,7 +1,7 @@
 #pragma once
-// The plot page's view of the main window (gui/plot_window.h) over its controls.
+// The plot page's view of the main window (gui/logic/plot_window.h) over its controls.
 
-#include "gui/plot_window.h"
+#include "gui/logic/plot_window.h"
 
 namespace orbek::gui {
 

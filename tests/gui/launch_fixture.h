@@ -14,7 +14,7 @@
 #include "calc/engine_state.h"
 #include "gui/calc_th.h"
 #include "gui/const_th.h"
-#include "gui/run_clock.h"
+#include "gui/logic/run_clock.h"
 #include "platform/program_folder.h"
 #include "window_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <random>
 
-#include "gui/antenna_types.h"
+#include "gui/logic/antenna_types.h"
 #include "window_fixture.h"
 
 namespace orbek::gui {

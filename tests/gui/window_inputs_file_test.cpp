@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/inputs_file.h"
+#include "gui/logic/inputs_file.h"
 #include "gui/window_inputs.h"
 #include "window_fixture.h"
 

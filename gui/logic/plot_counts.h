@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-#include "gui/plot_window.h"
+#include "gui/logic/plot_window.h"
 
 namespace orbek::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/small_text_file.h"
+#include "gui/logic/small_text_file.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "gui/result_file.h"
+#include "gui/logic/result_file.h"
 
 #include <charconv>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "gui/kphi_file.h"
+#include "gui/logic/kphi_file.h"
 
 #include <fstream>
 

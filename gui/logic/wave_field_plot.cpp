@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "calc/constants.h"
-#include "gui/plot_counts.h"
-#include "gui/plots.h"
+#include "gui/logic/plot_counts.h"
+#include "gui/logic/plots.h"
 
 namespace orbek::gui {
 

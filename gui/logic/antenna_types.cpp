@@ -1,4 +1,4 @@
-#include "gui/antenna_types.h"
+#include "gui/logic/antenna_types.h"
 
 namespace orbek::gui {
 

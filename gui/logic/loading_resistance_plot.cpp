@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "gui/plots.h"
-#include "gui/scan_file_check.h"
+#include "gui/logic/plots.h"
+#include "gui/logic/scan_file_check.h"
 
 namespace orbek::gui {
 

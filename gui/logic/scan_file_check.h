@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "gui/plot_window.h"
-#include "gui/result_file.h"
+#include "gui/logic/plot_window.h"
+#include "gui/logic/result_file.h"
 
 namespace orbek::gui {
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "gui/field_numbers.h"
-#include "gui/plot_counts.h"
-#include "gui/plots.h"
-#include "gui/scan_file_check.h"
+#include "gui/logic/field_numbers.h"
+#include "gui/logic/plot_counts.h"
+#include "gui/logic/plots.h"
+#include "gui/logic/scan_file_check.h"
 #include "platform/number_text.h"
 
 namespace orbek::gui {

@@ -1,10 +1,10 @@
-#include "gui/run_ranges.h"
+#include "gui/logic/run_ranges.h"
 
 #include <cmath>
 
 #include "calc/constants.h"
 #include "calc/numerics/run_sizes.h"
-#include "gui/axial_range.h"
+#include "gui/logic/axial_range.h"
 #include "platform/errors.h"
 #include "platform/fp_check.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "calc/numerics/scan_stepping.h"
-#include "gui/plot_window.h"
+#include "gui/logic/plot_window.h"
 
 namespace orbek::gui {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The clock of a calculation's elapsed time, as the box at its end reports it (gui/run_end.h).
+// The clock of a calculation's elapsed time, as the box at its end reports it (gui/logic/run_end.h).
 
 #include <cstdint>
 

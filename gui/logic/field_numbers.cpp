@@ -1,4 +1,4 @@
-#include "gui/field_numbers.h"
+#include "gui/logic/field_numbers.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 // The plots of the plot page: the dispatcher behind "&Plot" and the chart preparations it shares
-// with the readers of the S-Pk, Pr, Pz (gui/spectrum_plots.cpp), RnB (gui/loading_resistance_plot.cpp)
-// and W files (gui/wave_field_plot.cpp).
+// with the readers of the S-Pk, Pr, Pz (spectrum_plots.cpp), RnB (loading_resistance_plot.cpp)
+// and W files (wave_field_plot.cpp).
 //
 // A plot reads its file by the layout that the window's settings describe at plot time and fills
 // the chart model; the window renders the model afterwards. A plot works on a copy of the chart: a
@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "gui/plot_window.h"
-#include "gui/result_file.h"
+#include "gui/logic/plot_window.h"
+#include "gui/logic/result_file.h"
 #include "platform/chart_model.h"
 
 namespace orbek::gui {

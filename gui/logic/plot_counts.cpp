@@ -1,12 +1,12 @@
-#include "gui/plot_counts.h"
+#include "gui/logic/plot_counts.h"
 
 #include <cmath>
 #include <limits>
 
 #include "calc/constants.h"
 #include "calc/numerics/run_sizes.h"
-#include "gui/field_numbers.h"
-#include "gui/scan_lists.h"
+#include "gui/logic/field_numbers.h"
+#include "gui/logic/scan_lists.h"
 #include "library/constants.h"
 #include "platform/errors.h"
 #include "platform/fp_check.h"

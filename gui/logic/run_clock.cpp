@@ -1,4 +1,4 @@
-#include "gui/run_clock.h"
+#include "gui/logic/run_clock.h"
 
 #include <chrono>
 

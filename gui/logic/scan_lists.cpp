@@ -1,6 +1,6 @@
-#include "gui/scan_lists.h"
+#include "gui/logic/scan_lists.h"
 
-#include "gui/field_numbers.h"
+#include "gui/logic/field_numbers.h"
 #include "platform/number_text.h"
 
 namespace orbek::gui {

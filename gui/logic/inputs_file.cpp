@@ -1,4 +1,4 @@
-#include "gui/inputs_file.h"
+#include "gui/logic/inputs_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,9 +6,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "gui/antenna_types.h"
-#include "gui/field_numbers.h"
-#include "gui/small_text_file.h"
+#include "gui/logic/antenna_types.h"
+#include "gui/logic/field_numbers.h"
+#include "gui/logic/small_text_file.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"

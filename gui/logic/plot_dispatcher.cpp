@@ -1,7 +1,7 @@
-#include "gui/plots.h"
+#include "gui/logic/plots.h"
 
-#include "gui/field_numbers.h"
-#include "gui/plot_counts.h"
+#include "gui/logic/field_numbers.h"
+#include "gui/logic/plot_counts.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 

@@ -1,4 +1,4 @@
-#include "gui/run_end.h"
+#include "gui/logic/run_end.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "gui/axial_range.h"
+#include "gui/logic/axial_range.h"
 
 #include <cmath>
 
