@@ -1,11 +1,15 @@
 // Behaviour of the Inputs page: status-bar hints, the antenna rule, the wave-number step and its
-// axial half period, the image-sign check and the scan ends.
+// axial half period, the image-sign check, the scan ends and the axial range.
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
 
-#include "gui/form_headquarter.h"
+#include "gui/about_box_comments.h"
+#include "gui/inputs_page.h"
 #include "gui/logic/antenna_types.h"
 #include "gui/logic/axial_range.h"
 #include "gui/logic/field_numbers.h"
@@ -19,7 +23,7 @@ namespace orbek::gui {
 using platform::connectGuarded;
 using platform::FloatToStr;
 
-void TFormHeadquarter::connectInputBehaviour() {
+void InputsPage::connectBehaviour() {
   hint(Edit_a, "Plasma radius (m)");
   hint(Edit_b, "Antenna radius (m)");
   hint(Edit_c, "Cavity radius (m)");
@@ -68,32 +72,41 @@ void TFormHeadquarter::connectInputBehaviour() {
        {TabSheet_polynomial, polynomialHint}}};
   for (int i = 0; i < 3; ++i) {
     auto [page, text] = profilePages[i];
-    focus_->addContainer(page);
+    host_.focus().addContainer(page);
     PageControl2->setTabToolTip(i, text);
-    const std::string line = text;
-    focus_->onEnter(page, [this, line] { ShowStatusHint(line); });
-    focus_->onExit(page, [this] { ShowStatusHint(""); });
+    statusHintWhileFocused(page, text);
   }
   PageControl2->tabBar()->installEventFilter(this);
 
-  focus_->onExit(Edit_dk, [this] { Edit_dkExit(); });
-  focus_->onExit(Edit_ei, [this] { Edit_eiExit(); });
+  host_.focus().onExit(Edit_dk, [this] { Edit_dkExit(); });
+  host_.focus().onExit(Edit_ei, [this] { Edit_eiExit(); });
   ComboBox_ant->onChange = [this] { ComboBox_antChange(); };
   connectGuarded(Edit_dk, &QLineEdit::textChanged, this, [this](const QString&) { Edit_dkChange(); });
   connectGuarded(Edit_dno, &QLineEdit::textChanged, this, [this](const QString&) { Edit_dnoChange(); });
   connectGuarded(Edit_dBo, &QLineEdit::textChanged, this, [this](const QString&) { Edit_dBoChange(); });
+  connectGuarded(Button_comments, &QPushButton::clicked, this, [this](bool) { Button_commentsClick(); });
 }
 
-void TFormHeadquarter::ComboBox_antChange() {
+bool InputsPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PageControl2->tabBar() && event->type() == QEvent::MouseButtonRelease)
+    platform::RunGuarded([this] { PageControl2MouseUp(); });
+  return QWidget::eventFilter(watched, event);
+}
+
+void InputsPage::PageControl2MouseUp() {
+  host_.ShowStatusHint(PageControl2->currentIndex() == 2 ? POLYNOMIAL_PROFILE_HINT : "");
+}
+
+void InputsPage::ComboBox_antChange() {
   const AntennaRule rule = AntennaRuleFor(ComboBox_ant->itemIndex());
   Edit_Nt->setEnabled(rule.NtEnabled);
   Edit_LA->setEnabled(rule.LAEnabled);
   Edit_m->setText(QString::fromUtf8(rule.m.data(), static_cast<int>(rule.m.size())));
   Edit_m->setEnabled(rule.mEnabled);
-  if (!rule.statusText.empty()) ShowStatusHint(std::string(rule.statusText));
+  if (!rule.statusText.empty()) host_.ShowStatusHint(std::string(rule.statusText));
 }
 
-void TFormHeadquarter::Edit_dkChange() {
+void InputsPage::Edit_dkChange() {
   const std::string text = Edit_dk->text().toStdString();
   // A number still being typed is left alone, as in dno and dBo: "-", the "1e" of "1e12", and the
   // zero that "0.5" starts with, which has no half period; a box here would take the next
@@ -106,27 +119,27 @@ void TFormHeadquarter::Edit_dkChange() {
   Edit_z0->setText(QString::fromStdString(FloatToStr(-x)));
 }
 
-void TFormHeadquarter::Edit_dkExit() {
-  ShowStatusHint("");
+void InputsPage::Edit_dkExit() {
+  host_.ShowStatusHint("");
   if (!Edit_dk->text().isEmpty()) return;
-  dialogs_.message("Please specify a value for dk", "Missing input", platform::Icon::Warning);
-  focus_->setFocusTo(Edit_dk);
+  host_.dialogs().message("Please specify a value for dk", "Missing input", platform::Icon::Warning);
+  host_.focus().setFocusTo(Edit_dk);
 }
 
-void TFormHeadquarter::Edit_eiExit() {
+void InputsPage::Edit_eiExit() {
   // The truncated value is tested, on the extended value: an int conversion of 1e20 is undefined.
   // A text that is no number is no image sign either: it is refused alike, and the focus stays.
   const auto value = platform::ParseDecimal(Edit_ei->text().toStdString());
   const long double ei = value ? std::trunc(*value) : 0;
   if (ei != 1 && ei != -1) {
-    dialogs_.message("The value of ei should be equal to +1 or -1", "Invalid Input", platform::Icon::Warning);
-    focus_->setFocusTo(Edit_ei);
+    host_.dialogs().message("The value of ei should be equal to +1 or -1", "Invalid Input", platform::Icon::Warning);
+    host_.focus().setFocusTo(Edit_ei);
     return;
   }
-  ShowStatusHint("");
+  host_.ShowStatusHint("");
 }
 
-void TFormHeadquarter::Edit_dnoChange() {
+void InputsPage::Edit_dnoChange() {
   const std::string text = Edit_dno->text().toStdString();
   // A number still being typed ("1e" of "1e12") is left alone: a box here would take the next
   // keystrokes. Whatever the field holds is converted, and refused, where the step is used.
@@ -134,7 +147,7 @@ void TFormHeadquarter::Edit_dnoChange() {
   Edit_nox->setEnabled(FieldNumber("dno", text) != 0);
 }
 
-void TFormHeadquarter::Edit_dBoChange() {
+void InputsPage::Edit_dBoChange() {
   const std::string text = Edit_dBo->text().toStdString();
   // A number still being typed ("1e" of "1e12") is left alone: a box here would take the next
   // keystrokes. Whatever the field holds is converted, and refused, where the step is used.
@@ -142,21 +155,25 @@ void TFormHeadquarter::Edit_dBoChange() {
   Edit_Box->setEnabled(FieldNumber("dBo", text) != 0);
 }
 
-long double TFormHeadquarter::AxialRangeEnd() const {
+void InputsPage::Button_commentsClick() {
+  if (comments_) host_.dialogs().showModal(*comments_);
+}
+
+long double InputsPage::AxialRangeEnd() const {
   if (PageControl3->currentIndex() == 1) return BoundedAxialEnd(FieldNumber("Lc", Edit_Lc->text().toStdString()));
   return FieldNumber("zx", Edit_zx->text().toStdString());
 }
 
-long double TFormHeadquarter::AxialRangeStart() const { return -AxialRangeEnd(); }
+long double InputsPage::AxialRangeStart() const { return -AxialRangeEnd(); }
 
-void TFormHeadquarter::TabSheet_outputsShow() {
+void InputsPage::ShowBoundedAxialRange() {
   if (PageControl3->currentIndex() != 1) return;
   const std::array<std::pair<QLineEdit*, const char*>, 3> required = {
       {{Edit_Lc, "Please type in a value for Lc"}, {Edit_ei, "Please type in a value for ei"},
        {Edit_ZA1, "Please type in a value for ZA"}}};
   for (auto [edit, text] : required) {
     if (edit->text().isEmpty()) {
-      dialogs_.message(text, "Input required", platform::Icon::Warning);
+      host_.dialogs().message(text, "Input required", platform::Icon::Warning);
       return;
     }
   }
@@ -164,6 +181,19 @@ void TFormHeadquarter::TabSheet_outputsShow() {
   const long double z0 = AxialRangeStart();
   Edit_zx->setText(QString::fromStdString(FloatToStr(zx)));
   Edit_z0->setText(QString::fromStdString(FloatToStr(z0)));
+}
+
+void InputsPage::EnableAxialRange(bool on) {
+  Edit_z0->setEnabled(on);
+  Edit_zx->setEnabled(on);
+}
+
+int InputsPage::DensityProfileKind() const {
+  switch (PageControl2->currentIndex()) {
+    case 0: return 1;
+    case 1: return 2;
+    default: return 4;
+  }
 }
 
 }  // namespace orbek::gui

@@ -1,16 +1,20 @@
 // Behaviour of the Outputs page: the output selection (outflags, zpflags, rpflags), the field
-// enabling that goes with it, the output folder and the user antenna formula file.
+// enabling that goes with it, the axial range shown on entry, the output folder and the user antenna
+// formula file.
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
+#include <cstdlib>
 #include <filesystem>
 
-#include "gui/form_headquarter.h"
+#include "gui/inputs_page.h"
+#include "gui/logic/output_flags.h"
+#include "gui/outputs_page.h"
 #include "platform/dialogs.h"
 #include "platform/focus_tracker.h"
 #include "platform/guarded_connect.h"
+#include "platform/program_folder.h"
 
 namespace orbek::gui {
 
@@ -22,7 +26,7 @@ void SetFlag(std::uint32_t& flags, std::uint32_t bit, bool on) { flags = on ? (f
 
 }  // namespace
 
-void TFormHeadquarter::connectOutputBehaviour() {
+void OutputsPage::connectBehaviour() {
   hint(Edit_fileout, "Enter desired prefix of output file");
   hint(CheckBox_RPk, "k absorption spectra: S-Antenna coefficient; Pk-by plasma; Pant-by antenna");
   hint(CheckBox_RPr, "Absorption vs. r, integrated over all z");
@@ -33,8 +37,8 @@ void TFormHeadquarter::connectOutputBehaviour() {
   hint(CheckBox_BErp, "All wave quantities listed below vs. z at fixed rp");
   hint(Edit_rp, "Probe radial position for computing W(rp,z)");
 
-  focus_->addContainer(TabSheet_outputs);
-  focus_->onEnter(TabSheet_outputs, [this] { TabSheet_outputsShow(); });
+  host_.focus().addContainer(this);
+  host_.focus().onEnter(this, [this] { TabSheet_outputsShow(); });
 
   connectGuarded(CheckBox_RPk, &QCheckBox::clicked, this, [this](bool) { CheckBox_RPkClick(); });
   connectGuarded(CheckBox_RPr, &QCheckBox::clicked, this, [this](bool) { CheckBox_RPrClick(); });
@@ -49,18 +53,24 @@ void TFormHeadquarter::connectOutputBehaviour() {
   connectGuarded(Button1, &QPushButton::clicked, this, [this](bool) { Button1Click(); });
 }
 
-void TFormHeadquarter::CheckBox_RPkClick() { SetFlag(outflags, RPk, CheckBox_RPk->isChecked()); }
-void TFormHeadquarter::CheckBox_RPrClick() { SetFlag(outflags, RPr, CheckBox_RPr->isChecked()); }
-void TFormHeadquarter::CheckBox_RnBClick() { SetFlag(outflags, RnB, CheckBox_RnB->isChecked()); }
+void OutputsPage::TabSheet_outputsShow() { inputs_.ShowBoundedAxialRange(); }
 
-void TFormHeadquarter::CheckBox_RPzClick() {
-  const bool on = CheckBox_RPz->isChecked();
-  SetFlag(outflags, RPz, on);
-  Edit_z0->setEnabled(on);
-  Edit_zx->setEnabled(on);
+std::string OutputsPage::OutputFolderText() const {
+  const char* home = std::getenv("HOME");
+  return platform::HomeExpanded(Edit_Brow->text().toStdString(), home ? home : "");
 }
 
-void TFormHeadquarter::WGroupClick(bool rpGroup, int element) {
+void OutputsPage::CheckBox_RPkClick() { SetFlag(outflags, RPk, CheckBox_RPk->isChecked()); }
+void OutputsPage::CheckBox_RPrClick() { SetFlag(outflags, RPr, CheckBox_RPr->isChecked()); }
+void OutputsPage::CheckBox_RnBClick() { SetFlag(outflags, RnB, CheckBox_RnB->isChecked()); }
+
+void OutputsPage::CheckBox_RPzClick() {
+  const bool on = CheckBox_RPz->isChecked();
+  SetFlag(outflags, RPz, on);
+  inputs_.EnableAxialRange(on);
+}
+
+void OutputsPage::WGroupClick(bool rpGroup, int element) {
   auto& boxes = rpGroup ? rpBoxes : zpBoxes;
   auto& flags = rpGroup ? rpflags : zpflags;
   const bool on = boxes[element]->isChecked();
@@ -70,36 +80,35 @@ void TFormHeadquarter::WGroupClick(bool rpGroup, int element) {
   SetFlag(outflags, rpGroup ? BErp : BEzp, on);
   if (rpGroup) {
     Edit_rp->setEnabled(on);
-    Edit_z0->setEnabled(on);
-    Edit_zx->setEnabled(on);
+    inputs_.EnableAxialRange(on);
   } else {
     Edit_zp->setEnabled(on);
   }
 }
 
-void TFormHeadquarter::Check_KphiClick() {
+void OutputsPage::Check_KphiClick() {
   const bool on = Check_Kphi->isChecked();
   Edit_Kphi_Txt->setEnabled(on);
   Button_Kphi->setEnabled(on);
   if (!on) Edit_Kphi_Txt->clear();
 }
 
-void TFormHeadquarter::Button_KphiClick() {
+void OutputsPage::Button_KphiClick() {
   platform::FileDialogOptions options;
   options.filter = "Text(*.txt)|*.txt|All files (*.*)|*.*";
   options.initialDir = OutputFolderText();
   options.mustExist = true;
-  if (const auto path = dialogs_.openFile(options)) {
+  if (const auto path = host_.dialogs().openFile(options)) {
     std::error_code ec;
     const auto full = std::filesystem::absolute(*path, ec);
     Edit_Kphi_Txt->setText(QString::fromStdString(ec ? *path : full.string()));
   }
 }
 
-void TFormHeadquarter::Button1Click() {
+void OutputsPage::Button1Click() {
   std::error_code ec;
   const std::string start = std::filesystem::current_path(ec).string();
-  if (const auto folder = dialogs_.chooseFolder(" ", ec ? std::string() : start))
+  if (const auto folder = host_.dialogs().chooseFolder(" ", ec ? std::string() : start))
     Edit_Brow->setText(QString::fromStdString(*folder));
 }
 

@@ -1,22 +1,29 @@
 // "&Calculate" and "&Cancel": the output folder, the overwrite questions, the inputs file saved with
 // the run, the checks of the run's inputs and formula, the running state and the end of a worker.
 
+#include "gui/launcher.h"
+
 #include <unistd.h>
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <filesystem>
 #include <fstream>
 
 #include "calc/engine_state.h"
 #include "formula/formula.h"
 #include "gui/calc_th.h"
-#include "gui/form_headquarter.h"
+#include "gui/inputs_page.h"
+#include "gui/log_page.h"
+#include "gui/logic/inputs_file.h"
 #include "gui/logic/kphi_file.h"
+#include "gui/logic/output_flags.h"
 #include "gui/logic/small_text_file.h"
+#include "gui/outputs_page.h"
+#include "gui/page_host.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/focus_tracker.h"
@@ -42,63 +49,90 @@ bool CanBeRead(const std::string& path) { return static_cast<bool>(std::ifstream
 
 }  // namespace
 
-void TFormHeadquarter::connectLaunchBehaviour() {
-  connectGuarded(Button_calculate, &QPushButton::clicked, this, [this](bool) { Button_calculateClick(); });
-  connectGuarded(BN_Cancel, &QPushButton::clicked, this, [this](bool) { BN_CancelClick(); });
-  SetReportWindow(this);
+Launcher::Launcher(PageHost& host, InputsPage& inputs, OutputsPage& outputs, LogPage& logs,
+                   platform::ProgressBar& progress, const InputsWindow& inputsFile, QWidget& window)
+    : host_(host),
+      inputs_(inputs),
+      outputs_(outputs),
+      logs_(logs),
+      progress_(progress),
+      inputsFile_(inputsFile),
+      window_(window) {
+  connectGuarded(outputs_.Button_calculate, &QPushButton::clicked, this,
+                 [this](bool) { Button_calculateClick(); });
+  connectGuarded(logs_.BN_Cancel, &QPushButton::clicked, this, [this](bool) { BN_CancelClick(); });
+  SetReportTarget(this);
 }
 
-void TFormHeadquarter::Button_calculateClick() {
+Launcher::~Launcher() {
+  StopBeforeWindowGoes();
+  ReleaseReportTarget(this);
+}
+
+void Launcher::StopBeforeWindowGoes() {
+  closing_ = true;
+  StopRunningWorker();
+}
+
+void Launcher::Button_calculateClick() {
   // One worker at a time, also for a click that reaches the handler while "&Calculate" is disabled.
   if (CalculationRunning()) return;
-  const QCheckBox* boxes[19] = {Check_Input, CheckBox_RPk, CheckBox_RPr, CheckBox_RPz, CheckBox_BEzp,
-                                CheckBox_BErp, CheckBox_RnB, Check_zp1, Check_zp2, Check_zp3, Check_zp4,
-                                Check_zp5, Check_zp6, Check_rp1, Check_rp2, Check_rp3, Check_rp4, Check_rp5,
-                                Check_rp6};
+  const OutputsPage& o = outputs_;
+  const QCheckBox* boxes[19] = {o.Check_Input, o.CheckBox_RPk, o.CheckBox_RPr, o.CheckBox_RPz, o.CheckBox_BEzp,
+                                o.CheckBox_BErp, o.CheckBox_RnB, o.Check_zp1, o.Check_zp2, o.Check_zp3, o.Check_zp4,
+                                o.Check_zp5, o.Check_zp6, o.Check_rp1, o.Check_rp2, o.Check_rp3, o.Check_rp4, o.Check_rp5,
+                                o.Check_rp6};
   std::string OutputSelection;
   for (const QCheckBox* box : boxes) OutputSelection += box->isChecked() ? '1' : '0';
 
   // A relative folder would be taken relative to the previous output folder at every launch, each
   // one a level deeper: it is made absolute once, and every step uses that path.
   // A leading "~" is the home folder, as in a shell, not a folder named "~" in the current one.
-  std::string folder = OutputFolderText();
+  std::string folder = outputs_.OutputFolderText();
   if (!folder.empty()) {
     std::error_code ec;
     const auto full = std::filesystem::absolute(folder, ec);
     if (!ec) folder = full.string();
-    if (folder != Edit_Brow->text().toStdString()) Edit_Brow->setText(QString::fromStdString(folder));
+    if (folder != outputs_.Edit_Brow->text().toStdString())
+      outputs_.Edit_Brow->setText(QString::fromStdString(folder));
   }
 
   std::error_code ec;
   if (!std::filesystem::exists(folder, ec)) {
-    if (dialogs_.message("Folder '" + folder + "' doesn't exist. Do you wish to create it?", "ORBEK", Icon::None,
-                         Buttons::YesNo) != Answer::Yes)
+    if (host_.dialogs().message("Folder '" + folder + "' doesn't exist. Do you wish to create it?", "ORBEK",
+                                Icon::None, Buttons::YesNo) != Answer::Yes)
       return;
     std::filesystem::create_directory(folder, ec);  // a failure is found by the folder check
   }
   if (CheckOutputFolder(folder)) return;
 
-  const std::string stub = Edit_fileout->text().toStdString();
+  const std::string stub = outputs_.Edit_fileout->text().toStdString();
   for (int i = 0; i < 19; ++i) {
     if (OutputSelection[i] != '1') continue;
     const std::string path = folder + "/" + stub + kOutputFileNames[i];
     if (CanBeRead(path) &&
-        dialogs_.message("The file " + path + " already exists. Do you want to replace the existing file?", "ORBEK",
-                         Icon::None, Buttons::YesNo) != Answer::Yes)
+        host_.dialogs().message("The file " + path + " already exists. Do you want to replace the existing file?",
+                                "ORBEK", Icon::None, Buttons::YesNo) != Answer::Yes)
       return;
   }
 
   if (!PrepareOutputFolder(folder)) return;
-  if (Check_Input->isChecked() && !WriteRunInputsFile()) return;
-  if (Check_Kphi->isChecked() && Edit_Kphi_Txt->text().isEmpty()) {
-    dialogs_.message("Please Specify Kphi", "Input required", Icon::Warning);
-    focus_->setFocusTo(Button_Kphi);
+  if (outputs_.Check_Input->isChecked() && !WriteRunInputsFile()) return;
+  if (outputs_.Check_Kphi->isChecked() && outputs_.Edit_Kphi_Txt->text().isEmpty()) {
+    host_.dialogs().message("Please Specify Kphi", "Input required", Icon::Warning);
+    host_.focus().setFocusTo(outputs_.Button_Kphi);
     return;
   }
   StartCalculation();
 }
 
-bool TFormHeadquarter::CheckOutputFolder(const std::string& folder) {
+bool Launcher::WriteRunInputsFile() {
+  const std::string path =
+      outputs_.Edit_Brow->text().toStdString() + "/" + outputs_.Edit_fileout->text().toStdString() + "Input.csv";
+  return WriteInputsFile(path, true, inputsFile_, host_.dialogs());
+}
+
+bool Launcher::CheckOutputFolder(const std::string& folder) {
   std::error_code ec;
   const char* problem = nullptr;
   if (folder.empty() || !std::filesystem::is_directory(folder, ec))
@@ -107,48 +141,49 @@ bool TFormHeadquarter::CheckOutputFolder(const std::string& folder) {
     // The engines create their files there and the launch enters it: both rights are needed.
     problem = "The specified folder is Read-only! Try again.";
   if (!problem) return false;
-  dialogs_.message(problem, "ORBEK", Icon::None, Buttons::Ok);
-  focus_->setFocusTo(Edit_Brow);
+  host_.dialogs().message(problem, "ORBEK", Icon::None, Buttons::Ok);
+  host_.focus().setFocusTo(outputs_.Edit_Brow);
   return true;
 }
 
-bool TFormHeadquarter::PrepareOutputFolder(const std::string& folder) {
+bool Launcher::PrepareOutputFolder(const std::string& folder) {
   // The engines write, and the plot page reads, relative to the current directory.
   if (::chdir(folder.c_str()) == 0) return true;
-  dialogs_.message("The folder '" + folder + "' cannot be entered! Try again.", "ORBEK", Icon::None, Buttons::Ok);
-  focus_->setFocusTo(Edit_Brow);
+  host_.dialogs().message("The folder '" + folder + "' cannot be entered! Try again.", "ORBEK", Icon::None,
+                          Buttons::Ok);
+  host_.focus().setFocusTo(outputs_.Edit_Brow);
   return false;
 }
 
-void TFormHeadquarter::RefuseInput(int page, const std::string& text) {
-  focus_->silently([&] { PageControl1->setCurrentIndex(page); });
-  dialogs_.message(text, "Input required", Icon::Warning);
+void Launcher::RefuseInput(int page, const std::string& text) {
+  host_.showPage(page);
+  host_.dialogs().message(text, "Input required", Icon::Warning);
 }
 
-bool TFormHeadquarter::CheckRunInputs() {
-  if (Edit_fileout->text().isEmpty()) {
+bool Launcher::CheckRunInputs() {
+  if (outputs_.Edit_fileout->text().isEmpty()) {
     RefuseInput(1, "Please type in the name of output file");
     return false;
   }
-  if (outflags == 0) {
+  if (outputs_.outflags == 0) {
     RefuseInput(1, "Please select at least one output type");
     return false;
   }
-  if (ComboBox_ant->itemIndex() < 0) {
+  if (inputs_.ComboBox_ant->itemIndex() < 0) {
     RefuseInput(0, "Please select an antenna type");
     return false;
   }
-  if (ComboBox_ion->itemIndex() < 0) {
+  if (inputs_.ComboBox_ion->itemIndex() < 0) {
     RefuseInput(0, "Please select an ion");
     return false;
   }
   // A formula that cannot be evaluated as written would fail at every wave number (or, in the
   // library, give a current the user did not write): the run is refused before it starts.
   checkedKphiFormula_.clear();
-  if (Check_Kphi->isChecked()) {
+  if (outputs_.Check_Kphi->isChecked()) {
     const auto read = ReadKphiFormulaFile();
     if (!read) {
-      focus_->silently([&] { PageControl1->setCurrentIndex(1); });
+      host_.showPage(1);
       return false;
     }
     const std::string& formula = *read;
@@ -168,38 +203,39 @@ bool TFormHeadquarter::CheckRunInputs() {
   return true;
 }
 
-std::string TFormHeadquarter::ReadKphiFormula() {
-  if (!Check_Kphi->isChecked()) return {};
+std::string Launcher::ReadKphiFormula() {
+  if (!outputs_.Check_Kphi->isChecked()) return {};
   return ReadKphiFormulaFile().value_or(std::string());
 }
 
-std::optional<std::string> TFormHeadquarter::ReadKphiFormulaFile() {
-  const std::string path = Edit_Kphi_Txt->text().toStdString();
+std::optional<std::string> Launcher::ReadKphiFormulaFile() {
+  const std::string path = outputs_.Edit_Kphi_Txt->text().toStdString();
   if (const auto problem = OversizedFileProblem(path, "Kphi file", "a formula file holds a few lines")) {
-    dialogs_.message(*problem, "File IO Error", Icon::Warning);
+    host_.dialogs().message(*problem, "File IO Error", Icon::Warning);
     return std::nullopt;
   }
   auto line = ReadKphiLine(path);
   if (!line)
-    dialogs_.message("Error encountered in reading the Kphi file! Please make sure input file name is valid.",
-                     "File IO Error", Icon::Warning);
+    host_.dialogs().message("Error encountered in reading the Kphi file! Please make sure input file name is valid.",
+                            "File IO Error", Icon::Warning);
   return line;
 }
 
-void TFormHeadquarter::StartCalculation() {
+void Launcher::StartCalculation() {
+  std::uint32_t& outflags = outputs_.outflags;
   outflags = (outflags & RPk) ? (outflags | Skj) : (outflags & ~static_cast<std::uint32_t>(Skj));
   if (!CheckRunInputs()) return;
 
   runLog_.Start();
-  ProgressBar1->show();
-  BN_Cancel->setEnabled(true);
-  Button_calculate->setEnabled(false);
-  focus_->silently([&] { PageControl1->setCurrentIndex(2); });
+  progress_.show();
+  logs_.BN_Cancel->setEnabled(true);
+  outputs_.Button_calculate->setEnabled(false);
+  host_.showPage(2);
 
   std::string failure;
   std::string caption;
   try {
-    if (PageControl2->currentIndex() == 0)
+    if (inputs_.DensityProfileKind() == 1)
       StartUniformCalculation();
     else
       StartProfileCalculation();
@@ -217,18 +253,24 @@ void TFormHeadquarter::StartCalculation() {
   }
   // The launch is abandoned: the prepared worker was discarded unstarted.
   running_ = Worker::None;
-  BN_Cancel->setEnabled(false);
-  Button_calculate->setEnabled(true);
-  dialogs_.message(failure, caption, Icon::Warning);
+  logs_.BN_Cancel->setEnabled(false);
+  outputs_.Button_calculate->setEnabled(true);
+  host_.dialogs().message(failure, caption, Icon::Warning);
 }
 
-void TFormHeadquarter::BN_CancelClick() {
+void Launcher::CancelForClose() {
+  closeAfterRun_ = true;
+  closing_ = true;
+  CancelRunningWorker();
+}
+
+void Launcher::BN_CancelClick() {
   // The worker that runs decides, whatever profile page is shown now; after it has ended nothing
   // is touched (its object is gone).
   CancelRunningWorker();
 }
 
-void TFormHeadquarter::CancelRunningWorker() {
+void Launcher::CancelRunningWorker() {
   if (running_ == Worker::None) return;
   runLog_.MarkCancelRequested();
   if (terminateRequest_) terminateRequest_->store(true);
@@ -238,56 +280,36 @@ void TFormHeadquarter::CancelRunningWorker() {
     std::atomic_ref<std::int32_t>(CalcThCancel).store(1, std::memory_order_relaxed);
 }
 
-void TFormHeadquarter::ResetButtonsAfterRun() {
-  BN_Cancel->setEnabled(false);
+void Launcher::ResetButtonsAfterRun() {
+  logs_.BN_Cancel->setEnabled(false);
   // While the worker still ends (library release, "Timer" box) a second launch must not start.
-  if (!CalculationRunning()) Button_calculate->setEnabled(true);
+  if (!CalculationRunning()) outputs_.Button_calculate->setEnabled(true);
 }
 
-void TFormHeadquarter::ShowRunEnd(const RunEnd& end) {
+void Launcher::ShowRunEnd(const RunEnd& end) {
   if (closing_) return;
   const EndBox box = RunEndBox(runLog_, end);
-  dialogs_.message(box.text, "Timer", box.icon);
+  host_.dialogs().message(box.text, "Timer", box.icon);
 }
 
-void TFormHeadquarter::WorkerEnded() {
+void Launcher::WorkerEnded() {
   running_ = Worker::None;
   terminateRequest_.reset();
   // Also a run whose engine never reset the buttons (a library that could not bind them).
-  BN_Cancel->setEnabled(false);
-  Button_calculate->setEnabled(true);
-  if (closeAfterRun_) close();
+  logs_.BN_Cancel->setEnabled(false);
+  outputs_.Button_calculate->setEnabled(true);
+  if (closeAfterRun_) window_.close();
 }
 
-void TFormHeadquarter::StopRunningWorker() {
+void Launcher::StopRunningWorker() {
   CancelRunningWorker();
   // The worker's last reports and its "Timer" box need the GUI thread: keep serving the queue.
   while (CalculationRunning()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-void TFormHeadquarter::AddRunLine(const std::string& line) {
-  MemoRunning->addLine(line);
+void Launcher::AddRunLine(const std::string& line) {
+  logs_.AddRunLine(line);
   runLog_.AddLine(line);
-}
-
-void TFormHeadquarter::AddDebugLine(const std::string& line, DebugRule rule) {
-  bool added = true;
-  switch (rule) {
-    case DebugRule::Always: debugLogModel_.AddLine(line); break;
-    case DebugRule::ValueLine: added = debugLogModel_.AddValueLine(line); break;
-    case DebugRule::RunLine: added = debugLogModel_.AddRunLine(line); break;
-  }
-  if (added) MemoDebugLog->addLine(line);
-}
-
-void TFormHeadquarter::MarkDebugRunStart() { debugLogModel_.MarkRunStart(); }
-
-int TFormHeadquarter::DensityProfileKind() const {
-  switch (PageControl2->currentIndex()) {
-    case 0: return 1;
-    case 1: return 2;
-    default: return 4;
-  }
 }
 
 }  // namespace orbek::gui
