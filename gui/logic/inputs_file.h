@@ -3,7 +3,7 @@
 // comma-separated, CR LF line ends (LF alone is read too).
 //
 // The reader and the writer work on the window through InputsWindow, so that they are tested and
-// fuzzed without a display; TFormHeadquarter implements it over its controls.
+// fuzzed without a display; WindowInputs implements it over the window's pages (gui/window_inputs.h).
 
 #include <array>
 #include <iosfwd>

@@ -1,7 +1,7 @@
 #pragma once
 // The plot page's view of the main window: what the plots and the selection lists read at plot time
 // (edits by quantity name, tabs, lists, selections) and the few things they change (page, focus,
-// the wave-field lists). TFormHeadquarter implements it over its controls (gui/window_plots.h); the
+// the wave-field lists). WindowPlots implements it over the window's pages (gui/window_plots.h); the
 // tests use a plain fake, so that the plots are tested without a display.
 
 #include <string>
