@@ -1,18 +1,20 @@
-// The operations through which the engines report to the main window: the nine exports that the
-// calculation library binds by name (Ant_User is in formula/) and the built-in engine's two debug-log
-// operations.
+// The operations through which the engines report to the main window's launcher: the nine exports
+// that the calculation library binds by name (Ant_User is in formula/) and the built-in engine's two
+// debug-log operations.
 //
 // They are called on a worker thread and the controls belong to the GUI thread: each call copies its
 // text and posts its operation, and the GUI thread applies the operations one at a time in the order
 // of the calls. The debug log's duplicate tests run there, at delivery, so they see every line sent
-// before. The window is looked up at delivery: one closed meanwhile receives nothing.
+// before. The launcher is looked up at delivery: one gone meanwhile receives nothing.
 
 #include <cstdio>
 #include <string>
 #include <utility>
 
 #include "calc/reporting.h"
-#include "gui/form_headquarter.h"
+#include "gui/launcher.h"
+#include "gui/log_page.h"
+#include "platform/controls.h"
 #include "platform/exports.h"
 #include "platform/gui_queue.h"
 
@@ -20,12 +22,12 @@ namespace orbek::gui {
 
 namespace {
 
-TFormHeadquarter* reportWindow = nullptr;  // GUI thread only
+Launcher* reportTarget = nullptr;  // GUI thread only
 
 template <class Apply>
 void Deliver(Apply apply) {
   platform::GuiQueue::post([apply = std::move(apply)] {
-    if (reportWindow) apply(*reportWindow);
+    if (reportTarget) apply(*reportTarget);
   });
 }
 
@@ -39,55 +41,55 @@ std::string WithValue(const char* text, double value) {
 
 }  // namespace
 
-void SetReportWindow(TFormHeadquarter* window) { reportWindow = window; }
+void SetReportTarget(Launcher* launcher) { reportTarget = launcher; }
 
-void ReleaseReportWindow(TFormHeadquarter* window) {
-  if (reportWindow == window) reportWindow = nullptr;
+void ReleaseReportTarget(Launcher* launcher) {
+  if (reportTarget == launcher) reportTarget = nullptr;
 }
 
 }  // namespace orbek::gui
 
 using orbek::gui::Deliver;
-using orbek::gui::TFormHeadquarter;
+using orbek::gui::Launcher;
 using orbek::gui::WithValue;
 using orbek::gui::DebugRule;
 
 void countup() {
-  Deliver([](TFormHeadquarter& w) { w.ProgressBar1->stepIt(); });
+  Deliver([](Launcher& l) { l.progressBar().stepIt(); });
 }
 
 void countmin() {
-  Deliver([](TFormHeadquarter& w) { w.ProgressBar1->setValue(w.ProgressBar1->minimum()); });
+  Deliver([](Launcher& l) { l.progressBar().setValue(l.progressBar().minimum()); });
 }
 
 void countmax() {
-  Deliver([](TFormHeadquarter& w) { w.ProgressBar1->setValue(w.ProgressBar1->maximum()); });
+  Deliver([](Launcher& l) { l.progressBar().setValue(l.progressBar().maximum()); });
 }
 
 void programflow(const char* text) {
-  Deliver([line = std::string(text)](TFormHeadquarter& w) { w.AddRunLine(line); });
+  Deliver([line = std::string(text)](Launcher& l) { l.AddRunLine(line); });
 }
 
 void programflow(char* text, double value) {
-  Deliver([line = WithValue(text, value)](TFormHeadquarter& w) { w.AddRunLine(line); });
+  Deliver([line = WithValue(text, value)](Launcher& l) { l.AddRunLine(line); });
 }
 
 void debugmessage(char* text) {
-  Deliver([line = std::string(text)](TFormHeadquarter& w) { w.AddDebugLine(line, DebugRule::Always); });
+  Deliver([line = std::string(text)](Launcher& l) { l.logs().AddDebugLine(line, DebugRule::Always); });
 }
 
 void debugmessage(char* text, double value) {
-  Deliver([line = WithValue(text, value)](TFormHeadquarter& w) { w.AddDebugLine(line, DebugRule::ValueLine); });
+  Deliver([line = WithValue(text, value)](Launcher& l) { l.logs().AddDebugLine(line, DebugRule::ValueLine); });
 }
 
 void RsetBTN() {
-  Deliver([](TFormHeadquarter& w) { w.ResetButtonsAfterRun(); });
+  Deliver([](Launcher& l) { l.ResetButtonsAfterRun(); });
 }
 
 void rundebugmessage_runstart() {
-  Deliver([](TFormHeadquarter& w) { w.MarkDebugRunStart(); });
+  Deliver([](Launcher& l) { l.logs().MarkDebugRunStart(); });
 }
 
 void rundebugmessage(const char* text) {
-  Deliver([line = std::string(text)](TFormHeadquarter& w) { w.AddDebugLine(line, DebugRule::RunLine); });
+  Deliver([line = std::string(text)](Launcher& l) { l.logs().AddDebugLine(line, DebugRule::RunLine); });
 }

@@ -1,29 +1,21 @@
 #include "gui/form_headquarter.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <cstdlib>
 #include <filesystem>
-#include <utility>
 
-#include "gui/inputs_file.h"
-#include "gui/inputs_file_texts.h"
 #include "gui/window_inputs.h"
-#include "platform/chart_view.h"
+#include "gui/window_plots.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/exception_boundary.h"
 #include "platform/focus_tracker.h"
-#include "platform/program_folder.h"
+#include "platform/guarded_connect.h"
 
 namespace orbek::gui {
 
@@ -38,6 +30,9 @@ TFormHeadquarter::TFormHeadquarter(platform::Dialogs& dialogs, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       focus_(new platform::FocusTracker(this)) {
+  // The system's names as object names, by which tools and the end-to-end drivers find the window
+  // and its controls: the program exports nothing of its classes. Each page names its own controls.
+  setObjectName("FormHeadquarter");
   setWindowTitle("ORBEK v. 1.0");
   setFixedSize(kClientWidth, kClientHeight);
   QFont face("DejaVu Sans");
@@ -56,71 +51,55 @@ TFormHeadquarter::TFormHeadquarter(platform::Dialogs& dialogs, QWidget* parent)
   ProgressBar1->hide();
 
   PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName("PageControl1");
   PageControl1->setGeometry(0, 0, kClientWidth - 1, kClientHeight - kStatusHeight);
   // As with a classic page control, a click on a tab focuses the tab row, so that a page is
   // entered only when the focus moves into one of its controls.
   PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
-  buildInputsPage();
-  buildOutputsPage();
-  buildLogPage();
-  buildPlotSelectionPage();
-  buildPlotsPage();
-  buildHelpPage();
-  nameControls();
+  PageControl1->addTab(TabSheet_inputs = new InputsPage(*this), "&Inputs");
+  PageControl1->addTab(TabSheet_outputs = new OutputsPage(*this, *TabSheet_inputs), "&Outputs");
+  PageControl1->addTab(TabSheet_log = new LogPage(*this, *TabSheet_outputs), "Computation &Log");
+  PageControl1->addTab(TagSheet_PlotSelection = new PlotSelectionPage(*this, *TabSheet_inputs), "&Plot Selection");
+  PageControl1->addTab(TabSheet1 = new PlotsPage, "Pl&ots");
+  PageControl1->addTab(TabSheet_Help = new HelpPage(*this), "&Help");
   PageControl1->setCurrentIndex(0);
-  connectInputBehaviour();
-  connectOutputBehaviour();
-  connectLogHelpBehaviour();
-  connectLaunchBehaviour();
-  connectPlotBehaviour();
-  RefuseInputsFieldSeparator(Edit_fileout);
-  RefuseInputsFieldSeparator(ComboBox_ion->lineEdit());
 
-  outflags = 0;
+  inputsFile_ = std::make_unique<WindowInputs>(*TabSheet_inputs, *TabSheet_outputs, *this);
+  launcher_ = std::make_unique<Launcher>(*this, *TabSheet_inputs, *TabSheet_outputs, *TabSheet_log, *ProgressBar1,
+                                         *inputsFile_, *this);
+  connectWindowButtons();
+
   ShowStatusHint("");
   PageControl1->tabBar()->setFocus();
   FormCreate();
 }
 
 TFormHeadquarter::~TFormHeadquarter() {
-  // A window that goes while a calculation runs (the program's end) stops it first: the worker
-  // reports to this window and shows its boxes through its dialogs until it has ended.
-  closing_ = true;
-  StopRunningWorker();
-  ReleaseReportWindow(this);
+  // A run still going is stopped while the pages it reports to are there.
+  launcher_->StopBeforeWindowGoes();
 }
 
 void TFormHeadquarter::setInfoWindows(TAboutBox* about, TAboutBox_comments* comments) {
-  about_ = about;
-  comments_ = comments;
+  TabSheet_Help->setAboutWindow(about);
+  TabSheet_inputs->setCommentsWindow(comments);
 }
 
-void TFormHeadquarter::nameControls() {
-  // The system's names as object names, by which tools and the end-to-end drivers find the window
-  // and its controls: the program exports nothing of its classes (the number edits carry theirs,
-  // "Edit_" and the key, from numberEdit).
-  const std::pair<QWidget*, const char*> names[] = {
-      {this, "FormHeadquarter"},         {PageControl1, "PageControl1"},   {PageControl2, "PageControl2"},
-      {PageControl3, "PageControl3"},    {Edit_Brow, "Edit_Brow"},         {Check_Input, "Check_Input"},
-      {CheckBox_RPk, "CheckBox_RPk"},    {CheckBox_RPr, "CheckBox_RPr"},   {CheckBox_RPz, "CheckBox_RPz"},
-      {CheckBox_BEzp, "CheckBox_BEzp"},  {Check_zp1, "Check_zp1"},         {Button_calculate, "Button_calculate"},
-      {BN_Cancel, "BN_Cancel"},          {MemoRunning, "MemoRunning"},     {MemoDebugLog, "MemoDebugLog"},
-      {CheckBox_RnB, "CheckBox_RnB"},    {CheckBox_BErp, "CheckBox_BErp"}, {Check_zp2, "Check_zp2"},
-      {Check_zp3, "Check_zp3"},          {Check_zp4, "Check_zp4"},         {Check_zp5, "Check_zp5"},
-      {Check_zp6, "Check_zp6"},          {Check_rp1, "Check_rp1"},         {Check_rp2, "Check_rp2"},
-      {Check_rp3, "Check_rp3"},          {Check_rp4, "Check_rp4"},         {Check_rp5, "Check_rp5"},
-      {Check_rp6, "Check_rp6"},          {RadioButtonRPk, "RadioButtonRPk"}, {RadioButtonRPr, "RadioButtonRPr"},
-      {RadioButtonRPz, "RadioButtonRPz"}, {RadioButtonBEJrzp, "RadioButtonBEJrzp"},
-      {RadioButtonBEJrpz, "RadioButtonBEJrpz"}, {RadioButton_RnB, "RadioButton_RnB"},
-      {RadioGroup_RNB, "RadioGroup_RNB"}, {ComboBox_whichline, "ComboBox_whichline"},
-      {Button_plot, "Button_plot"},      {Chart1, "Chart1"},
-  };
-  for (const auto& [control, name] : names) control->setObjectName(name);
+InputsWindow& TFormHeadquarter::inputsFile() { return *inputsFile_; }
+
+void TFormHeadquarter::connectWindowButtons() {
+  using platform::connectGuarded;
+  connectGuarded(TabSheet_inputs->Button_writeinputs, &QPushButton::clicked, this,
+                 [this](bool) { Button_writeinputsClick(); });
+  connectGuarded(TabSheet_inputs->Button_readinputs, &QPushButton::clicked, this,
+                 [this](bool) { Button_readinputsClick(); });
+  connectGuarded(TabSheet_outputs->BPlot_Input, &QPushButton::clicked, this, [this](bool) { BPlot_InputClick(); });
+  connectGuarded(TagSheet_PlotSelection->Button_plot, &QPushButton::clicked, this,
+                 [this](bool) { Button_plotClick(); });
 }
 
 void TFormHeadquarter::FormCreate() {
   std::error_code ec;
-  Edit_Brow->setText(QString::fromStdString(std::filesystem::current_path(ec).string()));
+  TabSheet_outputs->Edit_Brow->setText(QString::fromStdString(std::filesystem::current_path(ec).string()));
 }
 
 void TFormHeadquarter::ShowStatusHint(const std::string& text) {
@@ -136,46 +115,26 @@ bool TFormHeadquarter::statusHintHighlighted() const {
   return statusHintLine->palette().color(QPalette::Window) == QColor(Qt::yellow);
 }
 
-void TFormHeadquarter::hint(QWidget* control, const char* text, bool kept) {
-  control->setToolTip(QString::fromUtf8(text));
-  const std::string line = text;
-  focus_->onEnter(control, [this, line] { ShowStatusHint(line); });
-  if (!kept) focus_->onExit(control, [this] { ShowStatusHint(""); });
+void TFormHeadquarter::showPage(int page) {
+  focus_->silently([&] { PageControl1->setCurrentIndex(page); });
 }
 
-QLineEdit* TFormHeadquarter::numberEdit(const std::string& key, const char* text, QWidget* parent) {
-  auto* e = new QLineEdit(QString::fromUtf8(text), parent);
-  e->setObjectName(QString::fromStdString("Edit_" + key));
-  edits_[key] = e;
-  return e;
-}
-
-std::string TFormHeadquarter::OutputFolderText() const {
-  const char* home = std::getenv("HOME");
-  return platform::HomeExpanded(Edit_Brow->text().toStdString(), home ? home : "");
-}
-
-QLineEdit* TFormHeadquarter::editOf(const std::string& key) const {
-  const auto it = edits_.find(key);
-  return it == edits_.end() ? nullptr : it->second;
-}
-
-bool TFormHeadquarter::WriteRunInputsFile() {
-  WindowInputs inputs(*this);
-  const std::string path = Edit_Brow->text().toStdString() + "/" + Edit_fileout->text().toStdString() + "Input.csv";
-  return WriteInputsFile(path, true, inputs, dialogs_);
+void TFormHeadquarter::Button_plotClick() {
+  WindowPlots view(*TabSheet_inputs, *TagSheet_PlotSelection, *this);
+  TabSheet1->Plot(view);
 }
 
 void TFormHeadquarter::closeEvent(QCloseEvent* event) {
-  if (closeAfterRun_) {
+  Launcher& launcher = *launcher_;
+  if (launcher.closeAfterRun()) {
     // Confirmed already; the window closes once the stopped worker has ended.
-    if (CalculationRunning())
+    if (launcher.CalculationRunning())
       event->ignore();
     else
       event->accept();
     return;
   }
-  const bool running = CalculationRunning();
+  const bool running = launcher.CalculationRunning();
   platform::Answer answer = platform::Answer::No;
   platform::RunGuarded([&] {
     answer = dialogs_.message(running ? "Exit ORBEK? The running calculation will be cancelled." : "Exit ORBEK?",
@@ -183,27 +142,14 @@ void TFormHeadquarter::closeEvent(QCloseEvent* event) {
   });
   if (answer != platform::Answer::Yes) {
     event->ignore();
-  } else if (CalculationRunning()) {
+  } else if (launcher.CalculationRunning()) {
     // The window does not close under a running calculation: the run is stopped and the window
-    // closes when its worker has ended, without blocking the queue that the worker reports through,
-    // and without the box at the end of the run, which would hold an unattended close open.
-    closeAfterRun_ = true;
-    closing_ = true;
-    CancelRunningWorker();
+    // closes when its worker has ended, without blocking the queue that the worker reports through.
+    launcher.CancelForClose();
     event->ignore();
   } else {
     event->accept();
   }
-}
-
-bool TFormHeadquarter::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == PageControl2->tabBar() && event->type() == QEvent::MouseButtonRelease)
-    platform::RunGuarded([this] { PageControl2MouseUp(); });
-  return QWidget::eventFilter(watched, event);
-}
-
-void TFormHeadquarter::PageControl2MouseUp() {
-  ShowStatusHint(PageControl2->currentIndex() == 2 ? POLYNOMIAL_PROFILE_HINT : "");
 }
 
 }  // namespace orbek::gui

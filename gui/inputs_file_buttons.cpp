@@ -1,10 +1,13 @@
-// The inputs-file buttons: "Write inputs", "Read inputs" and "Upload Plot Inputs".
+// The inputs-file buttons, which act on the inputs of every page: "Write inputs" and "Read inputs" of
+// the Inputs page and "Upload Plot Inputs" of the Outputs page.
 
 #include <QLineEdit>
 #include <filesystem>
 
 #include "gui/form_headquarter.h"
-#include "gui/inputs_file.h"
+#include "gui/logic/inputs_file.h"
+#include "gui/outputs_page.h"
+#include "gui/plot_selection_page.h"
 #include "gui/window_inputs.h"
 #include "platform/dialogs.h"
 
@@ -15,10 +18,7 @@ void TFormHeadquarter::Button_writeinputsClick() {
   options.filter = "Space Limited (*.csv)|*.csv|All Files (*.*)|*.*";
   options.defaultExt = "csv";
   options.fileName = "*.csv";
-  if (const auto path = dialogs_.saveFile(options)) {
-    WindowInputs inputs(*this);
-    WriteInputsFile(*path, false, inputs, dialogs_);
-  }
+  if (const auto path = dialogs_.saveFile(options)) WriteInputsFile(*path, false, inputsFile(), dialogs_);
 }
 
 void TFormHeadquarter::Button_readinputsClick() {
@@ -36,17 +36,14 @@ void TFormHeadquarter::Button_readinputsClick() {
   platform::FileDialogOptions options;
   options.filter = "Comma Delimited(*.csv)|*.csv|All files (*.*)|*.*";
   options.mustExist = true;
-  if (const auto path = dialogs_.openFile(options)) {
-    WindowInputs inputs(*this);
-    ReadInputsFile(*path, inputs, dialogs_);
-  }
+  if (const auto path = dialogs_.openFile(options)) ReadInputsFile(*path, inputsFile(), dialogs_);
 }
 
 void TFormHeadquarter::BPlot_InputClick() {
-  WindowInputs inputs(*this);
-  ReadInputsFile(OutputFolderText() + "/" + Edit_fileout->text().toStdString() + "Input.csv", inputs,
-                 dialogs_);
-  PreparePlotSelection();
+  const OutputsPage& outputs = *TabSheet_outputs;
+  ReadInputsFile(outputs.OutputFolderText() + "/" + outputs.Edit_fileout->text().toStdString() + "Input.csv",
+                 inputsFile(), dialogs_);
+  TagSheet_PlotSelection->PreparePlotSelection();
 }
 
 }  // namespace orbek::gui

@@ -1,6 +1,6 @@
-// Page 0, "&Inputs": the plasma, antenna and cavity in the left column, the density and field scans,
-// the density profile and the temperature and pressure in the middle, the radial steps, collision
-// factor and high-field transition with the comments and inputs-file buttons on the right.
+// The controls of the Inputs page, column by column as the page shows them.
+
+#include "gui/inputs_page.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "gui/antenna_types.h"
-#include "gui/form_headquarter.h"
+#include "gui/inputs_file_texts.h"
+#include "gui/logic/antenna_types.h"
 #include "gui/page_layout.h"
 
 namespace orbek::gui {
@@ -40,59 +40,69 @@ QLabel* Underlined(const char* text, QWidget* parent) {
   return label;
 }
 
+void Row(QFormLayout* form, const char* label, QWidget* field, QWidget* parent, int width = kNumberWidth) {
+  SizeField(field, width);
+  form->addRow(Caption(label, parent), field);
+}
+
 }  // namespace
 
-void TFormHeadquarter::buildInputsPage() {
-  TabSheet_inputs = new QWidget;
-  PageControl1->addTab(TabSheet_inputs, "&Inputs");
-  QWidget* page = TabSheet_inputs;
-  auto* columns = new QHBoxLayout(page);
+InputsPage::InputsPage(PageHost& host) : WindowPage(host) {
+  auto* columns = new QHBoxLayout(this);
   columns->setContentsMargins(4, 2, 4, 2);
   columns->setSpacing(4);
   auto* left = new QVBoxLayout;
   auto* middle = new QVBoxLayout;
   auto* right = new QVBoxLayout;
   for (auto* col : {left, middle, right}) col->setSpacing(0);
-  auto* leftColumn = new QWidget(page);
-  auto* middleColumn = new QWidget(page);
+  auto* leftColumn = new QWidget(this);
+  auto* middleColumn = new QWidget(this);
   leftColumn->setFixedWidth(216);
   middleColumn->setFixedWidth(236);
   leftColumn->setLayout(left);
   middleColumn->setLayout(middle);
   for (auto* col : {left, middle}) col->setContentsMargins(0, 0, 0, 0);
   columns->addWidget(leftColumn);
-  columns->addWidget(VerticalLine(page));
+  columns->addWidget(VerticalLine(this));
   columns->addWidget(middleColumn);
-  columns->addWidget(VerticalLine(page));
+  columns->addWidget(VerticalLine(this));
   columns->addLayout(right, 1);
 
-  auto row = [](QFormLayout* form, const char* label, QWidget* field, QWidget* parent, int width = kNumberWidth) {
-    SizeField(field, width);
-    form->addRow(Caption(label, parent), field);
-  };
+  buildLeftColumn(left);
+  buildMiddleColumn(middle);
+  buildRightColumn(right);
+  ComboBox_ant->setItemIndex(5);
+  ComboBox_ion->setItemIndex(3);
+  PageControl2->setObjectName("PageControl2");
+  PageControl3->setObjectName("PageControl3");
 
-  // ---- Left column ----
+  connectBehaviour();
+  RefuseInputsFieldSeparator(ComboBox_ion->lineEdit());
+}
+
+void InputsPage::buildLeftColumn(QBoxLayout* left) {
+  QWidget* page = this;
   left->addWidget(Heading("Plasma, Antenna && Cavity Radii (m)", page));
   auto* radii = CompactForm();
-  row(radii, "a =", Edit_a = numberEdit("a", "0.05", page), page);
-  row(radii, "b =", Edit_b = numberEdit("b", "0.055", page), page);
-  row(radii, "c =", Edit_c = numberEdit("c", "0.15", page), page);
+  Row(radii, "a =", Edit_a = numberEdit("a", "0.05", page), page);
+  Row(radii, "b =", Edit_b = numberEdit("b", "0.055", page), page);
+  Row(radii, "c =", Edit_c = numberEdit("c", "0.15", page), page);
   left->addLayout(radii);
 
   left->addWidget(Heading("Ion, Frequency (Hz), Azimuthal Mode", page));
   auto* ion = CompactForm();
   ComboBox_ion = new platform::ComboBox({"H2", "He", "Ne", "Ar", "N2"}, page);
-  row(ion, "ion =", ComboBox_ion, page);
-  row(ion, "fo =", Edit_fo = numberEdit("fo", "1.356e+07", page), page);
-  row(ion, "Wave m =", Edit_m = numberEdit("m", "1", page), page);
+  Row(ion, "ion =", ComboBox_ion, page);
+  Row(ion, "fo =", Edit_fo = numberEdit("fo", "1.356e+07", page), page);
+  Row(ion, "Wave m =", Edit_m = numberEdit("m", "1", page), page);
   left->addLayout(ion);
 
   left->addWidget(Heading("Antenna type", page));
   auto* antenna = CompactForm();
   ComboBox_ant = new platform::ComboBox({kAntennaTypes.begin(), kAntennaTypes.end()}, page);
-  row(antenna, "Type =", ComboBox_ant, page, 128);
-  row(antenna, "Turns/gap =", Edit_Nt = numberEdit("Nt", "0", page), page);
-  row(antenna, "LA =", Edit_LA = numberEdit("LA", "0.2", page), page);
+  Row(antenna, "Type =", ComboBox_ant, page, 128);
+  Row(antenna, "Turns/gap =", Edit_Nt = numberEdit("Nt", "0", page), page);
+  Row(antenna, "LA =", Edit_LA = numberEdit("LA", "0.2", page), page);
   Edit_Nt->setEnabled(false);
   left->addLayout(antenna);
 
@@ -102,6 +112,13 @@ void TFormHeadquarter::buildInputsPage() {
   TabSheet_Auto = new QWidget;
   PageControl3->addTab(TabSheet_Manual, "Unbounded");
   PageControl3->addTab(TabSheet_Auto, "Bounded");
+  buildCavityPages();
+  PageControl3->setCurrentIndex(0);
+  left->addWidget(PageControl3);
+  left->addStretch(1);
+}
+
+void InputsPage::buildCavityPages() {
   {
     QWidget* p = TabSheet_Manual;
     auto* grid = new QGridLayout(p);
@@ -111,9 +128,9 @@ void TFormHeadquarter::buildInputsPage() {
     spectralHeading->setWordWrap(true);
     grid->addWidget(spectralHeading, 0, 0, 1, 3);
     auto* spectrum = CompactForm();
-    row(spectrum, "Kmin =", Edit_km0 = numberEdit("km0", "5", p), p, 48);
-    row(spectrum, "dk =", Edit_dk = numberEdit("dk", "2", p), p, 48);
-    row(spectrum, "Kmax =", Edit_kmx = numberEdit("kmx", "50", p), p, 48);
+    Row(spectrum, "Kmin =", Edit_km0 = numberEdit("km0", "5", p), p, 48);
+    Row(spectrum, "dk =", Edit_dk = numberEdit("dk", "2", p), p, 48);
+    Row(spectrum, "Kmax =", Edit_kmx = numberEdit("kmx", "50", p), p, 48);
     grid->addLayout(spectrum, 1, 0, 3, 1, Qt::AlignTop);
     grid->addWidget(Heading("Axial range", p), 1, 1, 1, 2, Qt::AlignHCenter);
     Edit_zx = numberEdit("zx", "0.63", p);
@@ -149,17 +166,16 @@ void TFormHeadquarter::buildInputsPage() {
     heading->setContentsMargins(0, 4, 0, 1);
     box->addWidget(heading);
     auto* cavity = CompactForm();
-    row(cavity, "Lc =", Edit_Lc = numberEdit("Lc", "1.0", p), p);
-    row(cavity, "ei =", Edit_ei = numberEdit("ei", "-1", p), p);
-    row(cavity, "ZA = ", Edit_ZA1 = numberEdit("ZA", "0", p), p);
+    Row(cavity, "Lc =", Edit_Lc = numberEdit("Lc", "1.0", p), p);
+    Row(cavity, "ei =", Edit_ei = numberEdit("ei", "-1", p), p);
+    Row(cavity, "ZA = ", Edit_ZA1 = numberEdit("ZA", "0", p), p);
     box->addLayout(cavity);
     box->addStretch(1);
   }
-  PageControl3->setCurrentIndex(0);
-  left->addWidget(PageControl3);
-  left->addStretch(1);
+}
 
-  // ---- Middle column ----
+void InputsPage::buildMiddleColumn(QBoxLayout* middle) {
+  QWidget* page = this;
   auto scan = [&](const char* heading, const char* l0, QLineEdit*& start, const char* k0, const char* v0,
                   const char* l1, QLineEdit*& step, const char* k1, const char* l2, QLineEdit*& end, const char* k2,
                   const char* v2, platform::RadioGroup*& group, std::vector<std::string> items) {
@@ -170,9 +186,9 @@ void TFormHeadquarter::buildInputsPage() {
     grid->setVerticalSpacing(2);
     auto* form = CompactForm();
     form->setContentsMargins(0, 0, 0, 0);
-    row(form, l0, start = numberEdit(k0, v0, page), page, 64);
-    row(form, l1, step = numberEdit(k1, "0", page), page, 64);
-    row(form, l2, end = numberEdit(k2, v2, page), page, 64);
+    Row(form, l0, start = numberEdit(k0, v0, page), page, 64);
+    Row(form, l1, step = numberEdit(k1, "0", page), page, 64);
+    Row(form, l2, end = numberEdit(k2, v2, page), page, 64);
     end->setEnabled(false);
     grid->addLayout(form, 0, 0);
     // Two columns, "lin" beside "log": under the fields, where the column is wide enough for both.
@@ -246,14 +262,16 @@ void TFormHeadquarter::buildInputsPage() {
   profiles->setColumnStretch(4, 1);
   middle->addLayout(profiles);
   middle->addStretch(1);
+}
 
-  // ---- Right column ----
+void InputsPage::buildRightColumn(QBoxLayout* right) {
+  QWidget* page = this;
   auto single = [&](const char* heading, const char* label, QLineEdit*& edit, const char* key, const char* text) {
     QLabel* title = Heading(heading, page);
     title->setWordWrap(true);
     right->addWidget(title);
     auto* form = CompactForm();
-    row(form, label, edit = numberEdit(key, text, page), page, 56);
+    Row(form, label, edit = numberEdit(key, text, page), page, 56);
     right->addLayout(form);
   };
   single("Radial Steps (N)", "N =", Edit_N, "N", "49");
@@ -268,9 +286,6 @@ void TFormHeadquarter::buildInputsPage() {
     right->addSpacing(6);
   }
   right->addStretch(1);
-
-  ComboBox_ant->setItemIndex(5);
-  ComboBox_ion->setItemIndex(3);
 }
 
 }  // namespace orbek::gui

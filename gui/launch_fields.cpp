@@ -1,4 +1,4 @@
-// The workers' fields from the window: every edit converted to a number in field order, the k and z
+// The workers' fields from the Inputs and Outputs pages: every edit converted to a number in field order, the k and z
 // ranges of the cavity type, the output flags and the user formula.
 
 #include <QCheckBox>
@@ -10,9 +10,12 @@
 #include "formula/ant_user.h"
 #include "gui/calc_th.h"
 #include "gui/const_th.h"
-#include "gui/field_numbers.h"
-#include "gui/form_headquarter.h"
-#include "gui/run_ranges.h"
+#include "gui/inputs_page.h"
+#include "gui/launcher.h"
+#include "gui/logic/field_numbers.h"
+#include "gui/logic/run_ranges.h"
+#include "gui/outputs_page.h"
+#include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/fp_check.h"
 
@@ -38,7 +41,7 @@ struct KZRange {
   std::uint8_t Automatic;
 };
 
-KZRange RunRanges(const TFormHeadquarter& w) {
+KZRange RunRanges(const InputsPage& w) {
   if (w.PageControl3->currentIndex() == 1) {
     const BoundedRanges r = BoundedKRange(Real(w.Edit_fo), Real(w.Edit_no0), Real(w.Edit_Bo0), Real(w.Edit_Lc));
     return {r.km0, r.dk, r.kmx, r.z0, r.zx, 1};
@@ -48,79 +51,81 @@ KZRange RunRanges(const TFormHeadquarter& w) {
 
 // The runs of fields that both workers take in the same order and form.
 template <class Worker>
-void FillProbeFields(const TFormHeadquarter& w, Worker& t, const KZRange& range) {
-  t.zp = Real(w.Edit_zp);
-  t.rp = Real(w.Edit_rp);
+void FillProbeFields(const InputsPage& in, const OutputsPage& out, Worker& t, const KZRange& range) {
+  t.zp = Real(out.Edit_zp);
+  t.rp = Real(out.Edit_rp);
   t.z0 = range.z0;
   t.zx = range.zx;
-  t.EB = Real(w.Edit_EB);
+  t.EB = Real(in.Edit_EB);
 }
 
 template <class Worker>
-void FillProfileAndFormulaFields(const TFormHeadquarter& w, Worker& t, const std::string& formula) {
-  t.Pga = Real(w.Edit_Pga);
-  t.Pgc = Real(w.Edit_Pgc);
-  t.sP = Real(w.Edit_sP);
-  t.tP = Real(w.Edit_tP);
-  t.Tea = Real(w.Edit_Tea);
-  t.Tec = Real(w.Edit_Tec);
-  t.sT = Real(w.Edit_sT);
-  t.tT = Real(w.Edit_t_T);
-  t.q1 = Real(w.Edit_q1);
-  t.q2 = Real(w.Edit_q2);
-  t.q3 = Real(w.Edit_q3);
-  t.q4 = Real(w.Edit_q4);
-  t.KphiOn = w.Check_Kphi->isChecked() ? 1 : 0;
+void FillProfileAndFormulaFields(const InputsPage& in, const OutputsPage& out, Worker& t, const std::string& formula) {
+  t.Pga = Real(in.Edit_Pga);
+  t.Pgc = Real(in.Edit_Pgc);
+  t.sP = Real(in.Edit_sP);
+  t.tP = Real(in.Edit_tP);
+  t.Tea = Real(in.Edit_Tea);
+  t.Tec = Real(in.Edit_Tec);
+  t.sT = Real(in.Edit_sT);
+  t.tT = Real(in.Edit_t_T);
+  t.q1 = Real(out.Edit_q1);
+  t.q2 = Real(out.Edit_q2);
+  t.q3 = Real(out.Edit_q3);
+  t.q4 = Real(out.Edit_q4);
+  t.KphiOn = out.Check_Kphi->isChecked() ? 1 : 0;
   t.KphiFormula = formula;
 }
 
 }  // namespace
 
-void TFormHeadquarter::StartUniformCalculation() {
-  const KZRange range = RunRanges(*this);
-  const std::string ion = ComboBox_ion->text();
-  const std::string fileout = Edit_fileout->text().toStdString();
+void Launcher::StartUniformCalculation() {
+  const InputsPage& in = inputs_;
+  const OutputsPage& out = outputs_;
+  const KZRange range = RunRanges(in);
+  const std::string ion = in.ComboBox_ion->text();
+  const std::string fileout = out.Edit_fileout->text().toStdString();
   ConstThCancel.store(0, std::memory_order_relaxed);
-  auto t = std::make_unique<ConstTh>(dialogs_, [this](const RunEnd& end) { ShowRunEnd(end); });
-  t->a = Real(Edit_a);
-  t->b = Real(Edit_b);
-  t->c = Real(Edit_c);
-  t->no0 = Real(Edit_no0);
-  t->dno = Real(Edit_dno);
-  t->nox = Real(Edit_nox);
+  auto t = std::make_unique<ConstTh>(host_.dialogs(), [this](const RunEnd& end) { ShowRunEnd(end); });
+  t->a = Real(in.Edit_a);
+  t->b = Real(in.Edit_b);
+  t->c = Real(in.Edit_c);
+  t->no0 = Real(in.Edit_no0);
+  t->dno = Real(in.Edit_dno);
+  t->nox = Real(in.Edit_nox);
   t->spare1 = 0.0;
   t->spare2 = 0.0;
-  t->Bo0 = Real(Edit_Bo0);
-  t->dBo = Real(Edit_dBo);
-  t->Box = Real(Edit_Box);
-  t->fo = Real(Edit_fo);
-  t->m = Real(Edit_m);
-  t->ant = ComboBox_ant->itemIndex();
-  t->Nt = FieldInteger("Nt", Edit_Nt->text().toStdString());
-  t->LA = Real(Edit_LA);
-  t->N = Real(Edit_N);
+  t->Bo0 = Real(in.Edit_Bo0);
+  t->dBo = Real(in.Edit_dBo);
+  t->Box = Real(in.Edit_Box);
+  t->fo = Real(in.Edit_fo);
+  t->m = Real(in.Edit_m);
+  t->ant = in.ComboBox_ant->itemIndex();
+  t->Nt = FieldInteger("Nt", in.Edit_Nt->text().toStdString());
+  t->LA = Real(in.Edit_LA);
+  t->N = Real(in.Edit_N);
   t->km0 = range.km0;
   t->dk = range.dk;
   t->kmx = range.kmx;
   t->ion = ion;
-  t->col = Real(Edit_col);
+  t->col = Real(in.Edit_col);
   t->fileout = fileout;
-  t->outflags = outflags;
-  FillProbeFields(*this, *t, range);
+  t->outflags = out.outflags;
+  FillProbeFields(in, out, *t, range);
   t->debugMode = 0;
   t->spare3 = 0;
   t->useRant3 = 0;
-  t->ei = Real(Edit_ei);
-  t->ZA = Real(Edit_ZA1);
+  t->ei = Real(in.Edit_ei);
+  t->ZA = Real(in.Edit_ZA1);
   t->Automatic = range.Automatic;
-  t->Lc = Real(Edit_Lc);
+  t->Lc = Real(in.Edit_Lc);
   for (int i = 0; i < 7; ++i) {
-    t->zpflags[i] = zpflags[i] != 0 ? 1 : 0;
-    t->rpflags[i] = rpflags[i] != 0 ? 1 : 0;
+    t->zpflags[i] = out.zpflags[i] != 0 ? 1 : 0;
+    t->rpflags[i] = out.rpflags[i] != 0 ? 1 : 0;
   }
-  FillProfileAndFormulaFields(*this, *t, checkedKphiFormula_);
-  t->dnoIncrem = RadioGroup_dno->itemIndex();
-  t->dBoIncrem = RadioGroup_dBo->itemIndex();
+  FillProfileAndFormulaFields(in, out, *t, checkedKphiFormula_);
+  t->dnoIncrem = in.RadioGroup_dno->itemIndex();
+  t->dBoIncrem = in.RadioGroup_dBo->itemIndex();
 
   terminateRequest_ = t->TerminateRequest();
   t->Resume([this] { WorkerEnded(); });
@@ -128,38 +133,40 @@ void TFormHeadquarter::StartUniformCalculation() {
   running_ = Worker::Uniform;
 }
 
-void TFormHeadquarter::StartProfileCalculation() {
-  const KZRange range = RunRanges(*this);
-  const std::string ion = ComboBox_ion->text();
-  const std::string fileout = Edit_fileout->text().toStdString();
+void Launcher::StartProfileCalculation() {
+  const InputsPage& in = inputs_;
+  const OutputsPage& out = outputs_;
+  const KZRange range = RunRanges(in);
+  const std::string ion = in.ComboBox_ion->text();
+  const std::string fileout = out.Edit_fileout->text().toStdString();
   std::atomic_ref<std::int32_t>(CalcThCancel).store(0, std::memory_order_relaxed);
-  auto t = std::make_unique<CalcTh>(dialogs_, [this](const RunEnd& end) { ShowRunEnd(end); });
-  t->no0 = Real(Edit_no0);
-  t->dno = Real(Edit_dno);
-  t->nox = Real(Edit_nox);
-  t->Bo0 = Real(Edit_Bo0);
-  t->dBo = Real(Edit_dBo);
-  t->Box = Real(Edit_Box);
-  t->fo = Real(Edit_fo);
+  auto t = std::make_unique<CalcTh>(host_.dialogs(), [this](const RunEnd& end) { ShowRunEnd(end); });
+  t->no0 = Real(in.Edit_no0);
+  t->dno = Real(in.Edit_dno);
+  t->nox = Real(in.Edit_nox);
+  t->Bo0 = Real(in.Edit_Bo0);
+  t->dBo = Real(in.Edit_dBo);
+  t->Box = Real(in.Edit_Box);
+  t->fo = Real(in.Edit_fo);
   t->spare1 = 0.0;
   t->spare2 = 0.0;
-  t->m = Real(Edit_m);
-  t->col = Real(Edit_col);
-  t->N = Real(Edit_N);
-  t->a = Real(Edit_a);
-  t->b = Real(Edit_b);
-  t->c = Real(Edit_c);
+  t->m = Real(in.Edit_m);
+  t->col = Real(in.Edit_col);
+  t->N = Real(in.Edit_N);
+  t->a = Real(in.Edit_a);
+  t->b = Real(in.Edit_b);
+  t->c = Real(in.Edit_c);
   t->dk = range.dk;
   t->km0 = range.km0;
   t->kmx = range.kmx;
   t->ion = ion;
-  t->ant = ComboBox_ant->itemIndex();
-  t->Nt = FieldInteger("Nt", Edit_Nt->text().toStdString());
-  t->LA = Real(Edit_LA);
+  t->ant = in.ComboBox_ant->itemIndex();
+  t->Nt = FieldInteger("Nt", in.Edit_Nt->text().toStdString());
+  t->LA = Real(in.Edit_LA);
   t->fileout = fileout;
-  t->outflags = outflags;
-  FillProbeFields(*this, *t, range);
-  t->profile = DensityProfileKind();
+  t->outflags = out.outflags;
+  FillProbeFields(in, out, *t, range);
+  t->profile = in.DensityProfileKind();
   t->profcoef = DensityProfileCoefficients();
   t->useRungeKutta = 0;
   t->spare3 = 0;
@@ -168,16 +175,16 @@ void TFormHeadquarter::StartProfileCalculation() {
   t->abstol = 0.0;
   t->stfaMode = 0;
   t->EBmode = 1;
-  t->ei = CheckedDouble(Real(Edit_ei));
-  t->ZA = CheckedDouble(Real(Edit_ZA1));
+  t->ei = CheckedDouble(Real(in.Edit_ei));
+  t->ZA = CheckedDouble(Real(in.Edit_ZA1));
   t->Automatic = range.Automatic;
-  t->Lc = CheckedDouble(Real(Edit_Lc));
-  t->zpflags = zpflags;
-  t->rpflags = rpflags;
-  FillProfileAndFormulaFields(*this, *t, checkedKphiFormula_);
+  t->Lc = CheckedDouble(Real(in.Edit_Lc));
+  t->zpflags = out.zpflags;
+  t->rpflags = out.rpflags;
+  FillProfileAndFormulaFields(in, out, *t, checkedKphiFormula_);
   t->cancelflag = &CalcThCancel;
-  t->dnoIncrem = RadioGroup_dno->itemIndex();
-  t->dBoIncrem = RadioGroup_dBo->itemIndex();
+  t->dnoIncrem = in.RadioGroup_dno->itemIndex();
+  t->dBoIncrem = in.RadioGroup_dBo->itemIndex();
   t->CheckDoubleRange();
   formula::SetAntUserFormula(checkedKphiFormula_);
 
@@ -187,13 +194,14 @@ void TFormHeadquarter::StartProfileCalculation() {
   running_ = Worker::Profile;
 }
 
-double* TFormHeadquarter::DensityProfileCoefficients() {
-  const int kind = DensityProfileKind();
+double* Launcher::DensityProfileCoefficients() {
+  const InputsPage& in = inputs_;
+  const int kind = in.DensityProfileKind();
   if (kind == 2) {
-    const QLineEdit* stfa[] = {Edit_s, Edit_tt, Edit_fa};
+    const QLineEdit* stfa[] = {in.Edit_s, in.Edit_tt, in.Edit_fa};
     for (int i = 0; i < 3; ++i) profileCoefficients_[i] = CheckedDouble(Real(stfa[i]));
   } else if (kind == 4) {
-    const QLineEdit* poly[] = {Edit_a6, Edit_a5, Edit_a4, Edit_a3, Edit_a2, Edit_a1};
+    const QLineEdit* poly[] = {in.Edit_a6, in.Edit_a5, in.Edit_a4, in.Edit_a3, in.Edit_a2, in.Edit_a1};
     for (int i = 0; i < 6; ++i) profileCoefficients_[i] = CheckedDouble(Real(poly[i]));
   }
   return profileCoefficients_.data();

@@ -1,19 +1,22 @@
-// Page 2, "Computation &Log": the run log and the debug log ("Power Coupling"), each with its clear
-// and save buttons, and "&Cancel".
+#include "gui/log_page.h"
 
 #include <QGridLayout>
 #include <QPushButton>
-#include <QTabWidget>
+#include <fstream>
 
-#include "gui/form_headquarter.h"
+#include "gui/outputs_page.h"
 #include "gui/page_layout.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/guarded_connect.h"
+#include "platform/text_lines.h"
 
 namespace orbek::gui {
 
-void TFormHeadquarter::buildLogPage() {
-  TabSheet_log = new QWidget;
-  PageControl1->addTab(TabSheet_log, "Computation &Log");
-  QWidget* page = TabSheet_log;
+using platform::connectGuarded;
+
+LogPage::LogPage(PageHost& host, const OutputsPage& outputs) : WindowPage(host), outputs_(outputs) {
+  QWidget* page = this;
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(6, 4, 6, 6);
   grid->setHorizontalSpacing(8);
@@ -52,6 +55,52 @@ void TFormHeadquarter::buildLogPage() {
   grid->setColumnStretch(3, 1);
   grid->setColumnMinimumWidth(0, 90);
   grid->setColumnMinimumWidth(2, 90);
+  for (auto [control, name] : {std::pair<QWidget*, const char*>{BN_Cancel, "BN_Cancel"},
+                               {MemoRunning, "MemoRunning"}, {MemoDebugLog, "MemoDebugLog"}})
+    control->setObjectName(name);
+
+  connectGuarded(Button_clear, &QPushButton::clicked, this, [this](bool) { Button_clearClick(); });
+  connectGuarded(Button_savelog, &QPushButton::clicked, this, [this](bool) { Button_savelogClick(); });
+  connectGuarded(Button_clear_programmer_log, &QPushButton::clicked, this,
+                 [this](bool) { Button_clear_programmer_logClick(); });
+  connectGuarded(Button_save_programmer_log, &QPushButton::clicked, this,
+                 [this](bool) { Button_save_programmer_logClick(); });
+}
+
+void LogPage::AddDebugLine(const std::string& line, DebugRule rule) {
+  bool added = true;
+  switch (rule) {
+    case DebugRule::Always: debugLogModel_.AddLine(line); break;
+    case DebugRule::ValueLine: added = debugLogModel_.AddValueLine(line); break;
+    case DebugRule::RunLine: added = debugLogModel_.AddRunLine(line); break;
+  }
+  if (added) MemoDebugLog->addLine(line);
+}
+
+void LogPage::Button_clearClick() { MemoRunning->clearLines(); }
+
+void LogPage::Button_clear_programmer_logClick() {
+  MemoDebugLog->clearLines();
+  debugLogModel_.Clear();
+}
+
+void LogPage::Button_savelogClick() { SaveLogLines(*MemoRunning); }
+
+void LogPage::Button_save_programmer_logClick() { SaveLogLines(*MemoDebugLog); }
+
+void LogPage::SaveLogLines(const platform::Memo& memo) {
+  platform::FileDialogOptions options;
+  options.filter = "Log files(*.log)|*.log|Text files(*.txt)|*.txt|All files(*.*)|*.*";
+  options.defaultExt = "log";
+  options.fileName = savelogName_;
+  options.initialDir = outputs_.OutputFolderText();
+  const auto path = host_.dialogs().saveFile(options);
+  if (!path) return;
+  savelogName_ = *path;
+  std::ofstream out(*path, std::ios::binary | std::ios::trunc);
+  if (out) out << platform::JoinLinesCrLf(memo.lines());
+  out.close();
+  if (!out) throw platform::FileError("Cannot create file \"" + *path + "\".");
 }
 
 }  // namespace orbek::gui

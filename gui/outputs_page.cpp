@@ -1,16 +1,17 @@
-// Page 1, "&Outputs": the output folder and file-name stub, the result files to write, the probe
-// positions of the two field-map groups, the user antenna current and "&Calculate".
+// The controls of the Outputs page: the folder and stub, the file types, the two field-map groups
+// and the user antenna current.
+
+#include "gui/outputs_page.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <tuple>
 
-#include "gui/form_headquarter.h"
+#include "gui/inputs_file_texts.h"
 #include "gui/page_layout.h"
 
 namespace orbek::gui {
@@ -45,10 +46,8 @@ QGroupBox* WGroup(const char* title, const char* allCaption, const char* probeLa
 
 }  // namespace
 
-void TFormHeadquarter::buildOutputsPage() {
-  TabSheet_outputs = new QWidget;
-  PageControl1->addTab(TabSheet_outputs, "&Outputs");
-  QWidget* page = TabSheet_outputs;
+OutputsPage::OutputsPage(PageHost& host, InputsPage& inputs) : WindowPage(host), inputs_(inputs) {
+  QWidget* page = this;
   auto* box = new QVBoxLayout(page);
   box->setContentsMargins(6, 6, 6, 4);
   box->setSpacing(3);
@@ -146,6 +145,25 @@ void TFormHeadquarter::buildOutputsPage() {
   kphi->setColumnStretch(1, 1);
   box->addStretch(1);
   box->addLayout(kphi);
+
+  nameControls();
+  connectBehaviour();
+  RefuseInputsFieldSeparator(Edit_fileout);
+}
+
+void OutputsPage::nameControls() {
+  // The system's names as object names, by which the end-to-end drivers find the controls (the number
+  // edits carry theirs, "Edit_" and the key).
+  const std::pair<QWidget*, const char*> names[] = {
+      {Edit_Brow, "Edit_Brow"},         {Check_Input, "Check_Input"},     {CheckBox_RPk, "CheckBox_RPk"},
+      {CheckBox_RPr, "CheckBox_RPr"},   {CheckBox_RPz, "CheckBox_RPz"},   {CheckBox_BEzp, "CheckBox_BEzp"},
+      {Check_zp1, "Check_zp1"},         {Button_calculate, "Button_calculate"}, {CheckBox_RnB, "CheckBox_RnB"},
+      {CheckBox_BErp, "CheckBox_BErp"}, {Check_zp2, "Check_zp2"},         {Check_zp3, "Check_zp3"},
+      {Check_zp4, "Check_zp4"},         {Check_zp5, "Check_zp5"},         {Check_zp6, "Check_zp6"},
+      {Check_rp1, "Check_rp1"},         {Check_rp2, "Check_rp2"},         {Check_rp3, "Check_rp3"},
+      {Check_rp4, "Check_rp4"},         {Check_rp5, "Check_rp5"},         {Check_rp6, "Check_rp6"},
+  };
+  for (const auto& [control, name] : names) control->setObjectName(name);
 }
 
 }  // namespace orbek::gui

@@ -1,5 +1,4 @@
-// Page 3, "&Plot Selection": the result file to plot, the scan point, the wave-field quantity and
-// the loading-resistance cut, and "&Plot".
+#include "gui/plot_selection_page.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -8,10 +7,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "gui/form_headquarter.h"
 #include "gui/page_layout.h"
 
 namespace orbek::gui {
@@ -30,10 +27,9 @@ void ShowItemsWhole(QComboBox* box, int minimumWidth) {
 
 }  // namespace
 
-void TFormHeadquarter::buildPlotSelectionPage() {
-  TagSheet_PlotSelection = new QWidget;
-  PageControl1->addTab(TagSheet_PlotSelection, "&Plot Selection");
-  QWidget* page = TagSheet_PlotSelection;
+PlotSelectionPage::PlotSelectionPage(PageHost& host, const InputsPage& inputs)
+    : WindowPage(host), inputs_(inputs) {
+  QWidget* page = this;
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(10, 8, 10, 8);
   grid->setHorizontalSpacing(16);
@@ -111,6 +107,21 @@ void TFormHeadquarter::buildPlotSelectionPage() {
   ComboBox_field->setItemIndex(0);
   ComboBox_component->setItemIndex(0);
   ComboBox_type->setItemIndex(0);
+
+  nameControls();
+  connectBehaviour();
+}
+
+void PlotSelectionPage::nameControls() {
+  // The system's names as object names, by which the end-to-end drivers find the controls.
+  const std::pair<QWidget*, const char*> names[] = {
+      {RadioButtonRPk, "RadioButtonRPk"},       {RadioButtonRPr, "RadioButtonRPr"},
+      {RadioButtonRPz, "RadioButtonRPz"},       {RadioButtonBEJrzp, "RadioButtonBEJrzp"},
+      {RadioButtonBEJrpz, "RadioButtonBEJrpz"}, {RadioButton_RnB, "RadioButton_RnB"},
+      {RadioGroup_RNB, "RadioGroup_RNB"},       {ComboBox_whichline, "ComboBox_whichline"},
+      {Button_plot, "Button_plot"},
+  };
+  for (const auto& [control, name] : names) control->setObjectName(name);
 }
 
 }  // namespace orbek::gui

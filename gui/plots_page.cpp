@@ -1,20 +1,18 @@
-// Page 4, "Pl&ots": the chart with its three line series.
+#include "gui/plots_page.h"
 
-#include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "gui/form_headquarter.h"
+#include "gui/logic/plots.h"
 #include "platform/chart_view.h"
 
 namespace orbek::gui {
 
-void TFormHeadquarter::buildPlotsPage() {
-  TabSheet1 = new QWidget;
-  PageControl1->addTab(TabSheet1, "Pl&ots");
-  auto* box = new QVBoxLayout(TabSheet1);
+PlotsPage::PlotsPage() {
+  auto* box = new QVBoxLayout(this);
   box->setContentsMargins(4, 4, 4, 4);
 
-  Chart1 = new platform::ChartView(TabSheet1);
+  Chart1 = new platform::ChartView(this);
+  Chart1->setObjectName("Chart1");
   Series1 = Chart1->series(0);
   Series2 = Chart1->series(1);
   Series3 = Chart1->series(2);
@@ -26,6 +24,11 @@ void TFormHeadquarter::buildPlotsPage() {
   Chart1->setFixedSize(566, 324);
   box->addWidget(Chart1, 0, Qt::AlignHCenter | Qt::AlignTop);
   box->addStretch(1);
+}
+
+void PlotsPage::Plot(PlotWindow& selection) {
+  PlotSelected(selection, Chart1->model());
+  Chart1->render();
 }
 
 }  // namespace orbek::gui

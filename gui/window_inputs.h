@@ -1,16 +1,21 @@
 #pragma once
-// The inputs file's view of the main window: the edits by quantity name, the lists, the pages, the
-// scan increments and the comment lines.
+// The inputs file's view of the main window: the edits of both input pages by quantity name, the
+// lists, the pages and the scan increments of the Inputs page, and the comment lines.
 
-#include "gui/inputs_file.h"
+#include "gui/logic/inputs_file.h"
+
+class QLineEdit;
 
 namespace orbek::gui {
 
-class TFormHeadquarter;
+class InputsPage;
+class OutputsPage;
+class PageHost;
 
 class WindowInputs : public InputsWindow {
  public:
-  explicit WindowInputs(TFormHeadquarter& window) : w_(window) {}
+  WindowInputs(InputsPage& inputs, OutputsPage& outputs, PageHost& host)
+      : inputs_(inputs), outputs_(outputs), host_(host) {}
 
   std::string editText(std::string_view key) const override;
   void setEditText(std::string_view key, const std::string& text) override;
@@ -30,7 +35,11 @@ class WindowInputs : public InputsWindow {
   void focusFileStub() override;
 
  private:
-  TFormHeadquarter& w_;
+  QLineEdit& edit(std::string_view key) const;
+
+  InputsPage& inputs_;
+  OutputsPage& outputs_;
+  PageHost& host_;
 };
 
 }  // namespace orbek::gui

@@ -1,15 +1,19 @@
 #pragma once
-// The plot page's view of the main window (gui/plot_window.h) over its controls.
+// The plot page's view of the main window (gui/logic/plot_window.h): the settings of the Inputs page,
+// the choices of the Plot Selection page and the window's page switches.
 
-#include "gui/plot_window.h"
+#include "gui/logic/plot_window.h"
 
 namespace orbek::gui {
 
-class TFormHeadquarter;
+class InputsPage;
+class PageHost;
+class PlotSelectionPage;
 
 class WindowPlots : public PlotWindow {
  public:
-  explicit WindowPlots(TFormHeadquarter& window) : w_(window) {}
+  WindowPlots(const InputsPage& inputs, PlotSelectionPage& selection, PageHost& host)
+      : inputs_(inputs), selection_(selection), host_(host) {}
 
   std::string editText(std::string_view key) const override;
   int incrementIndex(std::string_view key) const override;
@@ -33,7 +37,9 @@ class WindowPlots : public PlotWindow {
   platform::Dialogs& dialogs() override;
 
  private:
-  TFormHeadquarter& w_;
+  const InputsPage& inputs_;
+  PlotSelectionPage& selection_;
+  PageHost& host_;
 };
 
 }  // namespace orbek::gui

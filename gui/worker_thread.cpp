@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "gui/run_clock.h"
+#include "gui/logic/run_clock.h"
 #include "platform/exception_boundary.h"
 #include "platform/fp_setup.h"
 #include "platform/gui_queue.h"

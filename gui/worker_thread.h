@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "gui/run_end.h"
+#include "gui/logic/run_end.h"
 
 namespace orbek::platform {
 class Dialogs;

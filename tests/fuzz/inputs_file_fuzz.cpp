@@ -1,14 +1,14 @@
 // Arbitrary bytes as an inputs file: the reader refuses the file, or reads it into the window, or
 // reports a conversion error having changed nothing; it never reads or writes outside its strings.
 // A file it reads, written back from the window, must read again.
-// fuzz-link: orbek_gui_core
+// fuzz-link: orbek_gui_logic
 
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 
-#include "gui/inputs_file.h"
+#include "gui/logic/inputs_file.h"
 #include "platform/errors.h"
 #include "tests/gui/fake_inputs_window.h"
 

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a result file, plotted under settings taken from the first bytes: every plot
 // either draws or reports, reads nothing outside the file, never loops beyond it, and leaves the
 // chart as it was when it reports a file problem.
-// fuzz-link: orbek_gui_core
+// fuzz-link: orbek_gui_logic
 
 #include <unistd.h>
 
@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "gui/plots.h"
+#include "gui/logic/plots.h"
 #include "tests/gui/fake_plot_window.h"
 
 namespace {

@@ -66,12 +66,12 @@ TEST_F(EngineCallbacks, LinesAsTheWindowShowsThem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    w().Button_clearClick();
-    w().Button_clear_programmer_logClick();
+    w().logs().Button_clearClick();
+    w().logs().Button_clear_programmer_logClick();
     c.calls();
     QApplication::processEvents();
-    EXPECT_EQ(w().MemoRunning->lines(), c.runLog);
-    EXPECT_EQ(w().MemoDebugLog->lines(), c.debugLog);
+    EXPECT_EQ(w().logs().MemoRunning->lines(), c.runLog);
+    EXPECT_EQ(w().logs().MemoDebugLog->lines(), c.debugLog);
   }
 }
 
@@ -83,11 +83,11 @@ TEST_F(EngineCallbacks, ValueLineOfAnEarlierRunIsNotRepeated) {
   rundebugmessage_runstart();
   debugmessage(text, 3.25);
   QApplication::processEvents();
-  EXPECT_EQ(w().MemoDebugLog->lines(), std::vector<std::string>{"Rant = 3.25"});
-  w().Button_clear_programmer_logClick();  // "Clear Log" forgets it
+  EXPECT_EQ(w().logs().MemoDebugLog->lines(), std::vector<std::string>{"Rant = 3.25"});
+  w().logs().Button_clear_programmer_logClick();  // "Clear Log" forgets it
   debugmessage(text, 3.25);
   QApplication::processEvents();
-  EXPECT_EQ(w().MemoDebugLog->lines(), std::vector<std::string>{"Rant = 3.25"});
+  EXPECT_EQ(w().logs().MemoDebugLog->lines(), std::vector<std::string>{"Rant = 3.25"});
 }
 
 TEST_F(EngineCallbacks, ProgressBarWrapsAndResets) {
@@ -106,8 +106,8 @@ TEST_F(EngineCallbacks, ProgressBarWrapsAndResets) {
 
 TEST_F(EngineCallbacks, ResetEndsTheRunAndChangesNothingWhenIdle) {
   // The buttons as a run leaves them once its worker has ended: the reset makes the window idle.
-  w().Button_calculate->setEnabled(false);
-  w().BN_Cancel->setEnabled(true);
+  w().outputs().Button_calculate->setEnabled(false);
+  w().logs().BN_Cancel->setEnabled(true);
   RsetBTN();
   QApplication::processEvents();
   EXPECT_TRUE(idle());
@@ -115,24 +115,24 @@ TEST_F(EngineCallbacks, ResetEndsTheRunAndChangesNothingWhenIdle) {
   programflow("a line");
   w().ProgressBar1->setValue(40);
   QApplication::processEvents();
-  const auto runLog = w().MemoRunning->lines();
-  const auto debugLog = w().MemoDebugLog->lines();
+  const auto runLog = w().logs().MemoRunning->lines();
+  const auto debugLog = w().logs().MemoDebugLog->lines();
   RsetBTN();
   QApplication::processEvents();
   EXPECT_TRUE(idle());
-  EXPECT_EQ(w().MemoRunning->lines(), runLog);
-  EXPECT_EQ(w().MemoDebugLog->lines(), debugLog);
+  EXPECT_EQ(w().logs().MemoRunning->lines(), runLog);
+  EXPECT_EQ(w().logs().MemoDebugLog->lines(), debugLog);
   EXPECT_EQ(w().ProgressBar1->value(), 40);
 }
 
 TEST_F(EngineCallbacks, WorkerCallsArriveInTheOrderSent) {
   // The window as during a run; the run log's length is taken when "&Cancel" is disabled.
-  w().BN_Cancel->setEnabled(true);
+  w().logs().BN_Cancel->setEnabled(true);
   int linesAtReset = -1;
   EnabledChangeWatch watch([&] {
-    if (!w().BN_Cancel->isEnabled()) linesAtReset = w().MemoRunning->count();
+    if (!w().logs().BN_Cancel->isEnabled()) linesAtReset = w().logs().MemoRunning->count();
   });
-  w().BN_Cancel->installEventFilter(&watch);
+  w().logs().BN_Cancel->installEventFilter(&watch);
   constexpr int kLines = 5000;
   std::thread worker([] {
     char buffer[32];
@@ -151,9 +151,9 @@ TEST_F(EngineCallbacks, WorkerCallsArriveInTheOrderSent) {
     programflow("after the reset");
   });
   worker.join();
-  ASSERT_TRUE(waitFor([&] { return w().MemoRunning->count() == kLines + 1; }, 60000));
-  const auto runLog = w().MemoRunning->lines();
-  const auto debugLog = w().MemoDebugLog->lines();
+  ASSERT_TRUE(waitFor([&] { return w().logs().MemoRunning->count() == kLines + 1; }, 60000));
+  const auto runLog = w().logs().MemoRunning->lines();
+  const auto debugLog = w().logs().MemoDebugLog->lines();
   ASSERT_EQ(debugLog.size(), static_cast<std::size_t>(kLines));
   for (int i = 0; i < kLines; ++i) {
     const std::string line = "line " + std::to_string(i);

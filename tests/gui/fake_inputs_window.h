@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/inputs_file.h"
+#include "gui/logic/inputs_file.h"
 
 namespace orbek::gui::testing {
 

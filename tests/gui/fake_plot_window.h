@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/plot_window.h"
+#include "gui/logic/plot_window.h"
 #include "platform/scripted_dialogs.h"
 
 namespace orbek::gui::testing {

@@ -1,7 +1,7 @@
 // The inputs file without a display: its exact bytes, its round trip, its refusals and the order in
 // which a read puts the values into the window.
 
-#include "gui/inputs_file.h"
+#include "gui/logic/inputs_file.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "fake_inputs_window.h"
-#include "gui/antenna_types.h"
+#include "gui/logic/antenna_types.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "platform/scripted_dialogs.h"

@@ -22,15 +22,15 @@ class LaunchChecks : public testing::LaunchFixture {
   LaunchChecks() {
     FakeUniformEngine::Reset();
     UniformEngine = &FakeUniformEngine::Run;
-    w().focus().silently([&] { w().PageControl2->setCurrentIndex(0); });  // "Uniform Density"
-    tick(w().CheckBox_RPk);
+    w().focus().silently([&] { w().inputs().PageControl2->setCurrentIndex(0); });  // "Uniform Density"
+    tick(w().outputs().CheckBox_RPk);
   }
   void touch(const std::filesystem::path& p) { std::ofstream(p) << "old\n"; }
 };
 
 TEST_F(LaunchChecks, MissingFolderIsCreatedOnlyOnYes) {
   const auto missing = folder / "new folder";
-  w().Edit_Brow->setText(QString::fromStdString(missing.string()));
+  w().outputs().Edit_Brow->setText(QString::fromStdString(missing.string()));
   dialogs.script(Answer::No);
   calculate();
   ASSERT_EQ(boxes.size(), 1u);
@@ -67,21 +67,21 @@ TEST_F(LaunchChecks, UnusableFolderStopsTheLaunch) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
     boxes.clear();
-    w().Edit_Brow->setText(QString::fromStdString(c.folder));
+    w().outputs().Edit_Brow->setText(QString::fromStdString(c.folder));
     calculate();
     ASSERT_EQ(boxes.size(), c.texts.size());
     for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(boxes[i].text, c.texts[i]);
     EXPECT_EQ(std::filesystem::current_path(), folder) << "the current directory stays";
-    EXPECT_EQ(QApplication::focusWidget(), w().Edit_Brow);
+    EXPECT_EQ(QApplication::focusWidget(), w().outputs().Edit_Brow);
     EXPECT_TRUE(idle());
   }
   EXPECT_EQ(FakeUniformEngine::calls, 0);
 }
 
 TEST_F(LaunchChecks, AsksBeforeOverwritingEachSelectedFile) {
-  tick(w().CheckBox_RPk);  // off again
-  tick(w().CheckBox_RnB);
-  tick(w().Check_zp1);
+  tick(w().outputs().CheckBox_RPk);  // off again
+  tick(w().outputs().CheckBox_RnB);
+  tick(w().outputs().Check_zp1);
   touch(out / "tRnB.csv");
   touch(out / "tMagB(r,zp).csv");
   dialogs.script(Answer::Yes);
@@ -106,14 +106,14 @@ TEST_F(LaunchChecks, AsksBeforeOverwritingEachSelectedFile) {
 }
 
 TEST_F(LaunchChecks, RelativeFolderIsMadeAbsoluteOnce) {
-  tick(w().Check_Input);
-  w().Edit_Brow->setText("out");
+  tick(w().outputs().Check_Input);
+  w().outputs().Edit_Brow->setText("out");
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     dialogs.script(Answer::Yes);  // the second run asks about the inputs file of the first
     calculate();
     ASSERT_TRUE(waitForRunEnd());
-    EXPECT_EQ(w().Edit_Brow->text().toStdString(), out.string());
+    EXPECT_EQ(w().outputs().Edit_Brow->text().toStdString(), out.string());
     EXPECT_EQ(std::filesystem::current_path(), out);
     EXPECT_TRUE(std::filesystem::exists(out / "tInput.csv"));
     EXPECT_FALSE(std::filesystem::exists(out / "out"));
@@ -125,10 +125,10 @@ TEST_F(LaunchChecks, LeadingTildeIsTheHomeFolder) {
   const char* previousHome = std::getenv("HOME");
   const std::string keptHome = previousHome ? previousHome : "";
   ::setenv("HOME", folder.c_str(), 1);
-  w().Edit_Brow->setText("~/out");
+  w().outputs().Edit_Brow->setText("~/out");
   calculate();
   ASSERT_TRUE(waitForRunEnd());
-  EXPECT_EQ(w().Edit_Brow->text().toStdString(), out.string());
+  EXPECT_EQ(w().outputs().Edit_Brow->text().toStdString(), out.string());
   EXPECT_EQ(std::filesystem::current_path(), out);
   EXPECT_FALSE(std::filesystem::exists(folder / "~")) << "no folder named ~";
   EXPECT_FALSE(std::filesystem::exists(out / "~"));
@@ -153,21 +153,24 @@ TEST_F(LaunchChecks, RefusesRunsTheEnginesCannotDo) {
     int page;                        // the page shown at the end
   };
   const auto kphi = [this](const std::string& path) {
-    if (!w().Check_Kphi->isChecked()) tick(w().Check_Kphi);
-    w().Edit_Kphi_Txt->setText(QString::fromStdString(path));
+    if (!w().outputs().Check_Kphi->isChecked()) tick(w().outputs().Check_Kphi);
+    w().outputs().Edit_Kphi_Txt->setText(QString::fromStdString(path));
   };
   const Case cases[] = {
-      {"no file name stub", [&] { type(w().Edit_fileout, ""); }, {"Please type in the name of output file"}, 1},
+      {"no file name stub",
+       [&] { type(w().outputs().Edit_fileout, ""); },
+       {"Please type in the name of output file"},
+       1},
       // "Input" is no output of a run, and the inputs file is saved before the refusal.
       {"only the inputs file",
        [&] {
-         tick(w().CheckBox_RPk);
-         tick(w().Check_Input);
+         tick(w().outputs().CheckBox_RPk);
+         tick(w().outputs().Check_Input);
        },
        {"Please select at least one output type"},
        1},
-      {"no antenna type", [&] { w().ComboBox_ant->setText("Spiral"); }, {"Please select an antenna type"}, 0},
-      {"no ion", [&] { w().ComboBox_ion->setText("Xe"); }, {"Please select an ion"}, 0},
+      {"no antenna type", [&] { w().inputs().ComboBox_ant->setText("Spiral"); }, {"Please select an antenna type"}, 0},
+      {"no ion", [&] { w().inputs().ComboBox_ion->setText("Xe"); }, {"Please select an ion"}, 0},
       {"formula box without a file", [&] { kphi(""); }, {"Please Specify Kphi"}, 1},
       {"formula file that cannot be read",
        [&] { kphi((folder / "missing.txt").string()); },
@@ -211,8 +214,8 @@ TEST_F(LaunchChecks, RefusesRunsTheEnginesCannotDo) {
 }
 
 TEST_F(LaunchChecks, OnlyTheInputsFileIsSavedBeforeTheRefusal) {
-  tick(w().CheckBox_RPk);
-  tick(w().Check_Input);
+  tick(w().outputs().CheckBox_RPk);
+  tick(w().outputs().Check_Input);
   calculate();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Please select at least one output type");
@@ -221,12 +224,12 @@ TEST_F(LaunchChecks, OnlyTheInputsFileIsSavedBeforeTheRefusal) {
 }
 
 TEST_F(LaunchChecks, InputsFileOfARunIsKeptWhenAFieldIsNoNumber) {
-  tick(w().Check_Input);
+  tick(w().outputs().Check_Input);
   const auto path = out / "tInput.csv";
-  w().WriteRunInputsFile();
+  w().launcher().WriteRunInputsFile();
   const std::string good = ReadFile(path);
   ASSERT_EQ(good.substr(0, 9), "filename,");
-  type(w().Edit_N, "4x9");
+  type(w().inputs().Edit_N, "4x9");
   calculate();  // Yes to replacing the inputs file
   ASSERT_EQ(captions(), (std::vector<std::string>{"ORBEK", "Invalid Input"}));
   EXPECT_EQ(boxes[1].text, "The inputs file \"" + path.string() +
@@ -249,51 +252,51 @@ TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
   // A conversion error names the field as the window labels it, in the text and in the caption.
   const std::string conversion = "Do not understand some input parameters. Please check them.\n";
   const std::string fault = "Floating-point math error. If this error persists, please contact programmer.";
-  const auto bounded = [this] { w().focus().silently([&] { w().PageControl3->setCurrentIndex(1); }); };
-  const auto library = [this] { w().focus().silently([&] { w().PageControl2->setCurrentIndex(2); }); };
+  const auto bounded = [this] { w().focus().silently([&] { w().inputs().PageControl3->setCurrentIndex(1); }); };
+  const auto library = [this] { w().focus().silently([&] { w().inputs().PageControl2->setCurrentIndex(2); }); };
   const Case cases[] = {
-      {"a that is not a number", [&] { type(w().Edit_a, "abc"); }, conversion,
+      {"a that is not a number", [&] { type(w().inputs().Edit_a, "abc"); }, conversion,
        "a: 'abc' is not a valid floating point value"},
-      {"N that is not a number", [&] { type(w().Edit_N, "4x9"); }, conversion,
+      {"N that is not a number", [&] { type(w().inputs().Edit_N, "4x9"); }, conversion,
        "N: '4x9' is not a valid floating point value"},
-      {"Nmin under its label", [&] { type(w().Edit_no0, "1e12x"); }, conversion,
+      {"Nmin under its label", [&] { type(w().inputs().Edit_no0, "1e12x"); }, conversion,
        "Nmin: '1e12x' is not a valid floating point value"},
       // A step left half-typed passes its change handler in silence and is refused here.
-      {"dno left half-typed", [&] { type(w().Edit_dno, "1e"); }, conversion,
+      {"dno left half-typed", [&] { type(w().inputs().Edit_dno, "1e"); }, conversion,
        "dno: '1e' is not a valid floating point value"},
-      {"dBo left half-typed", [&] { type(w().Edit_dBo, "-"); }, conversion,
+      {"dBo left half-typed", [&] { type(w().inputs().Edit_dBo, "-"); }, conversion,
        "dBo: '-' is not a valid floating point value"},
-      {"Nt that is not an integer", [&] { type(w().Edit_Nt, "1.5"); }, conversion,
+      {"Nt that is not an integer", [&] { type(w().inputs().Edit_Nt, "1.5"); }, conversion,
        "Turns/gap: '1.5' is not a valid integer value"},
       {"bounded without a field",
        [&] {
          bounded();
-         type(w().Edit_Bo0, "0");
+         type(w().inputs().Edit_Bo0, "0");
        },
        fault, "Floating point division by zero"},
       {"bounded without a length",
        [&] {
          bounded();
-         type(w().Edit_Lc, "0");
+         type(w().inputs().Edit_Lc, "0");
        },
        fault, "Floating point division by zero"},
       {"bounded with a reversed field",
        [&] {
          bounded();
-         type(w().Edit_Bo0, "-200");
+         type(w().inputs().Edit_Bo0, "-200");
        },
        fault, "Invalid floating point operation"},
       // The library takes doubles: a density beyond their range is refused before the worker exists.
       {"library run with a density beyond double",
        [&] {
          library();
-         type(w().Edit_no0, "1e400");
+         type(w().inputs().Edit_no0, "1e400");
        },
        fault, "Floating point overflow"},
       {"library run with a coefficient beyond double",
        [&] {
          library();
-         type(w().Edit_a3, "-2e308");
+         type(w().inputs().Edit_a3, "-2e308");
        },
        fault, "Floating point overflow"},
   };
@@ -310,7 +313,7 @@ TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
     // The box comes after the buttons are back; no worker is left to report a time.
     EXPECT_TRUE(boxes[0].calculateEnabled);
     EXPECT_FALSE(boxes[0].cancelEnabled);
-    EXPECT_FALSE(w().CalculationRunning());
+    EXPECT_FALSE(w().launcher().CalculationRunning());
     QApplication::processEvents();
     EXPECT_EQ(boxes.size(), 1u);
   }

@@ -10,10 +10,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "gui/kphi_file.h"
-#include "gui/run_clock.h"
-#include "gui/run_end.h"
-#include "gui/run_ranges.h"
+#include "gui/logic/kphi_file.h"
+#include "gui/logic/run_clock.h"
+#include "gui/logic/run_end.h"
+#include "gui/logic/run_ranges.h"
 #include "platform/errors.h"
 
 namespace orbek::gui {

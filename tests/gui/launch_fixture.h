@@ -14,7 +14,7 @@
 #include "calc/engine_state.h"
 #include "gui/calc_th.h"
 #include "gui/const_th.h"
-#include "gui/run_clock.h"
+#include "gui/logic/run_clock.h"
 #include "platform/program_folder.h"
 #include "window_fixture.h"
 
@@ -33,16 +33,16 @@ class LaunchFixture : public WindowFixture {
  protected:
   LaunchFixture() : out(folder / "out") {
     std::filesystem::create_directories(out);
-    w().Edit_Brow->setText(QString::fromStdString(out.string()));
-    type(w().Edit_fileout, "t");
+    w().outputs().Edit_Brow->setText(QString::fromStdString(out.string()));
+    type(w().outputs().Edit_fileout, "t");
     dialogs.onShown = [this](const platform::ShownDialog& d) {
       if (d.kind != platform::ShownDialog::Kind::Message) return;
       if (!windows) {  // a box while the window is being destroyed
         boxes.push_back({d.caption, d.text, d.icon, {}, false, false, 0});
         return;
       }
-      boxes.push_back({d.caption, d.text, d.icon, w().MemoRunning->lines(), w().BN_Cancel->isEnabled(),
-                       w().Button_calculate->isEnabled(), w().ProgressBar1->value()});
+      boxes.push_back({d.caption, d.text, d.icon, w().logs().MemoRunning->lines(), w().logs().BN_Cancel->isEnabled(),
+                       w().outputs().Button_calculate->isEnabled(), w().ProgressBar1->value()});
     };
     ConstThCancel = 0;
     CalcThCancel = 0;
@@ -59,28 +59,29 @@ class LaunchFixture : public WindowFixture {
   void renewWindow() {
     windows = std::make_unique<OrbekWindows>(dialogs);
     w().show();
-    w().Edit_Brow->setText(QString::fromStdString(out.string()));
-    type(w().Edit_fileout, "t");
+    w().outputs().Edit_Brow->setText(QString::fromStdString(out.string()));
+    type(w().outputs().Edit_fileout, "t");
     w().focus().silently([&] {
-      w().PageControl2->setCurrentIndex(0);
+      w().inputs().PageControl2->setCurrentIndex(0);
       w().PageControl1->setCurrentIndex(1);
     });
-    tick(w().CheckBox_RPk);
+    tick(w().outputs().CheckBox_RPk);
   }
   //! The user ticks (or unticks) an output box.
   static void tick(QCheckBox* box) { box->click(); }
   //! The user presses "&Calculate" (nothing happens while it is disabled).
   void calculate() {
-    w().Button_calculate->click();
+    w().outputs().Button_calculate->click();
     QApplication::processEvents();
   }
   //! Serves the GUI queue until the worker has freed itself; false on a timeout.
   bool waitForRunEnd(int timeoutMs = 30000) {
     QElapsedTimer t;
     t.start();
-    while (w().CalculationRunning() && t.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (w().launcher().CalculationRunning() && t.elapsed() < timeoutMs)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents();
-    return !w().CalculationRunning();
+    return !w().launcher().CalculationRunning();
   }
   //! Serves the GUI queue until the condition holds; false on a timeout.
   template <class Condition>
@@ -95,7 +96,9 @@ class LaunchFixture : public WindowFixture {
     for (const auto& b : boxes) c.push_back(b.caption);
     return c;
   }
-  bool idle() const { return w_const().Button_calculate->isEnabled() && !w_const().BN_Cancel->isEnabled(); }
+  bool idle() const {
+    return w_const().outputs().Button_calculate->isEnabled() && !w_const().logs().BN_Cancel->isEnabled();
+  }
   const TFormHeadquarter& w_const() const { return windows->main; }
 
   std::filesystem::path out;

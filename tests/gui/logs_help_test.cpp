@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gui/window_inputs.h"
+#include "gui/logic/inputs_file.h"
 #include "platform/program_folder.h"
 #include "window_fixture.h"
 
@@ -17,13 +17,13 @@ using Kind = platform::ShownDialog::Kind;
 
 TEST_F(LogsAndHelp, SavedLogHasOneCrLfLinePerMemoLine) {
   TFormHeadquarter& m = w();
-  for (const char* line : {"a", "", "b"}) m.MemoRunning->addLine(line);
+  for (const char* line : {"a", "", "b"}) m.logs().MemoRunning->addLine(line);
   const auto runLog = folder / "run.log";
   const auto debugLog = folder / "debug.log";
   dialogs.script(std::optional<std::string>(runLog.string()));
-  m.Button_savelog->click();
+  m.logs().Button_savelog->click();
   dialogs.script(std::optional<std::string>(debugLog.string()));
-  m.Button_save_programmer_log->click();
+  m.logs().Button_save_programmer_log->click();
   EXPECT_EQ(ReadFile(runLog), "a\r\n\r\nb\r\n");
   EXPECT_TRUE(std::filesystem::exists(debugLog));
   EXPECT_EQ(ReadFile(debugLog), "") << "an empty memo writes an empty file";
@@ -31,26 +31,27 @@ TEST_F(LogsAndHelp, SavedLogHasOneCrLfLinePerMemoLine) {
   const auto& first = dialogs.shown()[0].file;
   EXPECT_EQ(first.defaultExt, "log");
   EXPECT_EQ(first.filter, "Log files(*.log)|*.log|Text files(*.txt)|*.txt|All files(*.*)|*.*");
-  EXPECT_EQ(first.initialDir, m.Edit_Brow->text().toStdString());
+  EXPECT_EQ(first.initialDir, m.outputs().Edit_Brow->text().toStdString());
   EXPECT_EQ(dialogs.shown()[1].file.fileName, runLog.string()) << "both logs share the last name";
 
-  m.Button_savelog->click();  // cancelled
+  m.logs().Button_savelog->click();  // cancelled
   EXPECT_EQ(ReadFile(runLog), "a\r\n\r\nb\r\n");
-  m.Button_clear->click();
-  EXPECT_EQ(m.MemoRunning->count(), 0);
-  m.MemoDebugLog->addLine("x");
-  m.Button_clear_programmer_log->click();
-  EXPECT_EQ(m.MemoDebugLog->count(), 0);
+  m.logs().Button_clear->click();
+  EXPECT_EQ(m.logs().MemoRunning->count(), 0);
+  m.logs().MemoDebugLog->addLine("x");
+  m.logs().Button_clear_programmer_log->click();
+  EXPECT_EQ(m.logs().MemoDebugLog->count(), 0);
 }
 
 TEST_F(LogsAndHelp, UnwritableLogFileIsReported) {
   TFormHeadquarter& m = w();
-  m.MemoRunning->addLine("kept");
+  LogPage& logs = m.logs();
+  logs.MemoRunning->addLine("kept");
   dialogs.script(std::optional<std::string>((folder / "missing folder" / "x.log").string()));
-  m.Button_savelog->click();
+  logs.Button_savelog->click();
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_NE(dialogs.messages()[0].text.find("missing folder"), std::string::npos);
-  EXPECT_EQ(m.MemoRunning->lines(), std::vector<std::string>{"kept"});
+  EXPECT_EQ(logs.MemoRunning->lines(), std::vector<std::string>{"kept"});
 }
 
 TEST_F(LogsAndHelp, HelpListOpensTheDocumentsBesideTheProgram) {
@@ -61,11 +62,11 @@ TEST_F(LogsAndHelp, HelpListOpensTheDocumentsBesideTheProgram) {
   static std::filesystem::path documents;
   documents = program;
   HelpDocumentFolder = [] { return documents; };
-  pick(m.Combo_Help, 0);
-  pick(m.Combo_Help, 1);
-  pick(m.Combo_Help, 2);
-  m.Combo_Help->lineEdit()->setText("ORBEK");
-  emit m.Combo_Help->lineEdit()->textEdited("ORBEK");  // typed text: nothing
+  pick(m.help().Combo_Help, 0);
+  pick(m.help().Combo_Help, 1);
+  pick(m.help().Combo_Help, 2);
+  m.help().Combo_Help->lineEdit()->setText("ORBEK");
+  emit m.help().Combo_Help->lineEdit()->textEdited("ORBEK");  // typed text: nothing
   ASSERT_EQ(dialogs.shown().size(), 3u);
   EXPECT_EQ(dialogs.shown()[0].kind, Kind::Document);
   EXPECT_EQ(dialogs.shown()[0].text, (program / "ORBEK Instructions.html").string());
@@ -84,9 +85,9 @@ TEST_F(LogsAndHelp, HelpListOpensTheDocumentsBesideTheProgram) {
     if (!c.present) std::filesystem::remove(program / c.name);
     dialogs.documentsOpen = c.handler;
     dialogs.clear();
-    pick(m.Combo_Help, 2);  // another item first: the list reports changes only
+    pick(m.help().Combo_Help, 2);  // another item first: the list reports changes only
     dialogs.clear();
-    pick(m.Combo_Help, c.item);
+    pick(m.help().Combo_Help, c.item);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     const platform::ShownDialog box = dialogs.messages()[0];
     EXPECT_EQ(box.text, "The help document \"" + (program / c.name).string() + "\" cannot be opened: " + c.reason);
@@ -102,15 +103,15 @@ TEST_F(LogsAndHelp, CommentsPersistAndTravelWithTheInputsFile) {
     auto& comments = dynamic_cast<TAboutBox_comments&>(form);
     comments.Memo_comments->setPlainText("plasma run 7\nwith \"quotes\"");
   }));
-  m.Button_comments->click();
-  m.Button_comments->click();  // shown again: the same lines
+  m.inputs().Button_comments->click();
+  m.inputs().Button_comments->click();  // shown again: the same lines
   ASSERT_EQ(dialogs.shown().size(), 2u);
   EXPECT_EQ(dialogs.shown()[1].caption, "Comments");
   const std::vector<std::string> lines{"plasma run 7", "with \"quotes\""};
   EXPECT_EQ(windows->comments.Memo_comments->lines(), lines);
 
   const auto path = (folder / "with comments.csv").string();
-  WindowInputs inputs(m);
+  InputsWindow& inputs = m.inputsFile();
   WriteInputsFile(path, true, inputs, dialogs);
   const std::string text = ReadFile(path);
   const std::string tail = "\"plasma run 7\"\r\n\"with \"quotes\"\"\r\n";

@@ -6,7 +6,7 @@
 #include <functional>
 #include <random>
 
-#include "gui/antenna_types.h"
+#include "gui/logic/antenna_types.h"
 #include "window_fixture.h"
 
 namespace orbek::gui {
@@ -18,6 +18,7 @@ using Kind = platform::ShownDialog::Kind;
 
 TEST_F(PageBehaviour, AntennaChoiceSetsItsFields) {
   TFormHeadquarter& m = w();
+  InputsPage& in = m.inputs();
   struct Case { int item; bool Nt, LA, mEnabled; const char* mText; const char* status; };
   const Case cases[] = {
       {0, false, false, false, "0", "1-loop (m=0)"},       {1, false, true, true, "1", "2 loops (same dir.)"},
@@ -27,36 +28,37 @@ TEST_F(PageBehaviour, AntennaChoiceSetsItsFields) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
-    m.Edit_m->setText("7");
-    pick(m.ComboBox_ant, c.item);
-    EXPECT_EQ(m.Edit_Nt->isEnabled(), c.Nt);
-    EXPECT_EQ(m.Edit_LA->isEnabled(), c.LA);
-    EXPECT_EQ(m.Edit_m->isEnabled(), c.mEnabled);
-    EXPECT_EQ(m.Edit_m->text().toStdString(), c.mText);
+    in.Edit_m->setText("7");
+    pick(in.ComboBox_ant, c.item);
+    EXPECT_EQ(in.Edit_Nt->isEnabled(), c.Nt);
+    EXPECT_EQ(in.Edit_LA->isEnabled(), c.LA);
+    EXPECT_EQ(in.Edit_m->isEnabled(), c.mEnabled);
+    EXPECT_EQ(in.Edit_m->text().toStdString(), c.mText);
     EXPECT_EQ(m.statusHint(), c.status);
   }
   // Typed text that is no item: like an (m odd) type, and the status line stays.
   m.ShowStatusHint("before");
-  m.ComboBox_ant->lineEdit()->setText("Spiral");
-  emit m.ComboBox_ant->lineEdit()->textEdited("Spiral");
-  EXPECT_EQ(m.ComboBox_ant->itemIndex(), -1);
-  EXPECT_FALSE(m.Edit_Nt->isEnabled());
-  EXPECT_TRUE(m.Edit_LA->isEnabled());
-  EXPECT_TRUE(m.Edit_m->isEnabled());
-  EXPECT_EQ(m.Edit_m->text(), "1");
+  in.ComboBox_ant->lineEdit()->setText("Spiral");
+  emit in.ComboBox_ant->lineEdit()->textEdited("Spiral");
+  EXPECT_EQ(in.ComboBox_ant->itemIndex(), -1);
+  EXPECT_FALSE(in.Edit_Nt->isEnabled());
+  EXPECT_TRUE(in.Edit_LA->isEnabled());
+  EXPECT_TRUE(in.Edit_m->isEnabled());
+  EXPECT_EQ(in.Edit_m->text(), "1");
   EXPECT_EQ(m.statusHint(), "before");
 }
 
 TEST_F(PageBehaviour, WaveNumberStepSetsTheHalfPeriod) {
   TFormHeadquarter& m = w();
-  type(m.Edit_dk, "5");
-  EXPECT_EQ(m.Edit_zx->text(), "0.628318530717959");
-  EXPECT_EQ(m.Edit_z0->text(), "-0.628318530717959");
-  type(m.Edit_dk, "2");
-  EXPECT_EQ(m.Edit_zx->text(), "1.5707963267949");
-  EXPECT_EQ(m.Edit_z0->text(), "-1.5707963267949");
-  type(m.Edit_dk, "");
-  EXPECT_EQ(m.Edit_zx->text(), "1.5707963267949");
+  InputsPage& in = m.inputs();
+  type(in.Edit_dk, "5");
+  EXPECT_EQ(in.Edit_zx->text(), "0.628318530717959");
+  EXPECT_EQ(in.Edit_z0->text(), "-0.628318530717959");
+  type(in.Edit_dk, "2");
+  EXPECT_EQ(in.Edit_zx->text(), "1.5707963267949");
+  EXPECT_EQ(in.Edit_z0->text(), "-1.5707963267949");
+  type(in.Edit_dk, "");
+  EXPECT_EQ(in.Edit_zx->text(), "1.5707963267949");
   EXPECT_TRUE(dialogs.shown().empty());
 
   // Keystroke by keystroke, a number on its way raises no box and leaves the range as it was: the
@@ -69,15 +71,15 @@ TEST_F(PageBehaviour, WaveNumberStepSetsTheHalfPeriod) {
       {{"-", "3.14159265358979E-12"}, {"-2", "-1.5707963267949"}},
   };
   for (const auto& keys : typing) {
-    type(m.Edit_dk, "");
+    type(in.Edit_dk, "");
     for (const Typed& t : keys) {
       SCOPED_TRACE(t.text);
-      type(m.Edit_dk, t.text);
-      EXPECT_EQ(m.Edit_zx->text(), t.zx);
+      type(in.Edit_dk, t.text);
+      EXPECT_EQ(in.Edit_zx->text(), t.zx);
     }
   }
   EXPECT_TRUE(dialogs.shown().empty());
-  type(m.Edit_dk, "2");
+  type(in.Edit_dk, "2");
 
   // A text that no typing completes, and a step too small for the double range, are reported.
   struct Bad { const char* dk; const char* box; };
@@ -85,28 +87,29 @@ TEST_F(PageBehaviour, WaveNumberStepSetsTheHalfPeriod) {
   for (const auto& b : bad) {
     SCOPED_TRACE(b.dk);
     dialogs.clear();
-    type(m.Edit_dk, b.dk);
+    type(in.Edit_dk, b.dk);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, b.box);
-    EXPECT_EQ(m.Edit_zx->text(), "1.5707963267949") << "fields unchanged";
-    EXPECT_EQ(m.Edit_z0->text(), "-1.5707963267949");
+    EXPECT_EQ(in.Edit_zx->text(), "1.5707963267949") << "fields unchanged";
+    EXPECT_EQ(in.Edit_z0->text(), "-1.5707963267949");
   }
 }
 
 TEST_F(PageBehaviour, LeavingAnEmptyDkAsksForItAndStays) {
   TFormHeadquarter& m = w();
-  focusOn(m.Edit_dk);
-  type(m.Edit_dk, "");
-  focusOn(m.Edit_a);
+  InputsPage& in = m.inputs();
+  focusOn(in.Edit_dk);
+  type(in.Edit_dk, "");
+  focusOn(in.Edit_a);
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, "Please specify a value for dk");
   EXPECT_EQ(dialogs.messages()[0].caption, "Missing input");
   EXPECT_EQ(dialogs.messages()[0].icon, platform::Icon::Warning);
-  EXPECT_EQ(QApplication::focusWidget(), m.Edit_dk);
+  EXPECT_EQ(QApplication::focusWidget(), in.Edit_dk);
   EXPECT_EQ(m.statusHint(), "") << "the target was not entered";
-  type(m.Edit_dk, "abc");  // not tested on leaving; the change handler reports it
+  type(in.Edit_dk, "abc");  // not tested on leaving; the change handler reports it
   dialogs.clear();
-  focusOn(m.Edit_a);
+  focusOn(in.Edit_a);
   EXPECT_TRUE(dialogs.messages().empty());
   EXPECT_EQ(m.statusHint(), "Plasma radius (m)");
 }
@@ -116,7 +119,8 @@ TEST_F(PageBehaviour, LeavingAnEmptyDkAsksForItAndStays) {
 // go there; the field, once corrected, is left by the same click.
 TEST_F(PageBehaviour, RefusedFieldKeepsItsPageAndTheFocus) {
   TFormHeadquarter& m = w();
-  const QString folderText = m.Edit_Brow->text();
+  InputsPage& in = m.inputs();
+  const QString folderText = m.outputs().Edit_Brow->text();
   auto clickTab = [](QTabWidget* tabs, int index) {
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
     QApplication::processEvents();
@@ -135,46 +139,47 @@ TEST_F(PageBehaviour, RefusedFieldKeepsItsPageAndTheFocus) {
          QApplication::processEvents();
        },
        m.PageControl1, 0},
-      {"cavity tab", [&] { clickTab(m.PageControl3, 1); }, m.PageControl3, 0},
+      {"cavity tab", [&] { clickTab(in.PageControl3, 1); }, in.PageControl3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    focusOn(m.Edit_dk);
-    m.Edit_dk->clear();
+    focusOn(in.Edit_dk);
+    in.Edit_dk->clear();
     dialogs.clear();
     c.leave();
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, "Please specify a value for dk");
     EXPECT_EQ(c.tabs->currentIndex(), c.page);
     EXPECT_EQ(m.PageControl1->currentIndex(), 0);
-    ASSERT_EQ(QApplication::focusWidget(), m.Edit_dk);
+    ASSERT_EQ(QApplication::focusWidget(), in.Edit_dk);
     QTest::keyClicks(QApplication::focusWidget(), "789");
-    EXPECT_EQ(m.Edit_dk->text(), "789");
-    EXPECT_EQ(m.Edit_Brow->text(), folderText);
+    EXPECT_EQ(in.Edit_dk->text(), "789");
+    EXPECT_EQ(m.outputs().Edit_Brow->text(), folderText);
     dialogs.clear();
     c.leave();
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_NE(c.tabs->currentIndex(), c.page) << "a field that may be left is left by the same click";
     m.focus().silently([&] {
       m.PageControl1->setCurrentIndex(0);
-      m.PageControl3->setCurrentIndex(0);
+      in.PageControl3->setCurrentIndex(0);
     });
   }
 
   // A wrong image sign on the "Bounded" page, left by the "Unbounded" tab.
-  m.focus().silently([&] { m.PageControl3->setCurrentIndex(1); });
-  focusOn(m.Edit_ei);
-  m.Edit_ei->setText("0");
+  m.focus().silently([&] { in.PageControl3->setCurrentIndex(1); });
+  focusOn(in.Edit_ei);
+  in.Edit_ei->setText("0");
   dialogs.clear();
-  clickTab(m.PageControl3, 0);
+  clickTab(in.PageControl3, 0);
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, "The value of ei should be equal to +1 or -1");
-  EXPECT_EQ(m.PageControl3->currentIndex(), 1);
-  EXPECT_EQ(QApplication::focusWidget(), m.Edit_ei);
+  EXPECT_EQ(in.PageControl3->currentIndex(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), in.Edit_ei);
 }
 
 TEST_F(PageBehaviour, ImageSignIsCheckedOnItsTruncatedValue) {
   TFormHeadquarter& m = w();
+  InputsPage& in = m.inputs();
   struct Case { const char* ei; bool accepted; };
   // A text that is no number is no image sign either.
   const Case cases[] = {{"1", true},  {"-1", true}, {"1.7", true}, {"-1.2", true}, {"-1.99", true}, {"0.9", false},
@@ -182,11 +187,11 @@ TEST_F(PageBehaviour, ImageSignIsCheckedOnItsTruncatedValue) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ei);
     dialogs.clear();
-    focusOn(m.Edit_a);
-    m.focus().silently([&] { m.PageControl3->setCurrentIndex(1); });
-    focusOn(m.Edit_ei);
-    m.Edit_ei->setText(c.ei);
-    focusOn(m.Edit_b);
+    focusOn(in.Edit_a);
+    m.focus().silently([&] { in.PageControl3->setCurrentIndex(1); });
+    focusOn(in.Edit_ei);
+    in.Edit_ei->setText(c.ei);
+    focusOn(in.Edit_b);
     if (c.accepted) {
       EXPECT_TRUE(dialogs.messages().empty());
       EXPECT_EQ(m.statusHint(), "Antenna radius (m)");
@@ -194,16 +199,17 @@ TEST_F(PageBehaviour, ImageSignIsCheckedOnItsTruncatedValue) {
       ASSERT_EQ(dialogs.messages().size(), 1u);
       EXPECT_EQ(dialogs.messages()[0].text, "The value of ei should be equal to +1 or -1");
       EXPECT_EQ(dialogs.messages()[0].caption, "Invalid Input");
-      EXPECT_EQ(QApplication::focusWidget(), m.Edit_ei);
+      EXPECT_EQ(QApplication::focusWidget(), in.Edit_ei);
       EXPECT_EQ(m.statusHint(), "+1 for insulating endplate,  -1 for conducting endplate");
     }
-    m.Edit_ei->setText("-1");
+    in.Edit_ei->setText("-1");
   }
 }
 
 TEST_F(PageBehaviour, ScanStepEnablesItsEnd) {
   TFormHeadquarter& m = w();
-  for (auto [step, end] : {std::pair{m.Edit_dno, m.Edit_nox}, std::pair{m.Edit_dBo, m.Edit_Box}}) {
+  InputsPage& in = m.inputs();
+  for (auto [step, end] : {std::pair{in.Edit_dno, in.Edit_nox}, std::pair{in.Edit_dBo, in.Edit_Box}}) {
     const QString endText = end->text();
     type(step, "2");
     EXPECT_TRUE(end->isEnabled());
@@ -217,7 +223,8 @@ TEST_F(PageBehaviour, ScanStepEnablesItsEnd) {
 
 TEST_F(PageBehaviour, ScanStepBeingTypedRaisesNoBox) {
   TFormHeadquarter& m = w();
-  for (auto [step, end] : {std::pair{m.Edit_dno, m.Edit_nox}, std::pair{m.Edit_dBo, m.Edit_Box}}) {
+  InputsPage& in = m.inputs();
+  for (auto [step, end] : {std::pair{in.Edit_dno, in.Edit_nox}, std::pair{in.Edit_dBo, in.Edit_Box}}) {
     type(step, "0");
     // Each text the field holds on the way, keystroke by keystroke; a beginning changes nothing.
     struct Keystroke { const char* text; bool endEnabled; };
@@ -235,7 +242,7 @@ TEST_F(PageBehaviour, ScanStepBeingTypedRaisesNoBox) {
     // A text that no further typing makes a number is reported at once, and changes nothing.
     type(step, "1x");
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text, step == m.Edit_dno ? "dno: '1x' is not a valid floating point value"
+    EXPECT_EQ(dialogs.messages()[0].text, step == in.Edit_dno ? "dno: '1x' is not a valid floating point value"
                                                               : "dBo: '1x' is not a valid floating point value");
     EXPECT_TRUE(end->isEnabled());
     dialogs.clear();
@@ -244,107 +251,112 @@ TEST_F(PageBehaviour, ScanStepBeingTypedRaisesNoBox) {
 
 TEST_F(PageBehaviour, OutputsPageTakesTheAxialRangeFromTheCavity) {
   TFormHeadquarter& m = w();
+  InputsPage& in = m.inputs();
   struct Case { const char* Lc; const char* zx; const char* z0; };
   const Case cases[] = {{"1.0", "0.5", "-0.5"}, {"1.23", "0.615", "-0.615"}, {"0.145", "0.075", "-0.075"},
                         {"0.837", "0.42", "-0.42"}};
-  m.focus().silently([&] { m.PageControl3->setCurrentIndex(1); });
+  m.focus().silently([&] { in.PageControl3->setCurrentIndex(1); });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Lc);
-    m.Edit_Lc->setText(c.Lc);
-    m.Edit_zx->setText("9");
+    in.Edit_Lc->setText(c.Lc);
+    in.Edit_zx->setText("9");
     showPage(0);
-    focusOn(m.Edit_a);
+    focusOn(in.Edit_a);
     showPage(1);
-    focusOn(m.Edit_Brow);
-    EXPECT_EQ(m.Edit_zx->text().toStdString(), c.zx);
-    EXPECT_EQ(m.Edit_z0->text().toStdString(), c.z0);
+    focusOn(m.outputs().Edit_Brow);
+    EXPECT_EQ(in.Edit_zx->text().toStdString(), c.zx);
+    EXPECT_EQ(in.Edit_z0->text().toStdString(), c.z0);
   }
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(PageBehaviour, OutputsPageChecksTheCavityFieldsInOrder) {
   TFormHeadquarter& m = w();
-  m.focus().silently([&] { m.PageControl3->setCurrentIndex(1); });
+  m.focus().silently([&] { m.inputs().PageControl3->setCurrentIndex(1); });
   struct Case { QLineEdit* empty; const char* box; };
-  const Case cases[] = {{m.Edit_Lc, "Please type in a value for Lc"}, {m.Edit_ei, "Please type in a value for ei"},
-                        {m.Edit_ZA1, "Please type in a value for ZA"}};
+  const Case cases[] = {{m.inputs().Edit_Lc, "Please type in a value for Lc"},
+                        {m.inputs().Edit_ei, "Please type in a value for ei"},
+                        {m.inputs().Edit_ZA1, "Please type in a value for ZA"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
     dialogs.clear();
-    m.Edit_Lc->setText("1.0");
-    m.Edit_ei->setText("-1");
-    m.Edit_ZA1->setText("0");
+    m.inputs().Edit_Lc->setText("1.0");
+    m.inputs().Edit_ei->setText("-1");
+    m.inputs().Edit_ZA1->setText("0");
     c.empty->setText("");
     showPage(0);
     showPage(1);
-    focusOn(m.Edit_fileout);
+    focusOn(m.outputs().Edit_fileout);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, c.box);
     EXPECT_EQ(dialogs.messages()[0].caption, "Input required");
-    EXPECT_EQ(m.Edit_zx->text(), "0.63");
+    EXPECT_EQ(m.inputs().Edit_zx->text(), "0.63");
   }
   // Unbounded: nothing happens, whatever the cavity fields hold.
   dialogs.clear();
-  m.focus().silently([&] { m.PageControl3->setCurrentIndex(0); });
+  m.focus().silently([&] { m.inputs().PageControl3->setCurrentIndex(0); });
   showPage(0);
   showPage(1);
-  focusOn(m.Edit_fileout);
+  focusOn(m.outputs().Edit_fileout);
   EXPECT_TRUE(dialogs.shown().empty());
-  EXPECT_EQ(m.Edit_zx->text(), "0.63");
-  EXPECT_EQ(m.Edit_z0->text(), "-0.63");
+  EXPECT_EQ(m.inputs().Edit_zx->text(), "0.63");
+  EXPECT_EQ(m.inputs().Edit_z0->text(), "-0.63");
 }
 
 TEST_F(PageBehaviour, SimpleOutputBoxesSetTheirBits) {
   TFormHeadquarter& m = w();
+  OutputsPage& out = m.outputs();
   const std::pair<QCheckBox*, std::uint32_t> boxes[] = {
-      {m.CheckBox_RPk, 0x01}, {m.CheckBox_RPr, 0x02}, {m.CheckBox_RnB, 0x10}, {m.CheckBox_RPz, 0x80}};
+      {out.CheckBox_RPk, 0x01}, {out.CheckBox_RPr, 0x02}, {out.CheckBox_RnB, 0x10}, {out.CheckBox_RPz, 0x80}};
   for (auto [box, bit] : boxes) {
     box->click();
-    EXPECT_EQ(m.outflags, bit);
+    EXPECT_EQ(out.outflags, bit);
     box->click();
-    EXPECT_EQ(m.outflags, 0u);
+    EXPECT_EQ(out.outflags, 0u);
   }
-  m.Check_Input->click();
-  EXPECT_EQ(m.outflags, 0u) << "the inputs file is no outflags bit";
+  out.Check_Input->click();
+  EXPECT_EQ(out.outflags, 0u) << "the inputs file is no outflags bit";
 }
 
 TEST_F(PageBehaviour, WGroupScenarios) {
   TFormHeadquarter& m = w();
-  m.Check_zp3->click();
-  EXPECT_EQ(m.outflags, 0x04u);
-  EXPECT_TRUE(m.Edit_zp->isEnabled());
-  EXPECT_EQ(m.zpflags, (std::array<std::int32_t, 7>{0, 0, 0, 1, 0, 0, 0}));
-  m.CheckBox_BEzp->click();
-  m.Check_zp3->click();
-  EXPECT_EQ(m.outflags, 0x04u);
-  EXPECT_TRUE(m.Edit_zp->isEnabled());
-  m.CheckBox_BEzp->click();
-  EXPECT_EQ(m.outflags, 0u);
-  EXPECT_FALSE(m.Edit_zp->isEnabled());
+  OutputsPage& out = m.outputs();
+  out.Check_zp3->click();
+  EXPECT_EQ(out.outflags, 0x04u);
+  EXPECT_TRUE(out.Edit_zp->isEnabled());
+  EXPECT_EQ(out.zpflags, (std::array<std::int32_t, 7>{0, 0, 0, 1, 0, 0, 0}));
+  out.CheckBox_BEzp->click();
+  out.Check_zp3->click();
+  EXPECT_EQ(out.outflags, 0x04u);
+  EXPECT_TRUE(out.Edit_zp->isEnabled());
+  out.CheckBox_BEzp->click();
+  EXPECT_EQ(out.outflags, 0u);
+  EXPECT_FALSE(out.Edit_zp->isEnabled());
 
-  m.Check_rp1->click();
-  m.CheckBox_RPz->click();
-  m.CheckBox_RPz->click();
-  EXPECT_FALSE(m.Edit_z0->isEnabled());
-  EXPECT_FALSE(m.Edit_zx->isEnabled());
-  EXPECT_TRUE(m.Edit_rp->isEnabled());
-  EXPECT_EQ(m.outflags, 0x08u);
+  out.Check_rp1->click();
+  out.CheckBox_RPz->click();
+  out.CheckBox_RPz->click();
+  EXPECT_FALSE(m.inputs().Edit_z0->isEnabled());
+  EXPECT_FALSE(m.inputs().Edit_zx->isEnabled());
+  EXPECT_TRUE(out.Edit_rp->isEnabled());
+  EXPECT_EQ(out.outflags, 0x08u);
 }
 
 TEST_F(PageBehaviour, WGroupStateFollowsItsBoxesUnderRandomClicks) {
   TFormHeadquarter& m = w();
+  OutputsPage& out = m.outputs();
   std::mt19937 rng(3);
   // Which of Pz and the (rp,z) group acted last on the axial fields, and how.
   bool axialEnabled = true;
   for (int i = 0; i < 400; ++i) {
     const int which = std::uniform_int_distribution<int>(0, 14)(rng);
     if (which == 14) {
-      m.CheckBox_RPz->click();
-      axialEnabled = m.CheckBox_RPz->isChecked();
+      out.CheckBox_RPz->click();
+      axialEnabled = out.CheckBox_RPz->isChecked();
     } else {
       const bool rp = which >= 7;
       const int element = which % 7;
-      auto& boxes = rp ? m.rpBoxes : m.zpBoxes;
+      auto& boxes = rp ? out.rpBoxes : out.zpBoxes;
       bool othersTicked = false;
       for (int j = 0; j < 7; ++j) othersTicked = othersTicked || (j != element && boxes[j]->isChecked());
       boxes[element]->click();
@@ -352,49 +364,51 @@ TEST_F(PageBehaviour, WGroupStateFollowsItsBoxesUnderRandomClicks) {
     }
     bool anyZp = false, anyRp = false;
     for (int j = 0; j < 7; ++j) {
-      ASSERT_EQ(m.zpflags[j], m.zpBoxes[j]->isChecked() ? 1 : 0);
-      ASSERT_EQ(m.rpflags[j], m.rpBoxes[j]->isChecked() ? 1 : 0);
-      anyZp = anyZp || m.zpflags[j];
-      anyRp = anyRp || m.rpflags[j];
+      ASSERT_EQ(out.zpflags[j], out.zpBoxes[j]->isChecked() ? 1 : 0);
+      ASSERT_EQ(out.rpflags[j], out.rpBoxes[j]->isChecked() ? 1 : 0);
+      anyZp = anyZp || out.zpflags[j];
+      anyRp = anyRp || out.rpflags[j];
     }
-    ASSERT_EQ((m.outflags & 0x04) != 0, anyZp);
-    ASSERT_EQ(m.Edit_zp->isEnabled(), anyZp);
-    ASSERT_EQ((m.outflags & 0x08) != 0, anyRp);
-    ASSERT_EQ(m.Edit_rp->isEnabled(), anyRp);
-    ASSERT_EQ((m.outflags & 0x80) != 0, m.CheckBox_RPz->isChecked());
-    ASSERT_EQ(m.Edit_z0->isEnabled(), axialEnabled);
-    ASSERT_EQ(m.Edit_zx->isEnabled(), axialEnabled);
+    ASSERT_EQ((out.outflags & 0x04) != 0, anyZp);
+    ASSERT_EQ(out.Edit_zp->isEnabled(), anyZp);
+    ASSERT_EQ((out.outflags & 0x08) != 0, anyRp);
+    ASSERT_EQ(out.Edit_rp->isEnabled(), anyRp);
+    ASSERT_EQ((out.outflags & 0x80) != 0, out.CheckBox_RPz->isChecked());
+    ASSERT_EQ(m.inputs().Edit_z0->isEnabled(), axialEnabled);
+    ASSERT_EQ(m.inputs().Edit_zx->isEnabled(), axialEnabled);
   }
 }
 
 TEST_F(PageBehaviour, UserAntennaFileChoice) {
   TFormHeadquarter& m = w();
-  m.Check_Kphi->click();
-  EXPECT_TRUE(m.Edit_Kphi_Txt->isEnabled());
-  EXPECT_TRUE(m.Button_Kphi->isEnabled());
+  OutputsPage& out = m.outputs();
+  out.Check_Kphi->click();
+  EXPECT_TRUE(out.Edit_Kphi_Txt->isEnabled());
+  EXPECT_TRUE(out.Button_Kphi->isEnabled());
   dialogs.script(std::optional<std::string>((folder / "kphi.txt").string()));
-  m.Button_Kphi->click();
-  m.Button_Kphi->click();  // cancelled: unchanged
-  EXPECT_EQ(m.Edit_Kphi_Txt->text().toStdString(), (folder / "kphi.txt").string());
+  out.Button_Kphi->click();
+  out.Button_Kphi->click();  // cancelled: unchanged
+  EXPECT_EQ(out.Edit_Kphi_Txt->text().toStdString(), (folder / "kphi.txt").string());
   ASSERT_EQ(dialogs.shown().size(), 2u);
   EXPECT_EQ(dialogs.shown()[0].kind, Kind::OpenFile);
-  EXPECT_EQ(dialogs.shown()[0].file.initialDir, m.Edit_Brow->text().toStdString());
+  EXPECT_EQ(dialogs.shown()[0].file.initialDir, out.Edit_Brow->text().toStdString());
   EXPECT_EQ(dialogs.shown()[0].file.filter, "Text(*.txt)|*.txt|All files (*.*)|*.*");
   EXPECT_TRUE(dialogs.shown()[0].file.mustExist);
-  m.Check_Kphi->click();
-  EXPECT_EQ(m.Edit_Kphi_Txt->text(), "");
-  EXPECT_FALSE(m.Button_Kphi->isEnabled());
-  m.Check_Kphi->click();
-  EXPECT_EQ(m.Edit_Kphi_Txt->text(), "") << "ticking again does not bring the path back";
+  out.Check_Kphi->click();
+  EXPECT_EQ(out.Edit_Kphi_Txt->text(), "");
+  EXPECT_FALSE(out.Button_Kphi->isEnabled());
+  out.Check_Kphi->click();
+  EXPECT_EQ(out.Edit_Kphi_Txt->text(), "") << "ticking again does not bring the path back";
 }
 
 TEST_F(PageBehaviour, BrowseReplacesTheFolderOnlyWhenConfirmed) {
   TFormHeadquarter& m = w();
+  OutputsPage& out = m.outputs();
   dialogs.script(std::optional<std::string>("/data/run 1"));
-  m.Button1->click();
-  EXPECT_EQ(m.Edit_Brow->text(), "/data/run 1");
-  m.Button1->click();
-  EXPECT_EQ(m.Edit_Brow->text(), "/data/run 1");
+  out.Button1->click();
+  EXPECT_EQ(out.Edit_Brow->text(), "/data/run 1");
+  out.Button1->click();
+  EXPECT_EQ(out.Edit_Brow->text(), "/data/run 1");
   ASSERT_EQ(dialogs.shown().size(), 2u);
   EXPECT_EQ(dialogs.shown()[0].kind, Kind::Folder);
   EXPECT_EQ(dialogs.shown()[0].caption, " ");

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/plot_counts.h"
-#include "gui/scan_lists.h"
+#include "gui/logic/plot_counts.h"
+#include "gui/logic/scan_lists.h"
 #include "tests/gui/fake_plot_window.h"
 
 namespace orbek::gui::testing {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "calc/numerics/outflags.h"
-#include "gui/plots.h"
-#include "gui/scan_lists.h"
+#include "gui/logic/plots.h"
+#include "gui/logic/scan_lists.h"
 #include "platform/number_text.h"
 #include "tests/gui/fake_plot_window.h"
 #include "tests/gui/plot_fixture_files.h"

@@ -81,13 +81,14 @@ class PlotScreens : public ::testing::Test {
     platform::SetExceptionDisplay(&dialogs_);
     windows_ = std::make_unique<OrbekWindows>(dialogs_);
     TFormHeadquarter& m = w();
+    InputsPage& in = m.inputs();
     m.show();
     QApplication::setActiveWindow(&m);
     Settle();
-    m.focus().silently([&] { m.PageControl2->setCurrentWidget(m.TabSheet_uniform); });
-    m.Edit_fileout->setText("scan-");
-    m.Edit_dno->setText("5e11");
-    m.Edit_nox->setText("2e12");
+    m.focus().silently([&] { in.PageControl2->setCurrentWidget(in.TabSheet_uniform); });
+    m.outputs().Edit_fileout->setText("scan-");
+    in.Edit_dno->setText("5e11");
+    in.Edit_nox->setText("2e12");
   }
   void TearDown() override {
     windows_.reset();
@@ -104,23 +105,24 @@ class PlotScreens : public ::testing::Test {
   void PlotAndCheck(const char* name, QRadioButton* button, const std::function<void()>& choose = {}) {
     SCOPED_TRACE(name);
     TFormHeadquarter& m = w();
+    PlotsPage& plots = m.plots();
     m.focus().silently([&] { m.PageControl1->setCurrentIndex(3); });
     button->setFocus(Qt::MouseFocusReason);
     Settle();
     button->click();
     if (choose) choose();
-    m.Button_plot->click();
+    m.plotSelection().Button_plot->click();
     Settle();
     EXPECT_TRUE(dialogs_.messages().empty()) << dialogs_.messages().front().text;
     EXPECT_EQ(m.PageControl1->currentIndex(), 4);
-    const QImage chart = m.Chart1->grab().toImage();
+    const QImage chart = plots.Chart1->grab().toImage();
     EXPECT_TRUE(chart.save(QString::fromStdString((PictureFolder() / (std::string(name) + ".png")).string())));
     EXPECT_TRUE(m.grab().save(QString::fromStdString((PictureFolder() / (std::string(name) + "-window.png")).string())));
-    const QRectF area = m.Chart1->mapFromScene(m.Chart1->chart()->plotArea()).boundingRect();
+    const QRectF area = plots.Chart1->mapFromScene(plots.Chart1->chart()->plotArea()).boundingRect();
     EXPECT_GT(area.width(), 300);
     EXPECT_GT(area.height(), 150);
     EXPECT_GT(CurvePixels(chart, area), 100) << "the plot area shows no curve";
-    EXPECT_EQ(testing::ChartLabelProblem(*m.Chart1), "") << "on the X display's fonts";
+    EXPECT_EQ(testing::ChartLabelProblem(*plots.Chart1), "") << "on the X display's fonts";
   }
 
   platform::ScriptedDialogs dialogs_{platform::Answer::Yes};
@@ -131,28 +133,30 @@ class PlotScreens : public ::testing::Test {
 
 TEST_F(PlotScreens, EveryPlotOfADensityScanShowsItsCurve) {
   TFormHeadquarter& m = w();
+  PlotSelectionPage& sel = m.plotSelection();
+  PlotsPage& plots = m.plots();
   ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-  PlotAndCheck("spectrum", m.RadioButtonRPk, [&] { m.ComboBox_whichline->setItemIndex(1); });
-  EXPECT_EQ(m.Chart1->model().series[0].points.size(), 23u);
-  PlotAndCheck("radial-power", m.RadioButtonRPr, [&] { m.ComboBox_whichline->setItemIndex(2); });
-  PlotAndCheck("axial-power", m.RadioButtonRPz);
-  EXPECT_EQ(m.Chart1->model().series[0].points.size(), 127u);
-  PlotAndCheck("wave-field-r-Br-real", m.RadioButtonBEJrzp);
-  PlotAndCheck("wave-field-z-Bz-magnitude", m.RadioButtonBEJrpz, [&] {
-    m.ComboBox_component->setItemIndex(2);
-    m.ComboBox_type->setItemIndex(2);
+  PlotAndCheck("spectrum", sel.RadioButtonRPk, [&] { sel.ComboBox_whichline->setItemIndex(1); });
+  EXPECT_EQ(plots.Chart1->model().series[0].points.size(), 23u);
+  PlotAndCheck("radial-power", sel.RadioButtonRPr, [&] { sel.ComboBox_whichline->setItemIndex(2); });
+  PlotAndCheck("axial-power", sel.RadioButtonRPz);
+  EXPECT_EQ(plots.Chart1->model().series[0].points.size(), 127u);
+  PlotAndCheck("wave-field-r-Br-real", sel.RadioButtonBEJrzp);
+  PlotAndCheck("wave-field-z-Bz-magnitude", sel.RadioButtonBEJrpz, [&] {
+    sel.ComboBox_component->setItemIndex(2);
+    sel.ComboBox_type->setItemIndex(2);
   });
-  PlotAndCheck("wave-field-z-Ephi-phase", m.RadioButtonBEJrpz, [&] {
-    m.ComboBox_field->setItemIndex(1);
-    m.ComboBox_component->setItemIndex(1);
-    m.ComboBox_type->setItemIndex(3);
+  PlotAndCheck("wave-field-z-Ephi-phase", sel.RadioButtonBEJrpz, [&] {
+    sel.ComboBox_field->setItemIndex(1);
+    sel.ComboBox_component->setItemIndex(1);
+    sel.ComboBox_type->setItemIndex(3);
   });
-  PlotAndCheck("wave-field-r-total-E", m.RadioButtonBEJrzp, [&] { m.Check_Magn->click(); });
-  PlotAndCheck("loading-resistance", m.RadioButton_RnB, [&] {
-    m.RadioGroup_RNB->button(1)->click();
-    m.ComboBox_RB->setItemIndex(0);
+  PlotAndCheck("wave-field-r-total-E", sel.RadioButtonBEJrzp, [&] { sel.Check_Magn->click(); });
+  PlotAndCheck("loading-resistance", sel.RadioButton_RnB, [&] {
+    sel.RadioGroup_RNB->button(1)->click();
+    sel.ComboBox_RB->setItemIndex(0);
   });
-  EXPECT_EQ(m.Chart1->model().series[0].points.size(), 3u);
+  EXPECT_EQ(plots.Chart1->model().series[0].points.size(), 3u);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/plots.h"
+#include "gui/logic/plots.h"
 #include "tests/gui/fake_plot_window.h"
 #include "tests/gui/plot_fixture_files.h"
 

@@ -23,10 +23,10 @@ class RunOrder : public testing::LaunchFixture {
  protected:
   RunOrder() {
     FakeUniformEngine::Reset();
-    tick(w().CheckBox_RPk);
+    tick(w().outputs().CheckBox_RPk);
     profilePage(0);
   }
-  void profilePage(int page) { w().focus().silently([&] { w().PageControl2->setCurrentIndex(page); }); }
+  void profilePage(int page) { w().focus().silently([&] { w().inputs().PageControl2->setCurrentIndex(page); }); }
   const testing::BoxSeen& lastBox() const { return boxes.back(); }
   //! The "Timer" box is the last box, shown after every line of the run and after the reset of
   //! "&Cancel", while "&Calculate" still waits for the worker; afterwards the window is idle. Its
@@ -40,7 +40,7 @@ class RunOrder : public testing::LaunchFixture {
     EXPECT_EQ(timer.text.substr(0, start.size()), start) << timer.text;
     ASSERT_FALSE(timer.runLog.empty());
     EXPECT_EQ(timer.runLog.back(), lastLine);
-    EXPECT_EQ(timer.runLog, w().MemoRunning->lines()) << "nothing of the run arrives after the Timer box";
+    EXPECT_EQ(timer.runLog, w().logs().MemoRunning->lines()) << "nothing of the run arrives after the Timer box";
     EXPECT_FALSE(timer.cancelEnabled);
     EXPECT_FALSE(timer.calculateEnabled) << "one worker at a time: it has not ended yet";
     EXPECT_TRUE(idle());
@@ -62,22 +62,25 @@ TEST_F(RunOrder, BuiltInEngineEndsEveryRunAlike) {
   const Case cases[] = {
       {"success", [] {}, {"---------", "all done!"}, kTimer, Icon::Information},
       // Refused by the engine's own input checks, after the window's: the box says why.
-      {"failed check", [&] { type(w().Edit_EB, "10"); }, {"------", "ERROR!", "Some inputs are zero and/or negative"},
-       kRefused + "EB = 10 refused: ", Icon::Warning},
+      {"failed check",
+       [&] { type(w().inputs().Edit_EB, "10"); },
+       {"------", "ERROR!", "Some inputs are zero and/or negative"},
+       kRefused + "EB = 10 refused: ",
+       Icon::Warning},
       // A wave number below k0 = omega/c: the vacuum root of the first k point faults.
-      {"fault", [&] { type(w().Edit_km0, "0.1"); }, {"------", "ERROR!", error}, kTimer, Icon::Warning},
+      {"fault", [&] { type(w().inputs().Edit_km0, "0.1"); }, {"------", "ERROR!", error}, kTimer, Icon::Warning},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     renewWindow();
-    type(w().Edit_fileout, c.name);
+    type(w().outputs().Edit_fileout, c.name);
     c.set();
     boxes.clear();
-    w().Button_calculate->click();  // the running state, before the worker's first report arrives
+    w().outputs().Button_calculate->click();  // the running state, before the worker's first report arrives
     EXPECT_TRUE(w().ProgressBar1->isVisible());
     EXPECT_EQ(w().PageControl1->currentIndex(), 2);
-    EXPECT_FALSE(w().Button_calculate->isEnabled());
-    EXPECT_TRUE(w().BN_Cancel->isEnabled());
+    EXPECT_FALSE(w().outputs().Button_calculate->isEnabled());
+    EXPECT_TRUE(w().logs().BN_Cancel->isEnabled());
     ASSERT_TRUE(waitForRunEnd());
     ASSERT_EQ(captions(), std::vector<std::string>{"Timer"});
     const auto& log = boxes.back().runLog;
@@ -98,17 +101,17 @@ TEST_F(RunOrder, CancelStopsTheWorkerThatRuns) {
   UniformEngine = &FakeUniformEngine::Run;
   FakeUniformEngine::waitForCancel = true;
   calculate();
-  ASSERT_TRUE(waitFor([&] { return w().MemoRunning->count() > 0; }));
+  ASSERT_TRUE(waitFor([&] { return w().logs().MemoRunning->count() > 0; }));
   // The profile page shown at the click does not matter: the uniform run is stopped.
   profilePage(2);
-  w().BN_Cancel->click();
+  w().logs().BN_Cancel->click();
   ASSERT_TRUE(waitForRunEnd());
   EXPECT_TRUE(FakeUniformEngine::sawCancel);
   EXPECT_EQ(CalcThCancel, 0);
   expectEndOfRun("cancel seen", kCancelled);
 
   // A click after the end changes nothing; the next launch clears the flag.
-  w().BN_CancelClick();
+  w().launcher().BN_CancelClick();
   EXPECT_TRUE(idle());
   EXPECT_EQ(ConstThCancel.load(), 1) << "the flag is cleared by the next launch, not at the end";
   FakeUniformEngine::waitForCancel = false;
@@ -121,10 +124,10 @@ TEST_F(RunOrder, CancelStopsTheWorkerThatRuns) {
 }
 
 TEST_F(RunOrder, BuiltInRunCancelledAtOnceEndsCleanly) {
-  type(w().Edit_dno, "1e11");  // a density scan
-  type(w().Edit_nox, "5e12");
+  type(w().inputs().Edit_dno, "1e11");  // a density scan
+  type(w().inputs().Edit_nox, "5e12");
   calculate();
-  w().BN_Cancel->click();
+  w().logs().BN_Cancel->click();
   ASSERT_TRUE(waitForRunEnd());
   expectEndOfRun("all done!", kCancelled);
   EXPECT_EQ(ConstThCancel.load(), 1);
@@ -140,7 +143,7 @@ TEST_F(RunOrder, MissingLibraryIsReportedBeforeTheReset) {
   EXPECT_EQ(boxes[0].icon, Icon::Warning);
   EXPECT_TRUE(boxes[0].cancelEnabled) << "the reset follows the box";
   EXPECT_FALSE(boxes[0].calculateEnabled);
-  EXPECT_TRUE(w().MemoRunning->lines().empty());
+  EXPECT_TRUE(w().logs().MemoRunning->lines().empty());
   const auto& timer = boxes[1];
   EXPECT_EQ(timer.text.substr(0, kTimer.size()), kTimer);
   EXPECT_EQ(timer.icon, Icon::Warning) << "nothing was calculated";
@@ -164,22 +167,24 @@ TEST_F(RunOrder, LibraryRunReportsThroughEveryExport) {
   profilePage(1);
   calculate();
   ASSERT_TRUE(waitForRunEnd());
-  EXPECT_EQ(w().MemoRunning->lines(), (std::vector<std::string>{"fake run", "R = 2.5", "all done!"}));
+  EXPECT_EQ(w().logs().MemoRunning->lines(), (std::vector<std::string>{"fake run", "R = 2.5", "all done!"}));
   // The library's rule: scan markers always, a value line once in the whole log.
-  EXPECT_EQ(w().MemoDebugLog->lines(), (std::vector<std::string>{"plain", "no = 1e+12", "Rant = 3.25", "no = 1e+12"}));
+  EXPECT_EQ(w().logs().MemoDebugLog->lines(),
+            (std::vector<std::string>{"plain", "no = 1e+12", "Rant = 3.25", "no = 1e+12"}));
   EXPECT_EQ(boxes.back().progress, w().ProgressBar1->maximum()) << "countmin, three countup, countmax";
   expectEndOfRun("all done!");
 
   // A second run with the same values adds no value line that is already there.
   calculate();
   ASSERT_TRUE(waitForRunEnd());
-  EXPECT_EQ(w().MemoDebugLog->lines(), (std::vector<std::string>{"plain", "no = 1e+12", "Rant = 3.25", "no = 1e+12",
-                                                                 "plain", "no = 1e+12", "no = 1e+12"}));
+  EXPECT_EQ(w().logs().MemoDebugLog->lines(),
+            (std::vector<std::string>{"plain", "no = 1e+12", "Rant = 3.25", "no = 1e+12", "plain", "no = 1e+12",
+                                      "no = 1e+12"}));
 }
 
 TEST_F(RunOrder, LibraryThatNeverResetsTheButtonsStillEnds) {
   LibraryFolder = [] { return std::filesystem::path(FAKE_TRIVANE_DIR); };
-  type(w().Edit_fileout, "nobuttons");
+  type(w().outputs().Edit_fileout, "nobuttons");
   profilePage(1);
   calculate();
   ASSERT_TRUE(waitForRunEnd());
@@ -189,17 +194,17 @@ TEST_F(RunOrder, LibraryThatNeverResetsTheButtonsStillEnds) {
 
 TEST_F(RunOrder, NoSecondLaunchWhileTheWorkerStillRuns) {
   LibraryFolder = [] { return std::filesystem::path(FAKE_TRIVANE_DIR); };
-  type(w().Edit_fileout, "wait");  // resets the buttons, then goes on until cancelled
+  type(w().outputs().Edit_fileout, "wait");  // resets the buttons, then goes on until cancelled
   profilePage(1);
   calculate();
-  ASSERT_TRUE(waitFor([&] { return !w().BN_Cancel->isEnabled(); }));
-  EXPECT_FALSE(w().Button_calculate->isEnabled());
+  ASSERT_TRUE(waitFor([&] { return !w().logs().BN_Cancel->isEnabled(); }));
+  EXPECT_FALSE(w().outputs().Button_calculate->isEnabled());
   std::filesystem::remove(out / "waitclhde_args.txt");
   std::filesystem::remove(out / "clhde_args.txt");
-  w().Button_calculateClick();  // even a click that reaches the handler starts nothing
+  w().launcher().Button_calculateClick();  // even a click that reaches the handler starts nothing
   QApplication::processEvents();
   EXPECT_TRUE(boxes.empty());
-  w().BN_CancelClick();
+  w().launcher().BN_CancelClick();
   ASSERT_TRUE(waitForRunEnd());
   EXPECT_EQ(std::atomic_ref<std::int32_t>(CalcThCancel).load(), 1);
   EXPECT_EQ(ConstThCancel.load(), 0);
@@ -218,18 +223,19 @@ TEST_F(RunOrder, RefusedRunSaysWhyInItsBox) {
     const char* why;  // the run log's refusal line
   };
   const Case cases[] = {
-      {"N negative", 0, [&] { type(w().Edit_N, "-5"); }, "N = -5 refused: N must be above 0"},
-      {"N too large", 0, [&] { type(w().Edit_N, "100000"); }, "N = 100000 refused: N may be at most 10000"},
-      {"a above b", 0, [&] { type(w().Edit_a, "0.06"); },
+      {"N negative", 0, [&] { type(w().inputs().Edit_N, "-5"); }, "N = -5 refused: N must be above 0"},
+      {"N too large", 0, [&] { type(w().inputs().Edit_N, "100000"); }, "N = 100000 refused: N may be at most 10000"},
+      {"a above b", 0, [&] { type(w().inputs().Edit_a, "0.06"); },
        "b = 0.055, a = 0.06 refused: the antenna radius b must not be below the plasma radius a"},
       {"Zmin above Zmax", 0,
        [&] {
-         type(w().Edit_z0, "0.5");
-         type(w().Edit_zx, "0.2");
+         type(w().inputs().Edit_z0, "0.5");
+         type(w().inputs().Edit_zx, "0.2");
        },
        "z0 = 0.5, zx = 0.2 refused: the axial range must not end below its start"},
       // The calculation library beside the program refuses its own inputs alike.
-      {"fa beyond 1", 1, [&] { type(w().Edit_fa, "2"); }, "fa = 2 refused: the s, t, fa profile needs 0 < fa < 1"},
+      {"fa beyond 1", 1, [&] { type(w().inputs().Edit_fa, "2"); },
+       "fa = 2 refused: the s, t, fa profile needs 0 < fa < 1"},
   };
   LibraryFolder = [] { return std::filesystem::path(TRIVANE_DIR); };
   for (const Case& c : cases) {
@@ -266,7 +272,7 @@ TEST_F(RunOrder, ClosingTheWindowStopsTheRunFirst) {
   UniformEngine = &FakeUniformEngine::Run;
   FakeUniformEngine::waitForCancel = true;
   calculate();
-  ASSERT_TRUE(waitFor([&] { return w().MemoRunning->count() > 0; }));
+  ASSERT_TRUE(waitFor([&] { return w().logs().MemoRunning->count() > 0; }));
   dialogs.script(Answer::Yes);
   EXPECT_FALSE(w().close()) << "the window stays while the run is stopped";
   EXPECT_TRUE(w().isVisible());
@@ -275,8 +281,8 @@ TEST_F(RunOrder, ClosingTheWindowStopsTheRunFirst) {
   EXPECT_TRUE(FakeUniformEngine::sawCancel);
   EXPECT_EQ(captions(), (std::vector<std::string>{"Exit?"}));
   EXPECT_EQ(boxes[0].text, "Exit ORBEK? The running calculation will be cancelled.");
-  EXPECT_EQ(w().MemoRunning->lines().back(), "cancel seen");
-  EXPECT_FALSE(w().CalculationRunning());
+  EXPECT_EQ(w().logs().MemoRunning->lines().back(), "cancel seen");
+  EXPECT_FALSE(w().launcher().CalculationRunning());
 }
 
 TEST_F(RunOrder, WindowDestroyedDuringARunWaitsForIt) {

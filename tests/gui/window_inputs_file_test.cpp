@@ -6,8 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/inputs_file.h"
-#include "gui/window_inputs.h"
+#include "gui/logic/inputs_file.h"
 #include "window_fixture.h"
 
 namespace orbek::gui {
@@ -18,7 +17,7 @@ using WindowInputsFile = WindowFixture;
 
 std::string Saved(TFormHeadquarter& m, const std::filesystem::path& path) {
   platform::ScriptedDialogs quiet;
-  WindowInputs inputs(m);
+  InputsWindow& inputs = m.inputsFile();
   WriteInputsFile(path.string(), true, inputs, quiet);
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -33,21 +32,22 @@ TEST_F(WindowInputsFile, StartWindowWritesTheKnownValueLine) {
 
 TEST_F(WindowInputsFile, ChangedWindowRoundTripsByteForByte) {
   TFormHeadquarter& m = w();
-  pick(m.ComboBox_ant, 6);
-  m.Edit_Nt->setText("3");
-  pick(m.ComboBox_ion, 1);
+  InputsPage& in = m.inputs();
+  pick(in.ComboBox_ant, 6);
+  in.Edit_Nt->setText("3");
+  pick(in.ComboBox_ion, 1);
   m.focus().silently([&] {
-    m.PageControl3->setCurrentIndex(1);
-    m.PageControl2->setCurrentIndex(2);
+    in.PageControl3->setCurrentIndex(1);
+    in.PageControl2->setCurrentIndex(2);
   });
-  m.RadioGroup_dno->setItemIndex(1);
-  type(m.Edit_dno, "4");
-  type(m.Edit_dBo, "0");
-  m.Edit_nox->setText("1e13");
-  m.Edit_z0->setText("-0.25");
-  m.Edit_zx->setText("0.3");
-  m.Edit_a6->setText("-2.5e-3");
-  m.Edit_q3->setText("1.23456789");
+  in.RadioGroup_dno->setItemIndex(1);
+  type(in.Edit_dno, "4");
+  type(in.Edit_dBo, "0");
+  in.Edit_nox->setText("1e13");
+  in.Edit_z0->setText("-0.25");
+  in.Edit_zx->setText("0.3");
+  in.Edit_a6->setText("-2.5e-3");
+  m.outputs().Edit_q3->setText("1.23456789");
   windows->comments.Memo_comments->setLines({"run \"A\"", "", "end"});
   const std::string first = Saved(m, folder / "a.csv");
 
@@ -55,18 +55,18 @@ TEST_F(WindowInputsFile, ChangedWindowRoundTripsByteForByte) {
   windows.reset();
   windows = std::make_unique<OrbekWindows>(dialogs);
   TFormHeadquarter& n = w();
-  WindowInputs inputs(n);
+  InputsWindow& inputs = n.inputsFile();
   ReadInputsFile((folder / "a.csv").string(), inputs, dialogs);
   EXPECT_EQ(Saved(n, folder / "a.csv"), first);
-  EXPECT_EQ(n.PageControl3->currentIndex(), 1);
-  EXPECT_EQ(n.PageControl2->currentIndex(), 2);
-  EXPECT_EQ(n.ComboBox_ant->itemIndex(), 6);
-  EXPECT_EQ(n.ComboBox_ion->text(), "He");
-  EXPECT_TRUE(n.Edit_nox->isEnabled());
-  EXPECT_FALSE(n.Edit_Box->isEnabled());
-  EXPECT_EQ(n.Edit_q3->text(), "1.23457") << "six significant digits";
-  EXPECT_EQ(n.Edit_z0->text(), "-0.25") << "the file's z0 stands after dk's handler";
-  EXPECT_EQ(n.RadioGroup_dno->itemIndex(), 1);
+  EXPECT_EQ(n.inputs().PageControl3->currentIndex(), 1);
+  EXPECT_EQ(n.inputs().PageControl2->currentIndex(), 2);
+  EXPECT_EQ(n.inputs().ComboBox_ant->itemIndex(), 6);
+  EXPECT_EQ(n.inputs().ComboBox_ion->text(), "He");
+  EXPECT_TRUE(n.inputs().Edit_nox->isEnabled());
+  EXPECT_FALSE(n.inputs().Edit_Box->isEnabled());
+  EXPECT_EQ(n.outputs().Edit_q3->text(), "1.23457") << "six significant digits";
+  EXPECT_EQ(n.inputs().Edit_z0->text(), "-0.25") << "the file's z0 stands after dk's handler";
+  EXPECT_EQ(n.inputs().RadioGroup_dno->itemIndex(), 1);
   EXPECT_EQ(n.statusHint(), "") << "selecting the antenna from the file shows no antenna text";
 
   // LF line ends read alike.
@@ -75,7 +75,7 @@ TEST_F(WindowInputsFile, ChangedWindowRoundTripsByteForByte) {
   std::ofstream(folder / "lf.csv", std::ios::binary) << lf;
   windows.reset();
   windows = std::make_unique<OrbekWindows>(dialogs);
-  WindowInputs again(w());
+  InputsWindow& again = w().inputsFile();
   ReadInputsFile((folder / "lf.csv").string(), again, dialogs);
   std::string expectedName = first;
   expectedName.replace(expectedName.find("a.csv,"), 5, "b.csv");
@@ -84,30 +84,30 @@ TEST_F(WindowInputsFile, ChangedWindowRoundTripsByteForByte) {
 
 TEST_F(WindowInputsFile, AntennaAndDkFromTheFile) {
   TFormHeadquarter& m = w();
-  m.Edit_m->setText("3");
-  pick(m.ComboBox_ant, 3);
-  m.Edit_m->setText("3");
-  m.Edit_dk->blockSignals(true);
-  m.Edit_dk->setText("0");
-  m.Edit_dk->blockSignals(false);
+  m.inputs().Edit_m->setText("3");
+  pick(m.inputs().ComboBox_ant, 3);
+  m.inputs().Edit_m->setText("3");
+  m.inputs().Edit_dk->blockSignals(true);
+  m.inputs().Edit_dk->setText("0");
+  m.inputs().Edit_dk->blockSignals(false);
   const std::string text = Saved(m, folder / "x.csv");
-  pick(m.ComboBox_ant, 0);
-  m.Edit_dk->blockSignals(true);
-  m.Edit_dk->setText("2");  // the file's "0" is then a change
-  m.Edit_dk->blockSignals(false);
+  pick(m.inputs().ComboBox_ant, 0);
+  m.inputs().Edit_dk->blockSignals(true);
+  m.inputs().Edit_dk->setText("2");  // the file's "0" is then a change
+  m.inputs().Edit_dk->blockSignals(false);
   dialogs.clear();
-  WindowInputs inputs(m);
+  InputsWindow& inputs = m.inputsFile();
   ReadInputsFile((folder / "x.csv").string(), inputs, dialogs);
-  EXPECT_EQ(m.Edit_m->text(), "1");
-  EXPECT_TRUE(m.Edit_m->isEnabled());
-  EXPECT_EQ(m.ComboBox_ant->itemIndex(), 3);
+  EXPECT_EQ(m.inputs().Edit_m->text(), "1");
+  EXPECT_TRUE(m.inputs().Edit_m->isEnabled());
+  EXPECT_EQ(m.inputs().ComboBox_ant->itemIndex(), 3);
   // dk = 0 in the file: a zero step has no half period, which the handler leaves as it is (as
   // while "0.5" is typed); the reading goes on to its end, and the launch refuses the step.
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, "Input parameters read from file successfully");
-  EXPECT_EQ(m.Edit_dk->text(), "0");
-  EXPECT_EQ(m.Edit_zx->text(), "0.63");
-  EXPECT_EQ(m.Edit_z0->text(), "-0.63");
+  EXPECT_EQ(m.inputs().Edit_dk->text(), "0");
+  EXPECT_EQ(m.inputs().Edit_zx->text(), "0.63");
+  EXPECT_EQ(m.inputs().Edit_z0->text(), "-0.63");
 }
 
 TEST_F(WindowInputsFile, MalformedFilesLeaveTheWindowUnchanged) {
@@ -122,16 +122,16 @@ TEST_F(WindowInputsFile, MalformedFilesLeaveTheWindowUnchanged) {
       {"empty", ""},
       {"bad antenna index", badAnt},
   };
-  m.Edit_a->setText("0.06");
+  m.inputs().Edit_a->setText("0.06");
   for (const auto& [name, text] : files) {
     SCOPED_TRACE(name);
     dialogs.clear();
     std::ofstream(folder / "bad.csv", std::ios::binary | std::ios::trunc) << text;
-    WindowInputs inputs(m);
+    InputsWindow& inputs = m.inputsFile();
     // As from the button: a conversion error is shown by the exception boundary.
     platform::RunGuarded([&] { ReadInputsFile((folder / "bad.csv").string(), inputs, dialogs); });
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(m.Edit_a->text(), "0.06");
+    EXPECT_EQ(m.inputs().Edit_a->text(), "0.06");
   }
   EXPECT_EQ(dialogs.messages()[0].text, "ant: '5x' is not a valid integer value");
   EXPECT_EQ(dialogs.messages()[0].caption, "ORBEK");
@@ -139,9 +139,11 @@ TEST_F(WindowInputsFile, MalformedFilesLeaveTheWindowUnchanged) {
 
 TEST_F(WindowInputsFile, ButtonsUseTheirDialogsAndKeepTheCurrentDirectory) {
   TFormHeadquarter& m = w();
+  InputsPage& in = m.inputs();
+  OutputsPage& out = m.outputs();
   const auto path = folder / "chosen.csv";
   dialogs.script(std::optional<std::string>(path.string()));
-  m.Button_writeinputs->click();
+  in.Button_writeinputs->click();
   ASSERT_TRUE(std::filesystem::exists(path));
   const auto& save = dialogs.shown()[0].file;
   EXPECT_EQ(save.defaultExt, "csv");
@@ -149,26 +151,26 @@ TEST_F(WindowInputsFile, ButtonsUseTheirDialogsAndKeepTheCurrentDirectory) {
   EXPECT_EQ(save.filter, "Space Limited (*.csv)|*.csv|All Files (*.*)|*.*");
   EXPECT_EQ(dialogs.shown()[1].text, "Input parameters written to file successfully");
 
-  m.Edit_b->setText("0.09");
+  in.Edit_b->setText("0.09");
   dialogs.script(std::optional<std::string>(path.string()));
-  m.Button_readinputs->click();
-  EXPECT_EQ(m.Edit_b->text(), "0.055");
+  in.Button_readinputs->click();
+  EXPECT_EQ(in.Edit_b->text(), "0.055");
   EXPECT_EQ(dialogs.shown()[2].file.filter, "Comma Delimited(*.csv)|*.csv|All files (*.*)|*.*");
   EXPECT_TRUE(dialogs.shown()[2].file.mustExist);
   EXPECT_EQ(std::filesystem::current_path(), folder);
 
   // "Upload Plot Inputs" reads Folder/<stub>Input.csv.
   dialogs.clear();
-  m.Edit_fileout->setText("run7");
-  m.BPlot_Input->click();
+  out.Edit_fileout->setText("run7");
+  out.BPlot_Input->click();
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, "The specified file doesn't exist.  Try again.");
   EXPECT_EQ(dialogs.messages()[0].caption, "Invalid file path");
-  EXPECT_EQ(QApplication::focusWidget(), m.Edit_fileout);
-  m.WriteRunInputsFile();
+  EXPECT_EQ(QApplication::focusWidget(), out.Edit_fileout);
+  m.launcher().WriteRunInputsFile();
   EXPECT_TRUE(std::filesystem::exists(folder / "run7Input.csv"));
   EXPECT_EQ(dialogs.messages().size(), 1u) << "the run's write is quiet";
-  m.BPlot_Input->click();
+  out.BPlot_Input->click();
   EXPECT_EQ(dialogs.messages().back().text, "Input parameters read from file successfully");
 }
 
@@ -178,10 +180,10 @@ TEST_F(WindowInputsFile, FieldThatIsNoNumberKeepsTheFileAndNamesTheField) {
   TFormHeadquarter& m = w();
   const auto path = folder / "good.csv";
   const std::string good = Saved(m, path);
-  m.Edit_N->setText("4x9");
+  m.inputs().Edit_N->setText("4x9");
   dialogs.clear();
   dialogs.script(std::optional<std::string>(path.string()));
-  m.Button_writeinputs->click();
+  m.inputs().Button_writeinputs->click();
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, "The inputs file \"" + path.string() +
                                             "\" was not written: N: '4x9' is not a valid floating point value. A "
@@ -196,19 +198,20 @@ TEST_F(WindowInputsFile, FieldThatIsNoNumberKeepsTheFileAndNamesTheField) {
 // inputs; a file at the limit is read.
 TEST_F(WindowInputsFile, FileLargerThanAnInputsFileIsNotRead) {
   TFormHeadquarter& m = w();
+  InputsPage& in = m.inputs();
   const std::string good = Saved(m, folder / "good.csv");
   const auto large = folder / "large.csv";
   std::ofstream(large, std::ios::binary) << good << '"' << std::string(300000, 'x') << "\"\r\n";
-  m.Edit_a->setText("0.06");
+  in.Edit_a->setText("0.06");
   dialogs.clear();
   dialogs.script(std::optional<std::string>(large.string()));
-  m.Button_readinputs->click();
+  in.Button_readinputs->click();
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, "The file \"" + large.string() +
                                             "\" is larger than 16 kB and was not read: an inputs file holds its "
                                             "values and a few comment lines.");
   EXPECT_EQ(dialogs.messages()[0].caption, "File IO Error");
-  EXPECT_EQ(m.Edit_a->text(), "0.06");
+  EXPECT_EQ(in.Edit_a->text(), "0.06");
 
   const auto atLimit = folder / "at the limit.csv";
   const std::size_t comment = 16 * 1024 - good.size() - 4;
@@ -216,10 +219,10 @@ TEST_F(WindowInputsFile, FileLargerThanAnInputsFileIsNotRead) {
   ASSERT_EQ(std::filesystem::file_size(atLimit), 16u * 1024);
   dialogs.clear();
   dialogs.script(std::optional<std::string>(atLimit.string()));
-  m.Button_readinputs->click();
+  in.Button_readinputs->click();
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, "Input parameters read from file successfully");
-  EXPECT_EQ(m.Edit_a->text(), "0.05");
+  EXPECT_EQ(in.Edit_a->text(), "0.05");
 }
 
 // Keystrokes as the user types them.
@@ -235,20 +238,21 @@ void TypeKeys(QWidget* target, const QString& text) {
 // shows no box and always reads back.
 TEST_F(WindowInputsFile, TextsTheFileStoresRefuseACommaAsTheyAreEntered) {
   TFormHeadquarter& m = w();
-  m.Edit_fileout->clear();
-  TypeKeys(m.Edit_fileout, "run,1");
-  m.Edit_fileout->insert("a,b");  // a paste that holds a comma is refused whole
-  EXPECT_EQ(m.Edit_fileout->text(), "run1");
-  m.ComboBox_ion->lineEdit()->selectAll();
-  TypeKeys(m.ComboBox_ion->lineEdit(), "A,r");
-  EXPECT_EQ(m.ComboBox_ion->text(), "Ar");
+  OutputsPage& out = m.outputs();
+  out.Edit_fileout->clear();
+  TypeKeys(out.Edit_fileout, "run,1");
+  out.Edit_fileout->insert("a,b");  // a paste that holds a comma is refused whole
+  EXPECT_EQ(out.Edit_fileout->text(), "run1");
+  m.inputs().ComboBox_ion->lineEdit()->selectAll();
+  TypeKeys(m.inputs().ComboBox_ion->lineEdit(), "A,r");
+  EXPECT_EQ(m.inputs().ComboBox_ion->text(), "Ar");
   platform::Memo* memo = windows->comments.Memo_comments;
   TypeKeys(memo, "Ar, 10 mTorr");
   memo->insertPlainText("\n5,6,");  // a paste
   EXPECT_EQ(memo->lines(), (std::vector<std::string>{"Ar 10 mTorr", "56"}));
 
   dialogs.clear();
-  m.WriteRunInputsFile();
+  m.launcher().WriteRunInputsFile();
   EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages()[0].text;
   std::ifstream in(folder / "run1Input.csv", std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

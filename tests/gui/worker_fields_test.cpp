@@ -34,21 +34,21 @@ class WorkerFields : public testing::LaunchFixture {
   WorkerFields() {
     FakeUniformEngine::Reset();
     UniformEngine = &FakeUniformEngine::Run;
-    pick(w().ComboBox_ant, 6);  // its rule sets m and Nt, typed over below
-    for (const auto& [key, text] : kDistinct) w().editOf(key)->setText(QString::fromStdString(text));
-    pick(w().ComboBox_ion, 1);  // "He"
-    w().RadioGroup_dBo->setItemIndex(1);
-    tick(w().CheckBox_RPk);
-    tick(w().CheckBox_RPz);
-    tick(w().Check_zp2);  // the (r,zp) group with its MagE file
-    tick(w().Check_rp6);  // the (rp,z) group with its FullJ file
+    pick(w().inputs().ComboBox_ant, 6);  // its rule sets m and Nt, typed over below
+    for (const auto& [key, text] : kDistinct) w().numberEdits().find(key)->setText(QString::fromStdString(text));
+    pick(w().inputs().ComboBox_ion, 1);  // "He"
+    w().inputs().RadioGroup_dBo->setItemIndex(1);
+    tick(w().outputs().CheckBox_RPk);
+    tick(w().outputs().CheckBox_RPz);
+    tick(w().outputs().Check_zp2);  // the (r,zp) group with its MagE file
+    tick(w().outputs().Check_rp6);  // the (rp,z) group with its FullJ file
     formulaFile = folder / "formula.txt";
     std::ofstream(formulaFile, std::ios::binary) << "rem current\r\n(2*k)+(1)\r\n";
-    tick(w().Check_Kphi);
-    w().Edit_Kphi_Txt->setText(QString::fromStdString(formulaFile.string()));
+    tick(w().outputs().Check_Kphi);
+    w().outputs().Edit_Kphi_Txt->setText(QString::fromStdString(formulaFile.string()));
   }
-  void profilePage(int page) { w().focus().silently([&] { w().PageControl2->setCurrentIndex(page); }); }
-  void cavityPage(int page) { w().focus().silently([&] { w().PageControl3->setCurrentIndex(page); }); }
+  void profilePage(int page) { w().focus().silently([&] { w().inputs().PageControl2->setCurrentIndex(page); }); }
+  void cavityPage(int page) { w().focus().silently([&] { w().inputs().PageControl3->setCurrentIndex(page); }); }
   static long double L(const char* key) { return *platform::ParseDecimal(kDistinct.at(key)); }
 
   //! The library's record of one run, "name=value" per line.
@@ -109,10 +109,10 @@ TEST_F(WorkerFields, UniformRunGetsEveryFieldInItsPlace) {
 TEST_F(WorkerFields, BoundedCavityGivesTheModesOfItsLength) {
   profilePage(0);
   cavityPage(1);
-  type(w().Edit_fo, "1.356e7");
-  type(w().Edit_no0, "1e12");
-  type(w().Edit_Bo0, "200");
-  type(w().Edit_Lc, "1");
+  type(w().inputs().Edit_fo, "1.356e7");
+  type(w().inputs().Edit_no0, "1e12");
+  type(w().inputs().Edit_Bo0, "200");
+  type(w().inputs().Edit_Lc, "1");
   calculate();
   ASSERT_TRUE(waitForRunEnd());
   const auto& r = FakeUniformEngine::recorded;

@@ -43,8 +43,8 @@ std::set<std::string> OpenedByTheMainWindow(const fs::path& program) {
   {
     gui::OrbekWindows windows(dialogs);
     for (int item : {0, 1}) {
-      windows.main.Combo_Help->setItemIndex(item);
-      emit windows.main.Combo_Help->activated(item);
+      windows.main.help().Combo_Help->setItemIndex(item);
+      emit windows.main.help().Combo_Help->activated(item);
     }
   }
   platform::SetExceptionDisplay(nullptr);

@@ -1,0 +1,315 @@
+// "&Calculate" and "&Cancel": the output folder, the overwrite questions, the inputs file saved with
+// the run, the checks of the run's inputs and formula, the running state and the end of a worker.
+
+#include "gui/launcher.h"
+
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+
+#include "calc/engine_state.h"
+#include "formula/formula.h"
+#include "gui/calc_th.h"
+#include "gui/inputs_page.h"
+#include "gui/log_page.h"
+#include "gui/logic/inputs_file.h"
+#include "gui/logic/kphi_file.h"
+#include "gui/logic/output_flags.h"
+#include "gui/logic/small_text_file.h"
+#include "gui/outputs_page.h"
+#include "gui/page_host.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/focus_tracker.h"
+#include "platform/guarded_connect.h"
+
+namespace orbek::gui {
+
+using platform::Answer;
+using platform::connectGuarded;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+//! The files asked about before they are overwritten, paired with the output boxes in this order.
+constexpr const char* kOutputFileNames[19] = {
+    "Input.csv",      "S-Pk.csv",       "Pr.csv",         "Pz.csv",         "W(r,zp).csv",
+    "W(rp,z).csv",    "RnB.csv",        "MagB(r,zp).csv", "MagE(r,zp).csv", "MagJ(r,zp).csv",
+    "FullB(r,zp).csv", "FullE(r,zp).csv", "FullJ(r,zp).csv", "MagB(rp,z).csv", "MagE(rp,z).csv",
+    "MagJ(rp,z).csv", "FullB(rp,z).csv", "FullE(rp,z).csv", "FullJ(rp,z).csv"};
+
+bool CanBeRead(const std::string& path) { return static_cast<bool>(std::ifstream(path, std::ios::binary)); }
+
+}  // namespace
+
+Launcher::Launcher(PageHost& host, InputsPage& inputs, OutputsPage& outputs, LogPage& logs,
+                   platform::ProgressBar& progress, const InputsWindow& inputsFile, QWidget& window)
+    : host_(host),
+      inputs_(inputs),
+      outputs_(outputs),
+      logs_(logs),
+      progress_(progress),
+      inputsFile_(inputsFile),
+      window_(window) {
+  connectGuarded(outputs_.Button_calculate, &QPushButton::clicked, this,
+                 [this](bool) { Button_calculateClick(); });
+  connectGuarded(logs_.BN_Cancel, &QPushButton::clicked, this, [this](bool) { BN_CancelClick(); });
+  SetReportTarget(this);
+}
+
+Launcher::~Launcher() {
+  StopBeforeWindowGoes();
+  ReleaseReportTarget(this);
+}
+
+void Launcher::StopBeforeWindowGoes() {
+  closing_ = true;
+  StopRunningWorker();
+}
+
+void Launcher::Button_calculateClick() {
+  // One worker at a time, also for a click that reaches the handler while "&Calculate" is disabled.
+  if (CalculationRunning()) return;
+  const OutputsPage& o = outputs_;
+  const QCheckBox* boxes[19] = {o.Check_Input, o.CheckBox_RPk, o.CheckBox_RPr, o.CheckBox_RPz, o.CheckBox_BEzp,
+                                o.CheckBox_BErp, o.CheckBox_RnB, o.Check_zp1, o.Check_zp2, o.Check_zp3, o.Check_zp4,
+                                o.Check_zp5, o.Check_zp6, o.Check_rp1, o.Check_rp2, o.Check_rp3, o.Check_rp4, o.Check_rp5,
+                                o.Check_rp6};
+  std::string OutputSelection;
+  for (const QCheckBox* box : boxes) OutputSelection += box->isChecked() ? '1' : '0';
+
+  // A relative folder would be taken relative to the previous output folder at every launch, each
+  // one a level deeper: it is made absolute once, and every step uses that path.
+  // A leading "~" is the home folder, as in a shell, not a folder named "~" in the current one.
+  std::string folder = outputs_.OutputFolderText();
+  if (!folder.empty()) {
+    std::error_code ec;
+    const auto full = std::filesystem::absolute(folder, ec);
+    if (!ec) folder = full.string();
+    if (folder != outputs_.Edit_Brow->text().toStdString())
+      outputs_.Edit_Brow->setText(QString::fromStdString(folder));
+  }
+
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec)) {
+    if (host_.dialogs().message("Folder '" + folder + "' doesn't exist. Do you wish to create it?", "ORBEK",
+                                Icon::None, Buttons::YesNo) != Answer::Yes)
+      return;
+    std::filesystem::create_directory(folder, ec);  // a failure is found by the folder check
+  }
+  if (CheckOutputFolder(folder)) return;
+
+  const std::string stub = outputs_.Edit_fileout->text().toStdString();
+  for (int i = 0; i < 19; ++i) {
+    if (OutputSelection[i] != '1') continue;
+    const std::string path = folder + "/" + stub + kOutputFileNames[i];
+    if (CanBeRead(path) &&
+        host_.dialogs().message("The file " + path + " already exists. Do you want to replace the existing file?",
+                                "ORBEK", Icon::None, Buttons::YesNo) != Answer::Yes)
+      return;
+  }
+
+  if (!PrepareOutputFolder(folder)) return;
+  if (outputs_.Check_Input->isChecked() && !WriteRunInputsFile()) return;
+  if (outputs_.Check_Kphi->isChecked() && outputs_.Edit_Kphi_Txt->text().isEmpty()) {
+    host_.dialogs().message("Please Specify Kphi", "Input required", Icon::Warning);
+    host_.focus().setFocusTo(outputs_.Button_Kphi);
+    return;
+  }
+  StartCalculation();
+}
+
+bool Launcher::WriteRunInputsFile() {
+  const std::string path =
+      outputs_.Edit_Brow->text().toStdString() + "/" + outputs_.Edit_fileout->text().toStdString() + "Input.csv";
+  return WriteInputsFile(path, true, inputsFile_, host_.dialogs());
+}
+
+bool Launcher::CheckOutputFolder(const std::string& folder) {
+  std::error_code ec;
+  const char* problem = nullptr;
+  if (folder.empty() || !std::filesystem::is_directory(folder, ec))
+    problem = "You have not specified a folder! Try again.";
+  else if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    // The engines create their files there and the launch enters it: both rights are needed.
+    problem = "The specified folder is Read-only! Try again.";
+  if (!problem) return false;
+  host_.dialogs().message(problem, "ORBEK", Icon::None, Buttons::Ok);
+  host_.focus().setFocusTo(outputs_.Edit_Brow);
+  return true;
+}
+
+bool Launcher::PrepareOutputFolder(const std::string& folder) {
+  // The engines write, and the plot page reads, relative to the current directory.
+  if (::chdir(folder.c_str()) == 0) return true;
+  host_.dialogs().message("The folder '" + folder + "' cannot be entered! Try again.", "ORBEK", Icon::None,
+                          Buttons::Ok);
+  host_.focus().setFocusTo(outputs_.Edit_Brow);
+  return false;
+}
+
+void Launcher::RefuseInput(int page, const std::string& text) {
+  host_.showPage(page);
+  host_.dialogs().message(text, "Input required", Icon::Warning);
+}
+
+bool Launcher::CheckRunInputs() {
+  if (outputs_.Edit_fileout->text().isEmpty()) {
+    RefuseInput(1, "Please type in the name of output file");
+    return false;
+  }
+  if (outputs_.outflags == 0) {
+    RefuseInput(1, "Please select at least one output type");
+    return false;
+  }
+  if (inputs_.ComboBox_ant->itemIndex() < 0) {
+    RefuseInput(0, "Please select an antenna type");
+    return false;
+  }
+  if (inputs_.ComboBox_ion->itemIndex() < 0) {
+    RefuseInput(0, "Please select an ion");
+    return false;
+  }
+  // A formula that cannot be evaluated as written would fail at every wave number (or, in the
+  // library, give a current the user did not write): the run is refused before it starts.
+  checkedKphiFormula_.clear();
+  if (outputs_.Check_Kphi->isChecked()) {
+    const auto read = ReadKphiFormulaFile();
+    if (!read) {
+      host_.showPage(1);
+      return false;
+    }
+    const std::string& formula = *read;
+    if (formula.empty()) {
+      RefuseInput(1,
+                  "The Kphi file holds no formula! Write the formula on a line of its own, ended by a line end; "
+                  "lines beginning with \"rem\" are skipped.");
+      return false;
+    }
+    if (const auto problem = formula::FormulaProblem(formula)) {
+      RefuseInput(1, "The Kphi formula " + formula.substr(0, formula.size() - 1) +
+                         " cannot be evaluated as written: " + *problem);
+      return false;
+    }
+    checkedKphiFormula_ = formula;
+  }
+  return true;
+}
+
+std::string Launcher::ReadKphiFormula() {
+  if (!outputs_.Check_Kphi->isChecked()) return {};
+  return ReadKphiFormulaFile().value_or(std::string());
+}
+
+std::optional<std::string> Launcher::ReadKphiFormulaFile() {
+  const std::string path = outputs_.Edit_Kphi_Txt->text().toStdString();
+  if (const auto problem = OversizedFileProblem(path, "Kphi file", "a formula file holds a few lines")) {
+    host_.dialogs().message(*problem, "File IO Error", Icon::Warning);
+    return std::nullopt;
+  }
+  auto line = ReadKphiLine(path);
+  if (!line)
+    host_.dialogs().message("Error encountered in reading the Kphi file! Please make sure input file name is valid.",
+                            "File IO Error", Icon::Warning);
+  return line;
+}
+
+void Launcher::StartCalculation() {
+  std::uint32_t& outflags = outputs_.outflags;
+  outflags = (outflags & RPk) ? (outflags | Skj) : (outflags & ~static_cast<std::uint32_t>(Skj));
+  if (!CheckRunInputs()) return;
+
+  runLog_.Start();
+  progress_.show();
+  logs_.BN_Cancel->setEnabled(true);
+  outputs_.Button_calculate->setEnabled(false);
+  host_.showPage(2);
+
+  std::string failure;
+  std::string caption;
+  try {
+    if (inputs_.DensityProfileKind() == 1)
+      StartUniformCalculation();
+    else
+      StartProfileCalculation();
+    return;
+  } catch (const platform::ConversionError& e) {
+    // The caption may be cut by the title bar: the text names the field as well.
+    failure = std::string("Do not understand some input parameters. Please check them.\n") + e.what();
+    caption = e.what();
+  } catch (const platform::FloatingPointError& e) {
+    failure = "Floating-point math error. If this error persists, please contact programmer.";
+    caption = e.what();
+  } catch (const std::exception& e) {
+    failure = "Unknown error. Please restart this program.\nIf this error persists, please contact programmer.";
+    caption = e.what();
+  }
+  // The launch is abandoned: the prepared worker was discarded unstarted.
+  running_ = Worker::None;
+  logs_.BN_Cancel->setEnabled(false);
+  outputs_.Button_calculate->setEnabled(true);
+  host_.dialogs().message(failure, caption, Icon::Warning);
+}
+
+void Launcher::CancelForClose() {
+  closeAfterRun_ = true;
+  closing_ = true;
+  CancelRunningWorker();
+}
+
+void Launcher::BN_CancelClick() {
+  // The worker that runs decides, whatever profile page is shown now; after it has ended nothing
+  // is touched (its object is gone).
+  CancelRunningWorker();
+}
+
+void Launcher::CancelRunningWorker() {
+  if (running_ == Worker::None) return;
+  runLog_.MarkCancelRequested();
+  if (terminateRequest_) terminateRequest_->store(true);
+  if (running_ == Worker::Uniform)
+    ConstThCancel.store(1, std::memory_order_relaxed);
+  else
+    std::atomic_ref<std::int32_t>(CalcThCancel).store(1, std::memory_order_relaxed);
+}
+
+void Launcher::ResetButtonsAfterRun() {
+  logs_.BN_Cancel->setEnabled(false);
+  // While the worker still ends (library release, "Timer" box) a second launch must not start.
+  if (!CalculationRunning()) outputs_.Button_calculate->setEnabled(true);
+}
+
+void Launcher::ShowRunEnd(const RunEnd& end) {
+  if (closing_) return;
+  const EndBox box = RunEndBox(runLog_, end);
+  host_.dialogs().message(box.text, "Timer", box.icon);
+}
+
+void Launcher::WorkerEnded() {
+  running_ = Worker::None;
+  terminateRequest_.reset();
+  // Also a run whose engine never reset the buttons (a library that could not bind them).
+  logs_.BN_Cancel->setEnabled(false);
+  outputs_.Button_calculate->setEnabled(true);
+  if (closeAfterRun_) window_.close();
+}
+
+void Launcher::StopRunningWorker() {
+  CancelRunningWorker();
+  // The worker's last reports and its "Timer" box need the GUI thread: keep serving the queue.
+  while (CalculationRunning()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void Launcher::AddRunLine(const std::string& line) {
+  logs_.AddRunLine(line);
+  runLog_.AddLine(line);
+}
+
+}  // namespace orbek::gui

@@ -1,0 +1,56 @@
+#include "gui/logic/run_end.h"
+
+#include <cmath>
+
+#include "calc/numerics/errors.h"
+#include "platform/number_text.h"
+
+namespace orbek::gui {
+
+namespace {
+
+// The engines' refusal lines (calc/numerics/run_checks.h, and the ion and file-name refusals of both
+// engines' input checks).
+constexpr const char* kRefusedMark = " refused: ";
+constexpr const char* kErrorBanner = "ERROR!";
+
+std::string Seconds(float startTime, float endTime) {
+  const long double elapsed = static_cast<long double>(endTime) - static_cast<long double>(startTime);
+  return platform::FloatToStr(static_cast<double>(std::round(elapsed * 100) / 100));
+}
+
+}  // namespace
+
+void RunLogRecord::AddLine(const std::string& line) {
+  if (afterErrorBanner_) {
+    errorMessage_ = line;
+    afterErrorBanner_ = false;
+  }
+  if (line == kErrorBanner) afterErrorBanner_ = true;
+  if (refusal_.empty() && line.find(kRefusedMark) != std::string::npos) refusal_ = line;
+}
+
+std::string TimerText(float startTime, float endTime) {
+  return "Calculations took (in seconds):" + Seconds(startTime, endTime);
+}
+
+EndBox RunEndBox(const RunLogRecord& log, const RunEnd& end) {
+  const unsigned flags = end.errflags.value_or(0);
+  if (flags & (numerics::ERR_INPUT | numerics::ERR_NO_OUTPUT)) {
+    const std::string& why = log.refusal().empty() ? log.errorMessage() : log.refusal();
+    return {"The calculation was refused; nothing was computed." + (why.empty() ? "" : "\n" + why),
+            platform::Icon::Warning};
+  }
+  const std::string error = flags != 0 && !log.errorMessage().empty()
+                                ? "\nThe calculation ended with an error: " + log.errorMessage()
+                                : std::string();
+  if (log.cancelRequested())
+    return {"The calculation was cancelled after " + Seconds(end.startTime, end.endTime) +
+                " seconds; the files of the passes it stopped were not written." + error,
+            flags != 0 ? platform::Icon::Warning : platform::Icon::Information};
+  if (flags != 0 || !end.errflags)
+    return {TimerText(end.startTime, end.endTime) + error, platform::Icon::Warning};
+  return {TimerText(end.startTime, end.endTime), platform::Icon::Information};
+}
+
+}  // namespace orbek::gui
