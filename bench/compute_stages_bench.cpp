@@ -12,14 +12,14 @@
 #include "calc/engine_state.h"
 #include "calc/run/run_control.h"
 #include "calc/stage_pipeline.h"
-#include "calc/numerics/stage_threads.h"
+#include "core/threads/stage_threads.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/uniform_run_args.h"
 
 namespace {
 
 void TimeComputeStages(benchmark::State& state, const orbek::testing::UniformRunArgs& args) {
-  orbek::numerics::SetStageThreads(static_cast<unsigned>(state.range(0)));
+  orbek::threads::SetStageThreads(static_cast<unsigned>(state.range(0)));
   orbek::testing::ReadUniformParameters(args);
   orbek::calc::DeriveRunSizes();
   orbek::calc::AllocateAll();
@@ -30,7 +30,7 @@ void TimeComputeStages(benchmark::State& state, const orbek::testing::UniformRun
   state.counters["errflags"] = orbek::calc::engine.p.errflags;
   state.counters["k points"] = orbek::calc::engine.p.nk + 1;
   orbek::calc::DeallocateAll();
-  orbek::numerics::SetStageThreads(0);
+  orbek::threads::SetStageThreads(0);
 }
 
 void ComputeStagesAtWindowDefaults(benchmark::State& state) { TimeComputeStages(state, {}); }
@@ -47,7 +47,7 @@ void ComputeStagesOnAFineGrid(benchmark::State& state) {
 BENCHMARK(ComputeStagesOnAFineGrid)->Apply(orbek::bench::StageThreadCounts)->Unit(benchmark::kMillisecond);
 
 void TimeLibraryComputeStages(benchmark::State& state, orbek::testing::LibraryRunArgs args) {
-  orbek::numerics::SetStageThreads(static_cast<unsigned>(state.range(0)));
+  orbek::threads::SetStageThreads(static_cast<unsigned>(state.range(0)));
   if (!orbek::bench::PrepareLibraryRun(state, args)) return;
   for (auto _ : state) {
     orbek::library::ComputeStages();
@@ -57,7 +57,7 @@ void TimeLibraryComputeStages(benchmark::State& state, orbek::testing::LibraryRu
   state.counters["k points"] = orbek::library::lib.p.nk + 1;
   state.counters["exact k points"] = orbek::library::lib.grids.split + 1;
   orbek::bench::FinishLibraryRun();
-  orbek::numerics::SetStageThreads(0);
+  orbek::threads::SetStageThreads(0);
 }
 
 void LibraryComputeStagesAtWindowDefaults(benchmark::State& state) { TimeLibraryComputeStages(state, {}); }

@@ -10,7 +10,7 @@
 
 #include "bench/library_bench_support.h"
 #include "bench/stage_thread_counts.h"
-#include "calc/numerics/stage_threads.h"
+#include "core/threads/stage_threads.h"
 #include "library/dispatcher.h"
 
 namespace {
@@ -24,7 +24,7 @@ void LibraryRnBDensityScan(benchmark::State& state) {
   run.outflags = 0x10;  // RnB
   run.dno = 1e11;
   run.nox = 2.9e12;
-  orbek::numerics::SetStageThreads(static_cast<unsigned>(state.range(0)));
+  orbek::threads::SetStageThreads(static_cast<unsigned>(state.range(0)));
   if (orbek::bench::PrepareLibraryRun(state, run)) {
     for (auto _ : state) {
       orbek::library::ProduceOutputs();
@@ -34,7 +34,7 @@ void LibraryRnBDensityScan(benchmark::State& state) {
     state.counters["points"] = 20;
     orbek::bench::FinishLibraryRun();
   }
-  orbek::numerics::SetStageThreads(0);
+  orbek::threads::SetStageThreads(0);
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(folder);
 }

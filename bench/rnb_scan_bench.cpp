@@ -9,14 +9,14 @@
 #include <filesystem>
 
 #include "bench/stage_thread_counts.h"
-#include "calc/numerics/stage_threads.h"
+#include "core/threads/stage_threads.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/uniform_run_args.h"
 
 namespace {
 
 void RnBDensityScan(benchmark::State& state) {
-  orbek::numerics::SetStageThreads(static_cast<unsigned>(state.range(0)));
+  orbek::threads::SetStageThreads(static_cast<unsigned>(state.range(0)));
   const std::filesystem::path previous = std::filesystem::current_path();
   char pattern[] = "/tmp/orbek-bench-XXXXXX";
   const std::filesystem::path folder = mkdtemp(pattern);
@@ -34,7 +34,7 @@ void RnBDensityScan(benchmark::State& state) {
   state.counters["points"] = 20;
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(folder);
-  orbek::numerics::SetStageThreads(0);
+  orbek::threads::SetStageThreads(0);
 }
 BENCHMARK(RnBDensityScan)->Apply(orbek::bench::StageThreadCounts)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,7 @@
 // them. Reads ant, Nt, LA, m, KphiOn, KphiFormula, q1..q4, Automatic, ZA, Lc, ei and the k grid;
 // writes K, KM, Ksq, KMsq, AI of the antenna record.
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 
 namespace orbek::calc {
 

@@ -10,14 +10,14 @@
 #include "calc/engine_state.h"
 #include "calc/faults.h"
 #include "calc/reporting.h"
-#include "calc/numerics/stage_threads.h"
+#include "core/threads/stage_threads.h"
 #include "platform/exports.h"
 #include "platform/fp_check.h"
 
 namespace orbek::calc {
 
-using numerics::ParallelFor;
-using numerics::StageThreads;
+using threads::ParallelFor;
+using threads::StageThreads;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 #include "calc/dielectric.h"
 
 namespace orbek::calc {

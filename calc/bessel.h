@@ -3,7 +3,7 @@
 // argument, their derivatives, and an exponentially scaled form for strongly evanescent radial
 // waves.
 //
-// J_n and J'_n are the shared algorithm (calc/numerics/bessel_j.h) with the engine's policy
+// J_n and J'_n are the shared algorithm (core/numerics/bessel_j.h) with the engine's policy
 // (calc/extended_bessel_policy.h): the 31-term series below |z| = 11, Hankel's 10-term expansion
 // from 11 on (|z| from the double square root). z = 0 is outside the domain: the series takes
 // ln|z/2|, which raises the division-by-zero flag.
@@ -16,9 +16,9 @@
 // loops and takes BesselJ and ScaledBesselJPair with them: the same numbers, bit for bit, as the
 // functions of an order n, with what a term takes from the order or the argument formed once.
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 #include "calc/extended_bessel_policy.h"
-#include "calc/numerics/bessel_j.h"
+#include "core/numerics/bessel_j.h"
 
 namespace orbek::calc {
 

@@ -4,8 +4,8 @@
 
 #include "calc/constants.h"
 #include "calc/engine_state.h"
-#include "calc/numerics/neutral_rate_table.h"
-#include "calc/numerics/profile_shape.h"
+#include "core/physics/neutral_rate_table.h"
+#include "core/physics/profile_shape.h"
 
 namespace orbek::calc {
 
@@ -13,12 +13,12 @@ long double DensityProfile(long double) { return 1; }
 
 long double PressureProfile(long double r) {
   const EngineParams& p = engine.p;
-  return numerics::ProfileShape(r, p.a, p.Pga, p.Pgc, p.sP, p.tP);
+  return physics::ProfileShape(r, p.a, p.Pga, p.Pgc, p.sP, p.tP);
 }
 
 long double TemperatureProfile(long double r) {
   const EngineParams& p = engine.p;
-  return numerics::ProfileShape(r, p.a, p.Tea, p.Tec, p.sT, p.tT);
+  return physics::ProfileShape(r, p.a, p.Tea, p.Tec, p.sT, p.tT);
 }
 
 long double NeutralRateRow(long double r) { return std::floor(TemperatureProfile(r) * 10); }
@@ -29,7 +29,7 @@ long double ElectronNeutralRate(long double r) {
   const long double A = PressureProfile(r) * NEUTRAL_RATE_FACTOR;
   const long double B = std::sqrt(Te) * A;
   const long double G =
-      numerics::NeutralRateTable[numerics::NeutralRateIndex(NeutralRateRow(r))][static_cast<int>(p.ionCol)];
+      physics::NeutralRateTable[physics::NeutralRateIndex(NeutralRateRow(r))][static_cast<int>(p.ionCol)];
   return (G * B) / (TWO_PI * p.fo);
 }
 

@@ -4,7 +4,7 @@
 // normalised to the wave angular frequency (nu/omega, omega = 2 pi fo). They read the engine
 // state and hold none of their own.
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 
 namespace orbek::calc {
 
@@ -16,7 +16,7 @@ long double PressureProfile(long double r);
 //! Electron temperature Te(r) = Tea + (Tec - Tea)(1 - (r/a)^sT)^tT [eV].
 long double TemperatureProfile(long double r);
 
-//! floor(10 Te(r)), the row of NeutralRateTable before numerics::NeutralRateIndex bounds it to the table.
+//! floor(10 Te(r)), the row of NeutralRateTable before physics::NeutralRateIndex bounds it to the table.
 long double NeutralRateRow(long double r);
 
 //! Electron-neutral rate over omega: G sqrt(Te) Pg 210000 / (2 pi fo), G from NeutralRateTable.

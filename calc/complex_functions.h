@@ -6,7 +6,7 @@
 // in extended precision. The engine's digits depend on these rounding points, so the formulas below
 // are the polar textbook forms, not those of <complex>.
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 #include "calc/double_elementary.h"
 
 namespace orbek::calc {

@@ -1,8 +1,8 @@
 #pragma once
 // The built-in engine's constants: its forms of pi and its physical constants, each a double value
 // held in extended precision (no L suffix: the engine's digits depend on the widened doubles). The
-// shared numerics name the constants both engines use (calc/numerics/run_sizes.h,
-// calc/numerics/number_format.h).
+// shared numerics name the constants both engines use (core/run/run_sizes.h,
+// core/writers/number_format.h).
 
 #include <numbers>
 

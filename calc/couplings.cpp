@@ -13,12 +13,12 @@
 #include "calc/faults.h"
 #include "calc/real_abs.h"
 #include "calc/reporting.h"
-#include "calc/numerics/stage_threads.h"
+#include "core/threads/stage_threads.h"
 #include "platform/exports.h"
 
 namespace orbek::calc {
 
-using numerics::ParallelFor;
+using threads::ParallelFor;
 
 namespace {
 

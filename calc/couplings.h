@@ -7,7 +7,7 @@
 // (geometric stage), S, D, P at r = dr, mu0, eps0, omega, c_light, k0, a, m, dk, N, nk, dr, r0,
 // r_v, k_v; writes SC, S, SCk, Sk, Pk, Pr, Z, R, Pantk, Rant, Err, Pant3k, Rant3, Err3.
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 
 namespace orbek::calc {
 

@@ -6,7 +6,7 @@
 // delta = w_wceC(r) = (w/wce)(1 + i nu) and nu = CollisionRate(r), the ion collisions through
 // w_wceI and nui. With collisions (col >= 0) Im R, Im L and Im P are >= 0: the plasma absorbs.
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 
 namespace orbek::calc {
 

@@ -5,7 +5,7 @@
 // argument to double and widens the double result; these names make each rounding point visible
 // at the call.
 
-#include "calc/numerics/double_elementary.h"
+#include "core/numerics/double_elementary.h"
 
 namespace orbek::calc {
 

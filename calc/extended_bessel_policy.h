@@ -1,12 +1,12 @@
 #pragma once
-// The built-in engine's policy of the complex Bessel functions (calc/numerics/bessel_j.h): x87
+// The built-in engine's policy of the complex Bessel functions (core/numerics/bessel_j.h): x87
 // extended precision with the engine's polar complex functions (every real elementary function
 // the double one), the double 3.14159265358979 for pi in the expansion, and (-1)^p from the
 // extended pi of atan2l(0, -1). These rounding points are what the engine's digits depend on.
 
 #include <cstdlib>
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 #include "calc/complex_functions.h"
 #include "calc/constants.h"
 #include "calc/double_elementary.h"

@@ -6,14 +6,14 @@
 #include "calc/bessel.h"
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
-#include "calc/numerics/modified_bessel.h"
+#include "core/numerics/modified_bessel.h"
 #include "calc/reporting.h"
-#include "calc/numerics/stage_threads.h"
+#include "core/threads/stage_threads.h"
 #include "platform/exports.h"
 
 namespace orbek::calc {
 
-using numerics::ParallelFor;
+using threads::ParallelFor;
 
 using numerics::ModBesselI;
 using numerics::ModBesselK;

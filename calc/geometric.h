@@ -10,7 +10,7 @@
 
 #include <cstddef>
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 
 namespace orbek::calc {
 

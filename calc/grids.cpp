@@ -1,7 +1,7 @@
 #include "calc/grids.h"
 
 #include "calc/engine_state.h"
-#include "calc/numerics/outflags.h"
+#include "core/run/outflags.h"
 #include "calc/reporting.h"
 
 namespace orbek::calc {
@@ -14,7 +14,7 @@ void ComputeDiscreteVariablesStage() {
   p.r0 = p.dr;
   for (int i = 0; i <= p.N; ++i) g.r_v[i] = static_cast<long double>(i) * p.dr + p.r0;
 
-  const bool sharedGrid = p.Automatic && (p.outflags & numerics::RPk);
+  const bool sharedGrid = p.Automatic && (p.outflags & run::RPk);
   const int n = sharedGrid ? p.nkAlloc : p.nk;
   for (int j = 0; j < n; ++j) g.k_v[j] = static_cast<long double>(j) * p.dk + p.km0;
   // The last point is the end of the range itself, so the last interval is dk or shorter.

@@ -5,7 +5,7 @@
 #include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "calc/numerics/ion_table.h"
+#include "core/physics/ion_table.h"
 #include "calc/reporting.h"
 
 namespace orbek::calc {
@@ -13,7 +13,7 @@ namespace orbek::calc {
 void ReadIon() {
   Log(".ion");
   EngineParams& p = engine.p;
-  if (const numerics::IonEntry* entry = numerics::FindIon(p.ion)) {
+  if (const physics::IonEntry* entry = physics::FindIon(p.ion)) {
     p.ionA = entry->ionA;
     p.ionCol = entry->ionCol;
   } else {

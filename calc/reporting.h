@@ -1,8 +1,6 @@
 #pragma once
 // The engine's reporting: run-log lines with their progress step and debug-log lines.
 
-#include <memory>
-
 #include "platform/exports.h"
 
 namespace orbek::calc {
@@ -15,11 +13,8 @@ void Log(const char* line);
 // The plain debug-log line (platform/exports.h) joins the overload with a value below.
 using ::rundebugmessage;
 
-//! A debug-log line of the text followed by the value in the log number format: (double)value with
-//! 10 significant digits in general notation ("%.10g": 200, 1e+12, 0.0001, 1e-05).
+//! A debug-log line of the text followed by (double)value in the log number format
+//! (run::WithLogValue).
 void rundebugmessage(const char* text, long double value);
-
-//! A new text holding first followed by second; the caller owns it.
-std::unique_ptr<char[]> ConcatStrings(const char* first, const char* second);
 
 }  // namespace orbek::calc

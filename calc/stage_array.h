@@ -5,8 +5,8 @@
 // wrote, and the writers read them). An allocation failure ends the process through
 // OutOfMemoryExit, as every stage allocation does.
 
-#include "calc/complex.h"
-#include "calc/numerics/stage_tables.h"
+#include "core/numerics/extended_complex.h"
+#include "core/numerics/stage_tables.h"
 
 namespace orbek::calc {
 

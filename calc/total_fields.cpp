@@ -6,11 +6,11 @@
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"
 #include "calc/reporting.h"
-#include "calc/numerics/stage_threads.h"
+#include "core/threads/stage_threads.h"
 
 namespace orbek::calc {
 
-using numerics::ParallelFor;
+using threads::ParallelFor;
 
 namespace {
 

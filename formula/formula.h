@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 #include "formula/formula_error.h"
 #include "formula/kphi1_def.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 
 namespace orbek::formula {
 

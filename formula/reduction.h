@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 #include "formula/kphi1_def.h"
 
 namespace orbek::formula {

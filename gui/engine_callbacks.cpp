@@ -7,11 +7,10 @@
 // of the calls. The debug log's duplicate tests run there, at delivery, so they see every line sent
 // before. The launcher is looked up at delivery: one gone meanwhile receives nothing.
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
-#include "calc/reporting.h"
+#include "core/run/log_texts.h"
 #include "gui/launcher.h"
 #include "gui/log_page.h"
 #include "platform/controls.h"
@@ -31,13 +30,7 @@ void Deliver(Apply apply) {
   });
 }
 
-//! The text followed by the value with 10 significant digits in general notation ("R = 2.5",
-//! "no = 1e+12"), joined without a separator: the caller's text ends in its own.
-std::string WithValue(const char* text, double value) {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%.10g", value);
-  return calc::ConcatStrings(text, digits).get();
-}
+std::string WithValue(const char* text, double value) { return run::WithLogValue(text, value).get(); }
 
 }  // namespace
 

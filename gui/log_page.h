@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "calc/debug_log_model.h"
+#include "gui/logic/debug_log_model.h"
 #include "gui/window_page.h"
 #include "platform/controls.h"
 
@@ -48,7 +48,7 @@ class LogPage : public WindowPage {
   void SaveLogLines(const platform::Memo& memo);
 
   const OutputsPage& outputs_;
-  calc::DebugLogModel debugLogModel_;
+  DebugLogModel debugLogModel_;
   //! The last name chosen in the log save dialog, shared by both logs.
   std::string savelogName_;
 };

@@ -1,13 +1,13 @@
 #include "library/axial_power.h"
 
-#include "calc/numerics/run_sizes.h"
-#include "calc/numerics/stage_threads.h"
+#include "core/run/run_sizes.h"
+#include "core/threads/stage_threads.h"
 #include "library/callbacks.h"
 #include "library/constants.h"
 #include "library/dielectric.h"
 #include "library/field_lines.h"
 #include "library/library_outputs.h"
-#include "output/writers/axial_trapezoids.h"
+#include "core/writers/axial_trapezoids.h"
 
 namespace orbek::library {
 
@@ -57,7 +57,7 @@ void PzCalculation() {
   LibraryParams& p = lib.p;
   OutputState& o = lib.outputs;
   Flow("RPz calculation");
-  p.nz = numerics::AxialStepCount<double>(p.z0, p.zx);
+  p.nz = run::AxialStepCount<double>(p.z0, p.zx);
   const int n = static_cast<int>(p.N);
   const std::size_t rows = static_cast<std::size_t>(n) + 1, points = static_cast<std::size_t>(p.nz) + 1;
   PzTables t;
@@ -68,7 +68,7 @@ void PzCalculation() {
 
   // The axial points, and the rows of SPz, on the stage threads; each radial sum in row order.
   Log("..SEr, SEphi, SEz");
-  numerics::ParallelFor(points, [&](std::size_t j) {
+  threads::ParallelFor(points, [&](std::size_t j) {
     AxialWeights w;
     FillLineWeights(w, t.z_v[j]);
     for (int i = 0; i <= n; ++i) {
@@ -79,13 +79,13 @@ void PzCalculation() {
   });
 
   Log("..SPz");
-  numerics::ParallelFor(rows, [&](std::size_t i) {
+  threads::ParallelFor(rows, [&](std::size_t i) {
     const DielectricElements e = Dielectric(lib.grids.r_v[i]);
     for (int j = 0; j <= p.nz; ++j) t.SPz[i][j] = PowerDensity(e, t.SEr[i][j], t.SEphi[i][j], t.SEz[i][j]);
   });
 
   Log("..Pz");
-  numerics::ParallelFor(points, [&](std::size_t j) {
+  threads::ParallelFor(points, [&](std::size_t j) {
     o.Pz[j] = writers::RadialTrapezoid(lib.grids.r_v, [&](int i) { return t.SPz[i][j]; }, n, p.a, p.dr);
   });
 

@@ -3,8 +3,8 @@
 // large-argument expansion with the library's policy (double, the standard complex library's
 // functions, the library's pi, J_n(0) defined).
 
-#include "calc/numerics/bessel_j.h"
-#include "calc/numerics/standard_bessel_policy.h"
+#include "core/numerics/bessel_j.h"
+#include "core/numerics/standard_bessel_policy.h"
 #include "library/library_state.h"
 
 namespace orbek::library {

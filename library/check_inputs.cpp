@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "calc/numerics/ion_table.h"
-#include "calc/numerics/outflags.h"
-#include "calc/numerics/run_checks.h"
+#include "core/physics/ion_table.h"
+#include "core/run/outflags.h"
+#include "core/run/run_checks.h"
 #include "library/callbacks.h"
 #include "library/constants.h"
 #include "library/library_state.h"
@@ -17,9 +17,9 @@ namespace orbek::library {
 
 namespace {
 
-using numerics::Refuse;
-using numerics::RefuseFirst;
-using numerics::Refusal;
+using run::Refuse;
+using run::RefuseFirst;
+using run::Refusal;
 
 const auto notAbove0 = [](long double x) { return !(x > 0); };
 const auto below0 = [](long double x) { return !(x >= 0); };
@@ -40,7 +40,7 @@ long double Whole(int x) { return static_cast<long double>(x); }
 // ten are the library's own; the refusals after them keep every later stage away from a division
 // by zero, an index outside a table, an endless loop or an allocation without bound.
 Refusal FirstFailure(const LibraryParams& p) {
-  using numerics::BAD_INPUT;
+  using run::BAD_INPUT;
   // ---- the ten checks; written so that a value that is not a number fails them ----
   if (auto r = RefuseFirst(BAD_INPUT, {{"a", p.a}, {"b", p.b}, {"c", p.c}, {"no0", p.no0}}, "must be above 0", notAbove0))
     return r;
@@ -53,16 +53,16 @@ Refusal FirstFailure(const LibraryParams& p) {
   if (auto r = RefuseFirst(BAD_INPUT, {{"LA", p.LA}, {"N", p.N}}, "must be above 0", notAbove0)) return r;
   if (p.Nt < 0) return Refuse(BAD_INPUT, {{"Nt", Whole(p.Nt)}}, "Nt must not be below 0");
   // An ion outside the table has no mass and no neutral rates: the run stops here.
-  if (std::strlen(p.ion) < 2 || !numerics::FindIon(p.ion))
-    return {numerics::INVALID_ION, std::string("ion \"") + p.ion + "\" refused: the ion must be one of H2, He, Ne, Ar, N2"};
-  if (p.fileout[0] == '\0') return {numerics::BLANK_FILENAME, "the output file name refused: it must not be empty"};
-  if ((p.outflags & numerics::BErp) && !(p.rp > 0 && p.rp <= p.a))
-    return Refuse(numerics::RP_OUT_OF_RANGE, {{"rp", p.rp}, {"a", p.a}}, "the z line of the (rp,z) maps needs 0 < rp <= a");
+  if (std::strlen(p.ion) < 2 || !physics::FindIon(p.ion))
+    return {run::INVALID_ION, std::string("ion \"") + p.ion + "\" refused: the ion must be one of H2, He, Ne, Ar, N2"};
+  if (p.fileout[0] == '\0') return {run::BLANK_FILENAME, "the output file name refused: it must not be empty"};
+  if ((p.outflags & run::BErp) && !(p.rp > 0 && p.rp <= p.a))
+    return Refuse(run::RP_OUT_OF_RANGE, {{"rp", p.rp}, {"a", p.a}}, "the z line of the (rp,z) maps needs 0 < rp <= a");
   if (!(p.z0x100 <= p.zx100) || !std::isfinite(p.z0) || !std::isfinite(p.zx))
-    return Refuse(numerics::Z_RANGE, {{"z0", p.z0}, {"zx", p.zx}}, "the axial range must not end below its start");
+    return Refuse(run::Z_RANGE, {{"z0", p.z0}, {"zx", p.zx}}, "the axial range must not end below its start");
 
   // ---- every other real input is a number ----
-  if (auto r = numerics::RefuseNotFinite(
+  if (auto r = run::RefuseNotFinite(
           {{"no0", p.no0}, {"dno", p.dno},       {"nox", p.nox},     {"Bo0", p.Bo0}, {"dBo", p.dBo}, {"Box", p.Box},
            {"fo", p.fo},   {"m", p.m},           {"col", p.col},     {"N", p.N},     {"a", p.a},     {"b", p.b},
            {"c", p.c},     {"dk", p.dk},         {"km0", p.km0},     {"kmx", p.kmx}, {"LA", p.LA},   {"zp", p.zp},
@@ -96,7 +96,7 @@ Refusal FirstFailure(const LibraryParams& p) {
 
   // ---- whole numbers: the edge row is r = a only for a whole N; the Bessel order trunc(m) and the
   // factors m/r agree only for a whole m ----
-  if (auto r = numerics::WholeNumberRefusal(p)) return r;
+  if (auto r = run::WholeNumberRefusal(p)) return r;
 
   // ---- the profiles ----
   if (p.profile != 1 && p.profile != 2 && p.profile != 4)
@@ -110,16 +110,16 @@ Refusal FirstFailure(const LibraryParams& p) {
   if (p.profile == 4 && !PositiveDensityOnGrid(p))
     return Refuse(BAD_INPUT, {{"a1", p.a1}, {"a2", p.a2}, {"a3", p.a3}, {"a4", p.a4}, {"a5", p.a5}, {"a6", p.a6}},
                   "the polynomial profile must give a density above 0 on the axis and at every radial point");
-  if (auto r = numerics::ElectronGasRefusal(p)) return r;
+  if (auto r = run::ElectronGasRefusal(p)) return r;
 
   // ---- the antenna: the helix needs a turn, the m-odd types a nonzero mode (their spectra divide
   // by Nt and m); the user formula replaces both ----
-  if (p.KphiOn == 0 && p.ant == 6 && (p.Nt < 1 || p.Nt > numerics::TURNS_MAX))
+  if (p.KphiOn == 0 && p.ant == 6 && (p.Nt < 1 || p.Nt > run::TURNS_MAX))
     return Refuse(BAD_INPUT, {{"Nt", Whole(p.Nt)}},
-                  "the t-turn helix needs 1 to " + numerics::LogNumber(numerics::TURNS_MAX) + " turns Nt");
+                  "the t-turn helix needs 1 to " + run::LogNumber(run::TURNS_MAX) + " turns Nt");
   if (p.KphiOn == 0 && p.ant >= 3 && p.m == 0)
     return Refuse(BAD_INPUT, {{"m", p.m}}, "the antennas for odd m need m other than 0");
-  if (auto r = numerics::ImageSignRefusal(p)) return r;
+  if (auto r = run::ImageSignRefusal(p)) return r;
 
   // ---- the solver: non-negative tolerances that give every component an error weight ----
   if (p.reltol < 0 || p.abstol < 0 || (p.reltol == 0 && p.abstol == 0))
@@ -127,8 +127,8 @@ Refusal FirstFailure(const LibraryParams& p) {
                   "the solver's tolerances must not be below 0, and not both 0");
 
   // ---- sizes: every table fits memory and every count an int; scans that end ----
-  if (auto r = numerics::SizeRefusal<double>(p, PI)) return r;
-  if (auto r = numerics::ScanRefusal<double>(p)) return r;
+  if (auto r = run::SizeRefusal<double>(p, PI)) return r;
+  if (auto r = run::ScanRefusal<double>(p)) return r;
   return {};
 }
 
@@ -136,10 +136,10 @@ Refusal FirstFailure(const LibraryParams& p) {
 
 int CheckInputs() {
   Flow(".checking");
-  const numerics::Refusal refusal = FirstFailure(lib.p);
+  const run::Refusal refusal = FirstFailure(lib.p);
   if (!refusal) return 0;
   Flow(refusal.reason.c_str());
-  library::RecordError(numerics::ERR_INPUT, refusal.code);
+  library::RecordError(run::ERR_INPUT, refusal.code);
   return 1;
 }
 

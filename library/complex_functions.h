@@ -5,8 +5,8 @@
 
 #include <complex>
 
-#include "calc/numerics/complex.h"
-#include "calc/numerics/standard_bessel_policy.h"
+#include "core/numerics/complex.h"
+#include "core/numerics/standard_bessel_policy.h"
 #include "library/library_state.h"
 
 namespace orbek::library {

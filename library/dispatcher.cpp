@@ -1,8 +1,8 @@
 #include "library/dispatcher.h"
 
-#include "calc/numerics/outflags.h"
-#include "calc/numerics/run_sizes.h"
-#include "calc/numerics/scan_stepping.h"
+#include "core/run/outflags.h"
+#include "core/run/run_sizes.h"
+#include "core/run/scan_stepping.h"
 #include "library/callbacks.h"
 #include "library/constants.h"
 #include "library/field_map_files.h"
@@ -10,25 +10,25 @@
 #include "library/pipeline.h"
 #include "library/run_control.h"
 #include "library/scan_files.h"
-#include "output/writers/requested_files.h"
+#include "core/writers/requested_files.h"
 
 namespace orbek::library {
 
 namespace {
 
-numerics::ScanRange<double> DensityScan() {
+run::ScanRange<double> DensityScan() {
   const LibraryParams& p = lib.p;
   return {p.no0, p.dno, p.nox, p.dnoIncrem};
 }
 
-numerics::ScanRange<double> FieldScan() {
+run::ScanRange<double> FieldScan() {
   const LibraryParams& p = lib.p;
   return {p.Bo0, p.dBo, p.Box, p.dBoIncrem};
 }
 
 int KIntervals(double kmx) {
   const LibraryParams& p = lib.p;
-  return numerics::KIntervalCount<double>(p.km0, p.dk, kmx);
+  return run::KIntervalCount<double>(p.km0, p.dk, kmx);
 }
 
 bool Requested(unsigned flags) { return (lib.p.outflags & flags) != 0; }
@@ -45,23 +45,23 @@ void RunSingleCalculation() {
   // A field-map file that did not open is recorded only after the other writers, so that it does
   // not close their error gate.
   bool mapsWritten = true;
-  if (Requested(numerics::BEzp)) {
+  if (Requested(run::BEzp)) {
     if (CancelRequested()) return;
     mapsWritten = DoBEJrzpFiles() && mapsWritten;
   }
-  if (Requested(numerics::BErp)) {
+  if (Requested(run::BErp)) {
     if (CancelRequested()) return;
     mapsWritten = DoBEJrpzFiles() && mapsWritten;
   }
-  if (Requested(numerics::Skj)) {
+  if (Requested(run::Skj)) {
     if (CancelRequested()) return;
     WriteSkFile();
   }
-  if (Requested(numerics::Snj)) {
+  if (Requested(run::Snj)) {
     if (CancelRequested()) return;
     DoSFile();
   }
-  if (!mapsWritten) library::RecordError(numerics::ERR_FILE, numerics::FILE_NOT_WRITTEN);
+  if (!mapsWritten) library::RecordError(run::ERR_FILE, run::FILE_NOT_WRITTEN);
 }
 
 }  // namespace
@@ -78,15 +78,15 @@ void Calculate() {
 
 bool HasScan() { return lib.p.dno != 0 || lib.p.dBo != 0; }
 
-int ScanType() { return numerics::ScanTypeOf(DensityScan(), FieldScan()); }
+int ScanType() { return run::ScanTypeOf(DensityScan(), FieldScan()); }
 
-std::vector<double> DensityValues() { return numerics::ScanPoints(DensityScan()); }
+std::vector<double> DensityValues() { return run::ScanPoints(DensityScan()); }
 
-std::vector<double> FieldValues() { return numerics::ScanPoints(FieldScan()); }
+std::vector<double> FieldValues() { return run::ScanPoints(FieldScan()); }
 
 double AutoKMax(double no, double Bo) {
   const LibraryParams& p = lib.p;
-  return numerics::AutoKMaxOf<double>(p.fo, p.Lc, no, Bo, PI);
+  return run::AutoKMaxOf<double>(p.fo, p.Lc, no, Bo, PI);
 }
 
 double ScanMaxKMax() {
@@ -125,11 +125,11 @@ void ReportUnwrittenFiles() {
 void ProduceOutputs() {
   Log("determining outputs requested");
   Debug(lib.p.fileout);
-  if (Requested(numerics::RnB)) DoRnBFile();
+  if (Requested(run::RnB)) DoRnBFile();
   if (CancelRequested()) return;
-  if (Requested(numerics::RPk | numerics::RPr | numerics::RPz)) DoRPkRPrRPzFile();
+  if (Requested(run::RPk | run::RPr | run::RPz)) DoRPkRPrRPzFile();
   if (CancelRequested()) return;
-  if (Requested(numerics::BEzp | numerics::BErp | numerics::Skj | numerics::Snj)) RunSingleCalculation();
+  if (Requested(run::BEzp | run::BErp | run::Skj | run::Snj)) RunSingleCalculation();
 }
 
 }  // namespace orbek::library

@@ -16,7 +16,7 @@
 // A pair is two complex 4-vectors in the real layout of the solvers (four real parts, then four
 // imaginary parts).
 
-#include "calc/numerics/complex.h"
+#include "core/numerics/complex.h"
 
 namespace orbek::library {
 

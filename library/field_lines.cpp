@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/numerics/run_sizes.h"
+#include "core/run/run_sizes.h"
 #include "library/callbacks.h"
 #include "library/constants.h"
 #include "library/grid_rounds.h"
@@ -103,8 +103,8 @@ void SetUpBEJrpzGrid() {
   Log(".setting up BErpz");
   LibraryParams& p = lib.p;
   OutputState& o = lib.outputs;
-  p.nz = numerics::AxialStepCount<double>(p.z0, p.zx);
-  o.rpRow = std::min(numerics::RadialRowOf<double>(p.rp, p.a, p.N), static_cast<int>(p.N));
+  p.nz = run::AxialStepCount<double>(p.z0, p.zx);
+  o.rpRow = std::min(run::RadialRowOf<double>(p.rp, p.a, p.N), static_cast<int>(p.N));
   o.z_v.Allocate(static_cast<std::size_t>(p.nz) + 1);
   for (int i = 0; i <= p.nz; ++i) o.z_v[i] = LibraryOutputs::z(i);
 }

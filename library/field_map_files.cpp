@@ -6,7 +6,7 @@
 #include "library/field_lines.h"
 #include "library/library_outputs.h"
 #include "library/library_state.h"
-#include "output/writers/field_map_writers.h"
+#include "core/writers/field_map_writers.h"
 
 namespace orbek::library {
 

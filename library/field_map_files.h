@@ -1,7 +1,7 @@
 #pragma once
 // The library's field-map result files: the (r,zp) group along r at zp and the (rp,z) group along z
 // at the row that rp selects, seven files each (W, MagB, MagE, MagJ, FullB, FullE, FullJ) selected by
-// zpflags and rpflags, in the layouts of the shared writers (output/writers/field_map_writers.h)
+// zpflags and rpflags, in the layouts of the shared writers (core/writers/field_map_writers.h)
 // with the library's 28-column W file.
 //
 // The lines are computed whatever the flags; the files are written only from a complete line of a

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "calc/numerics/modified_bessel.h"
+#include "core/numerics/modified_bessel.h"
 #include "library/callbacks.h"
 #include "library/library_state.h"
 

@@ -11,7 +11,7 @@
 
 #include <cstddef>
 
-#include "calc/numerics/stage_threads.h"
+#include "core/threads/stage_threads.h"
 #include "library/library_state.h"
 
 namespace orbek::library {
@@ -34,7 +34,7 @@ inline bool NoTest() { return false; }
 //! test points come first in each cell need no test of their own. False when a test stopped it.
 template <typename CellFn, typename AfterFn>
 bool InRounds(std::size_t count, CellFn&& cell, AfterFn&& after) {
-  if (numerics::StageThreads() == 1) {
+  if (threads::StageThreads() == 1) {
     for (std::size_t n = 0; n < count; ++n) {
       if (CancelRequested() || !cell(n, &CancelRequested)) return false;
       after(n);
@@ -44,7 +44,7 @@ bool InRounds(std::size_t count, CellFn&& cell, AfterFn&& after) {
   for (std::size_t first = 0; first < count; first += ROUND_CELLS) {
     if (CancelRequested()) return false;
     const std::size_t cells = count - first < ROUND_CELLS ? count - first : ROUND_CELLS;
-    numerics::ParallelFor(cells, [&](std::size_t n) { cell(first + n, &grid_rounds_detail::NoTest); });
+    threads::ParallelFor(cells, [&](std::size_t n) { cell(first + n, &grid_rounds_detail::NoTest); });
     for (std::size_t n = first; n < first + cells; ++n) after(n);
   }
   return true;

@@ -1,11 +1,11 @@
 #include "library/k_solve.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "calc/numerics/errors.h"
+#include "core/run/errors.h"
+#include "core/run/log_texts.h"
 #include "library/callbacks.h"
 #include "library/exact_pair.h"
 #include "library/library_state.h"
@@ -24,13 +24,6 @@ constexpr int SOLUTION1 = V12_SOLUTION1, RADIUS2 = V12_RADIUS2, SOLUTION2 = V12_
 
 // The output radii step by h = (a - r0)/N from r0, formed by summation.
 double RadialStep() { return (lib.p.a - lib.p.dr) / lib.p.N; }
-
-// A number as the run log shows the value of a line.
-std::string LogNumber(double x) {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%.10g", x);
-  return digits;
-}
 
 // The log line and progress step of an exact k point, and its row 0: both radii r0, the start
 // vectors of solutions 1 and 2. Returns that row.
@@ -138,9 +131,9 @@ bool SolveK(const KPoint& point, KReport& report) {
 }
 
 void ReportSolverFailure(double k, const SolverFailure& failure) {
-  const std::string line = "..solver failed at k = " + LogNumber(k) + ": " + failure.What() + ", r = ";
+  const std::string line = std::string(run::WithLogValue("..solver failed at k = ", k).get()) + ": " + failure.What() + ", r = ";
   Flow(line.c_str(), failure.r);
-  library::RecordError(numerics::ERR_SOLVER, numerics::SOLVER_ERROR);
+  library::RecordError(run::ERR_SOLVER, run::SOLVER_ERROR);
 }
 
 }  // namespace orbek::library

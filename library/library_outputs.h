@@ -1,5 +1,5 @@
 #pragma once
-// The calculation library's adapter for the shared result-file writers (output/writers/): where the
+// The calculation library's adapter for the shared result-file writers (core/writers/): where the
 // library keeps each value they write, and its side of the points where the two engines' files
 // differ: double values, the totals alone in the W files (28 columns), row 0 of a spectrum file
 // without a scan headed no, Bo, the Mag total summed from z, and every writer silenced by an
@@ -12,7 +12,7 @@
 #include "library/constants.h"
 #include "library/dispatcher.h"
 #include "library/library_state.h"
-#include "output/writers/engine_adapter.h"
+#include "core/writers/engine_adapter.h"
 
 namespace orbek::library {
 

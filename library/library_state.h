@@ -9,7 +9,7 @@
 
 #include <fstream>
 
-#include "calc/numerics/complex.h"
+#include "core/numerics/complex.h"
 #include "library/callbacks.h"
 #include "library/tables.h"
 

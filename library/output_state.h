@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "library/tables.h"
-#include "output/writers/column_table.h"
+#include "core/writers/column_table.h"
 
 namespace orbek::library {
 

@@ -75,8 +75,8 @@ void ComputeStages() {
   // A k point whose solve failed keeps zero rows, and the matching of its fields then gives 0/0:
   // results that are not numbers because of the solver failure, which the banner must name, not a
   // fault of their own. An earlier calculation's failure is set aside to tell this one's apart.
-  const unsigned earlierSolverFailure = p.errflags & numerics::ERR_SOLVER;
-  p.errflags &= ~numerics::ERR_SOLVER;
+  const unsigned earlierSolverFailure = p.errflags & run::ERR_SOLVER;
+  p.errflags &= ~run::ERR_SOLVER;
   constexpr int last = static_cast<int>(std::size(kPipeline)) - 1;
   bool cancelled = false;
   for (int s = 0; s <= last && !cancelled; ++s) {
@@ -84,10 +84,10 @@ void ComputeStages() {
     if (lib.hooks.afterStage) lib.hooks.afterStage(s);
     cancelled = s < last && CancelRequested();
   }
-  const bool solverFailed = (p.errflags & numerics::ERR_SOLVER) != 0;
+  const bool solverFailed = (p.errflags & run::ERR_SOLVER) != 0;
   p.errflags |= earlierSolverFailure;
   if (!solverFailed && !CancelRequested() && !ResultsAreFinite())
-    library::RecordError(numerics::ERR_COMPUTE, numerics::COMPUTE_ERROR);
+    library::RecordError(run::ERR_COMPUTE, run::COMPUTE_ERROR);
 }
 
 }  // namespace orbek::library

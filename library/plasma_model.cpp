@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/numerics/ion_table.h"
-#include "calc/numerics/neutral_rate_table.h"
-#include "calc/numerics/profile_shape.h"
+#include "core/physics/ion_table.h"
+#include "core/physics/neutral_rate_table.h"
+#include "core/physics/profile_shape.h"
 #include "library/callbacks.h"
 #include "library/constants.h"
 #include "library/library_state.h"
@@ -44,11 +44,11 @@ void ConstantsStage() {
 void ReadIon() {
   Log(".ion");
   LibraryParams& p = lib.p;
-  if (const numerics::IonEntry* entry = numerics::FindIon(p.ion)) {
+  if (const physics::IonEntry* entry = physics::FindIon(p.ion)) {
     p.ionA = entry->ionA;
     p.ionCol = entry->ionCol;
   } else {
-    library::RecordError(numerics::ERR_INPUT, numerics::INVALID_ION);
+    library::RecordError(run::ERR_INPUT, run::INVALID_ION);
   }
 }
 
@@ -83,19 +83,19 @@ double DensityProfile(double r) {
 
 double PressureProfile(double r) {
   const LibraryParams& p = lib.p;
-  return numerics::ProfileShape<double>(r, p.a, p.Pga, p.Pgc, p.sP, p.tP);
+  return physics::ProfileShape<double>(r, p.a, p.Pga, p.Pgc, p.sP, p.tP);
 }
 
 double TemperatureProfile(double r) {
   const LibraryParams& p = lib.p;
-  return numerics::ProfileShape<double>(r, p.a, p.Tea, p.Tec, p.sT, p.tT);
+  return physics::ProfileShape<double>(r, p.a, p.Tea, p.Tec, p.sT, p.tT);
 }
 
 double NeutralRateRow(double r) { return std::floor(10 * TemperatureProfile(r)); }
 
 double ElectronNeutralRate(double r) {
   const LibraryParams& p = lib.p;
-  const double G = numerics::NeutralRateTable[numerics::NeutralRateIndex(NeutralRateRow(r))][static_cast<int>(p.ionCol)];
+  const double G = physics::NeutralRateTable[physics::NeutralRateIndex(NeutralRateRow(r))][static_cast<int>(p.ionCol)];
   return PressureProfile(r) * G * std::sqrt(TemperatureProfile(r)) * NEUTRAL_RATE_FACTOR / (p.fo * TWO_PI);
 }
 

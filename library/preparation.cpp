@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/numerics/outflags.h"
+#include "core/run/outflags.h"
 #include "library/callbacks.h"
 #include "library/complex_functions.h"
 #include "library/dielectric.h"
@@ -81,7 +81,7 @@ void PrepareDifferentialEquations() {
 
   // The shared grid of a bounded-cavity spectrum scan: every point uses the same k values, and a
   // point's own range may end below the last one.
-  if (p.Automatic != 0 && (p.outflags & numerics::RPk)) {
+  if (p.Automatic != 0 && (p.outflags & run::RPk)) {
     for (int j = 0; j <= p.nkAlloc; ++j) g.k_v[j] = p.km0 + j * p.dk;
   } else {
     for (int j = 0; j < p.nk; ++j) g.k_v[j] = p.km0 + j * p.dk;

@@ -8,7 +8,7 @@
 #include "library/library_outputs.h"
 #include "library/library_state.h"
 #include "library/scan_files.h"
-#include "output/writers/scan_tables.h"
+#include "core/writers/scan_tables.h"
 
 namespace orbek::library {
 

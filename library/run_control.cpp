@@ -5,7 +5,7 @@
 #include <exception>
 #include <new>
 
-#include "calc/numerics/run_sizes.h"
+#include "core/run/run_sizes.h"
 #include "library/callbacks.h"
 #include "library/check_inputs.h"
 #include "library/constants.h"
@@ -104,8 +104,8 @@ void DeriveRunSizes() {
   LibraryParams& p = lib.p;
   // With Automatic the k range of every point is the automatic one (SizeKGrid, AutoKRange): the
   // input kmx is not used, and the checks do not bound it.
-  if (p.Automatic == 0) p.nk = numerics::KIntervalCount<double>(p.km0, p.dk, p.kmx);
-  p.nz = numerics::AxialStepCount<double>(p.z0, p.zx);
+  if (p.Automatic == 0) p.nk = run::KIntervalCount<double>(p.km0, p.dk, p.kmx);
+  p.nz = run::AxialStepCount<double>(p.z0, p.zx);
 }
 
 // Allocation, outputs and release. Nothing escapes the export: an exhausted allocation outside the
@@ -117,7 +117,7 @@ void CalculateRun() {
   } catch (const std::bad_alloc&) {
     OutOfMemoryExit();
   } catch (...) {
-    library::RecordError(numerics::ERR_COMPUTE, numerics::COMPUTE_ERROR);
+    library::RecordError(run::ERR_COMPUTE, run::COMPUTE_ERROR);
   }
   DeallocateAll();
   // A cancelled run ends as every run does; the log names the files it left unwritten.
@@ -133,12 +133,12 @@ void OutOfMemoryExit() {
   Flow("Not enough memory to allocate storage!");
   std::fputs("Not enough memory to allocate storage!\n", stderr);
   std::fflush(stderr);
-  library::RecordError(numerics::ERR_MEMORY, numerics::OUT_OF_MEMORY);
+  library::RecordError(run::ERR_MEMORY, run::OUT_OF_MEMORY);
   DeallocateAll();
   std::_Exit(1);
 }
 
-void RecordError(unsigned flag, numerics::ErrorCode code) {
+void RecordError(unsigned flag, run::ErrorCode code) {
   lib.p.errflags |= flag;
   lib.p.errcode = code;
 }
@@ -150,7 +150,7 @@ void StartBanner() {
   Flow("DE");
   Flow("--");
   lib.p.errflags = 0;
-  lib.p.errcode = numerics::NO_ERROR;
+  lib.p.errcode = run::NO_ERROR;
   lib.cb.countmin();
   Step();
 }
@@ -168,7 +168,7 @@ void EndBanner() {
   if (p.errflags != 0) {
     Flow("------");
     Flow("ERROR!");
-    Flow(numerics::ErrorMessage(p.errcode));
+    Flow(run::ErrorMessage(p.errcode));
     Flow("------");
   } else {
     Flow("---------");
@@ -184,7 +184,7 @@ unsigned RunLibrary(const ClhdeArguments& args) {
     // No channel is left to report through, and a missing export must not be called: the run does
     // nothing and says so in its result (the window gives the buttons back when the worker ends).
     ReleaseProgram();
-    return numerics::ERR_INPUT;
+    return run::ERR_INPUT;
   }
   StartBanner();
   StoreRunOptions(args);
@@ -195,7 +195,7 @@ unsigned RunLibrary(const ClhdeArguments& args) {
   } catch (const std::bad_alloc&) {
     OutOfMemoryExit();
   } catch (...) {
-    library::RecordError(numerics::ERR_COMPUTE, numerics::COMPUTE_ERROR);
+    library::RecordError(run::ERR_COMPUTE, run::COMPUTE_ERROR);
   }
   if (checked) CalculateRun();
   EndBanner();

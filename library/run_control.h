@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "calc/numerics/errors.h"
+#include "core/run/errors.h"
 #include "platform/clhde_arguments.h"
 
 namespace orbek::library {
@@ -28,7 +28,7 @@ bool ReadParameters(const ClhdeArguments& args);
 void EndBanner();
 
 //! Sets the flag in errflags and makes code the last error of the run.
-void RecordError(unsigned flag, numerics::ErrorCode code);
+void RecordError(unsigned flag, run::ErrorCode code);
 
 //! fileout followed by the fixed name of a result file.
 std::string OutputFileName(const char* prefix, const char* name);

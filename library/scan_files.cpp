@@ -3,19 +3,19 @@
 
 #include "library/scan_files.h"
 
-#include "calc/numerics/errors.h"
-#include "calc/numerics/outflags.h"
+#include "core/run/errors.h"
+#include "core/run/outflags.h"
 #include "library/callbacks.h"
 #include "library/library_outputs.h"
 #include "library/library_state.h"
 #include "library/run_control.h"
-#include "output/writers/scan_tables.h"
+#include "core/writers/scan_tables.h"
 
 namespace orbek::library {
 
 namespace {
 
-void RecordFileNotWritten() { library::RecordError(numerics::ERR_FILE, numerics::FILE_NOT_WRITTEN); }
+void RecordFileNotWritten() { library::RecordError(run::ERR_FILE, run::FILE_NOT_WRITTEN); }
 
 }  // namespace
 
@@ -51,9 +51,9 @@ void OpenPzFile(ResultStream& s) {
 void WriteRPkRPrTitle(ColumnTable& RPrTable, ColumnTable& RPzTable) {
   Log(".writing title to RPk/RPr file");
   const unsigned outflags = lib.p.outflags;
-  if (outflags & numerics::RPk) WriteRPkTitle();
-  if (outflags & numerics::RPr) WriteRPrTitle(RPrTable);
-  if (outflags & numerics::RPz) WriteRPzTitle(RPzTable);
+  if (outflags & run::RPk) WriteRPkTitle();
+  if (outflags & run::RPr) WriteRPrTitle(RPrTable);
+  if (outflags & run::RPz) WriteRPzTitle(RPzTable);
 }
 
 void WriteRPkTitle() {

@@ -1,6 +1,6 @@
 #pragma once
 // The library's scan result files, in the layouts of the shared writers
-// (output/writers/scan_tables.h): "S-Pk.csv", "Pr.csv" and "Pz.csv" from the shared spectrum,
+// (core/writers/scan_tables.h): "S-Pk.csv", "Pr.csv" and "Pz.csv" from the shared spectrum,
 // radial-power and axial-power scan (field outer, density inner), "RnB.csv" from a scan of its own
 // (density outer, field inner), and the S-Pk and S files of the single calculation.
 //
@@ -9,8 +9,8 @@
 // disk, is recorded as errflags 0x01, errcode 0. A cancelled scan writes nothing: its files are
 // dropped and the previous files of those names stay as they were.
 
-#include "output/writers/column_table.h"
-#include "output/writers/result_stream.h"
+#include "core/writers/column_table.h"
+#include "core/writers/result_stream.h"
 
 namespace orbek::library {
 

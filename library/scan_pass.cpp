@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "calc/numerics/outflags.h"
+#include "core/run/outflags.h"
 #include "library/axial_power.h"
 #include "library/callbacks.h"
 #include "library/dispatcher.h"
 #include "library/library_state.h"
 #include "library/scan_files.h"
-#include "output/writers/column_table.h"
+#include "core/writers/column_table.h"
 
 namespace orbek::library {
 
@@ -27,9 +27,9 @@ void ClearSpectra() {
 
 // The columns of one computed point.
 void AddPointColumns(ResultStream& pr, ResultStream& pz, ColumnTable& RPrTable, ColumnTable& RPzTable) {
-  if (Requested(numerics::RPk)) AddRPkRow();
-  if (Requested(numerics::RPr)) AddRPrRow(pr, RPrTable);
-  if (Requested(numerics::RPz)) {
+  if (Requested(run::RPk)) AddRPkRow();
+  if (Requested(run::RPr)) AddRPrRow(pr, RPrTable);
+  if (Requested(run::RPz)) {
     PzCalculation();
     AddRPzRow(pz, RPzTable);
     // Its only reader has copied it, or passed it by on a closed gate.
@@ -62,8 +62,8 @@ bool RunRPkRPrRPzScan(ResultStream& pr, ResultStream& pz) {
     }
   }
   if (HasScan()) {
-    if (Requested(numerics::RPr)) writers::WriteTransposed(pr, RPrTable);
-    if (Requested(numerics::RPz)) writers::WriteTransposed(pz, RPzTable);
+    if (Requested(run::RPr)) writers::WriteTransposed(pr, RPrTable);
+    if (Requested(run::RPz)) writers::WriteTransposed(pz, RPzTable);
   }
   return true;
 }
@@ -71,8 +71,8 @@ bool RunRPkRPrRPzScan(ResultStream& pr, ResultStream& pz) {
 void DoRPkRPrRPzFile() {
   Log("RPk, RPr or RPz file?");
   ResultStream pr, pz;
-  if (Requested(numerics::RPr)) OpenPrFile(pr);
-  if (Requested(numerics::RPz)) OpenPzFile(pz);
+  if (Requested(run::RPr)) OpenPrFile(pr);
+  if (Requested(run::RPz)) OpenPzFile(pz);
   const bool complete = RunRPkRPrRPzScan(pr, pz);
   FinishResultFile(pr, complete);
   FinishResultFile(pz, complete);

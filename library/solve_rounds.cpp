@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "calc/numerics/stage_threads.h"
+#include "core/threads/stage_threads.h"
 #include "library/callbacks.h"
 #include "library/k_solve.h"
 #include "library/library_state.h"
@@ -98,7 +98,7 @@ bool SolveRoundOf(int first, int last) {
   const auto count = static_cast<std::size_t>(last - first) + 1;
   SolveRound round;
   std::vector<RecordedReport> records(count);
-  numerics::ParallelFor(count, [&](std::size_t c) {
+  threads::ParallelFor(count, [&](std::size_t c) {
     const int j = KPointOfCell(first, last, static_cast<int>(c));
     const auto n = static_cast<std::size_t>(j - first);
     RecordedReport& record = records[n];

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <locale>
 
-#include "calc/numerics/stage_threads.h"
+#include "core/threads/stage_threads.h"
 #include "library/callbacks.h"
 #include "library/field_components.h"
 #include "library/library_state.h"
@@ -72,7 +72,7 @@ void AllocateSolutions() {
   s.V3.Allocate(rows, V3_COLUMNS);
   const auto radii = static_cast<std::size_t>(p.N + 1);
   for (FieldTable table : kFieldTables) (s.*table).Allocate(radii, static_cast<std::size_t>(p.nk) + 1);
-  if (numerics::StageThreads() > 1)
+  if (threads::StageThreads() > 1)
     s.heldRows.Allocate(RoundKPoints(radii, static_cast<std::size_t>(p.nk) + 1) * radii, V12_COLUMNS);
   s.rho1.Allocate(radii);
   s.kappa1.Allocate(radii);
@@ -96,7 +96,7 @@ void SolveAllK() {
     return;
   }
   // The rows held aside are allocated for the stage threads the run had at its start.
-  if (lib.solutions.heldRows.rows() != 0 && numerics::StageThreads() > 1)
+  if (lib.solutions.heldRows.rows() != 0 && threads::StageThreads() > 1)
     SolveKPointsInRounds();
   else
     SolveKPointsInOrder();

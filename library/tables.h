@@ -1,9 +1,9 @@
 #pragma once
-// Storage of the library's stage tables (calc/numerics/stage_tables.h): zero when allocated, so that
+// Storage of the library's stage tables (core/numerics/stage_tables.h): zero when allocated, so that
 // nothing a failed or cancelled k left unwritten can be stale; an allocation failure ends the process
 // through OutOfMemoryExit; the release is safe after a partial allocation.
 
-#include "calc/numerics/stage_tables.h"
+#include "core/numerics/stage_tables.h"
 
 namespace orbek::library {
 

@@ -4,13 +4,13 @@
 
 #include "calc/constants.h"
 #include "calc/engine_state.h"
-#include "calc/numerics/run_sizes.h"
+#include "core/run/run_sizes.h"
 #include "output/scan.h"
 
 namespace orbek::output {
 
 long double AutoKMax(long double no, long double Bo) {
-  return numerics::AutoKMaxOf(calc::engine.p.fo, calc::engine.p.Lc, no, Bo, calc::DOUBLE_PI);
+  return run::AutoKMaxOf(calc::engine.p.fo, calc::engine.p.Lc, no, Bo, calc::DOUBLE_PI);
 }
 
 long double ScanMaxKMax() {
@@ -30,7 +30,7 @@ void SizeKGrid() {
   calc::EngineParams& p = calc::engine.p;
   if (!p.Automatic) return;
   const long double kmxMax = ScanMaxKMax();
-  p.nk = p.nkAlloc = numerics::KIntervalCount(p.km0, p.dk, kmxMax);
+  p.nk = p.nkAlloc = run::KIntervalCount(p.km0, p.dk, kmxMax);
   p.kmxAlloc = kmxMax;
 }
 
@@ -38,7 +38,7 @@ void AutoKRange() {
   calc::EngineParams& p = calc::engine.p;
   if (!p.Automatic) return;
   p.kmx = AutoKMax(p.no, p.Bo);
-  p.nk = numerics::KIntervalCount(p.km0, p.dk, p.kmx);
+  p.nk = run::KIntervalCount(p.km0, p.dk, p.kmx);
 }
 
 }  // namespace orbek::output

@@ -5,7 +5,7 @@
 
 namespace orbek::output {
 
-//! numerics::AutoKMaxOf with the run's fo and Lc and the engine's pi of the automatic range.
+//! run::AutoKMaxOf with the run's fo and Lc and the engine's pi of the automatic range.
 long double AutoKMax(long double no, long double Bo);
 
 //! The largest AutoKMax over every point of the run's scan (0 before the first).

@@ -8,12 +8,12 @@
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
 #include "calc/faults.h"
-#include "calc/numerics/run_sizes.h"
+#include "core/run/run_sizes.h"
 #include "calc/reporting.h"
 #include "output/field_lines.h"
 #include "output/field_sums.h"
 #include "output/output_state.h"
-#include "output/writers/axial_trapezoids.h"
+#include "core/writers/axial_trapezoids.h"
 
 namespace orbek::output {
 
@@ -89,7 +89,7 @@ void ComputeAxialPower() {
   const int n = rows - 1;
   calc::StageArray SEr, SEphi, SEz;
   calc::RealStageArray SPz;
-  p.nz = numerics::AxialStepCount(p.z0, p.zx);
+  p.nz = run::AxialStepCount(p.z0, p.zx);
   SEr.Allocate(rows, p.nz + 1);
   SEphi.Allocate(rows, p.nz + 1);
   SEz.Allocate(rows, p.nz + 1);

@@ -4,7 +4,7 @@
 
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "calc/numerics/outflags.h"
+#include "core/run/outflags.h"
 #include "calc/reporting.h"
 #include "calc/stage_pipeline.h"
 #include "output/auto_k_range.h"
@@ -15,8 +15,8 @@
 #include "output/outside_faults.h"
 #include "output/scan.h"
 #include "output/scan_files.h"
-#include "output/writers/column_table.h"
-#include "output/writers/requested_files.h"
+#include "core/writers/column_table.h"
+#include "core/writers/requested_files.h"
 
 namespace orbek::output {
 
@@ -59,10 +59,10 @@ bool RunRPkRPrScan(ResultStream& pr, ColumnTable& RPrTable) {
   calc::Log(".preparing RPk/RPr file");
   const bool complete = ForEachComputedPoint([&](bool first) {
     if (first) WriteRPkRPrTitle(pr, RPrTable);
-    if (Requested(numerics::RPk)) AddRPkRow();
-    if (Requested(numerics::RPr)) AddRPrRow(pr, RPrTable);
+    if (Requested(run::RPk)) AddRPkRow();
+    if (Requested(run::RPr)) AddRPrRow(pr, RPrTable);
   });
-  if (complete && HasScan() && Requested(numerics::RPr)) writers::WriteTransposed(pr, RPrTable);
+  if (complete && HasScan() && Requested(run::RPr)) writers::WriteTransposed(pr, RPrTable);
   return complete;
 }
 
@@ -90,19 +90,19 @@ void RunSingleCalculation() {
   // A field-map file that did not open is recorded only after the other writers, so that it does
   // not close the S-Pk file's error gate.
   bool mapsWritten = true;
-  if (Requested(numerics::BEzp)) {
+  if (Requested(run::BEzp)) {
     if (calc::CancelRequested()) return;
     if (computed) mapsWritten = DoBEJrzpFiles() && mapsWritten;
   }
-  if (Requested(numerics::BErp)) {
+  if (Requested(run::BErp)) {
     if (calc::CancelRequested()) return;
     if (computed) mapsWritten = DoBEJrpzFiles() && mapsWritten;
   }
-  if (Requested(numerics::Skj)) {
+  if (Requested(run::Skj)) {
     if (calc::CancelRequested()) return;
     DoSkFile();
   }
-  if (Requested(numerics::Snj)) {
+  if (Requested(run::Snj)) {
     if (calc::CancelRequested()) return;
     if (computed) DoSFile();
   }
@@ -131,7 +131,7 @@ void DoRPkRPrFile() {
   calc::Log("doing RPk/r file...");
   ResultStream pr;
   ColumnTable RPrTable;
-  if (Requested(numerics::RPr)) OpenPrFile(pr);
+  if (Requested(run::RPr)) OpenPrFile(pr);
   const bool complete = RunRPkRPrScan(pr, RPrTable);
   FinishResultFile(pr, complete && EngineOutputs::TablesGateOpen());
 }
@@ -139,7 +139,7 @@ void DoRPkRPrFile() {
 void DoPzFile() {
   calc::Log("doing Pz file...");
   ResultStream pz;
-  if (Requested(numerics::RPz)) OpenPzFile(pz);
+  if (Requested(run::RPz)) OpenPzFile(pz);
   const bool complete = RunRPzScan(pz);
   FinishResultFile(pz, complete && EngineOutputs::TablesGateOpen());
   out.Pz.Free();
@@ -155,17 +155,17 @@ void ReportUnwrittenFiles() {
 void ProduceOutputs() {
   ResetOutputState();
   calc::Log("determining output types...");
-  if (Requested(numerics::RnB)) DoRnBFile();
+  if (Requested(run::RnB)) DoRnBFile();
   if (calc::CancelRequested()) return;
-  if (Requested(numerics::RPk | numerics::RPr)) {
+  if (Requested(run::RPk | run::RPr)) {
     DoRPkRPrFile();
     if (calc::CancelRequested()) return;
   }
-  if (Requested(numerics::RPz)) {
+  if (Requested(run::RPz)) {
     DoPzFile();
     if (calc::CancelRequested()) return;
   }
-  if (Requested(numerics::BEzp | numerics::BErp | numerics::Skj | numerics::Snj)) RunSingleCalculation();
+  if (Requested(run::BEzp | run::BErp | run::Skj | run::Snj)) RunSingleCalculation();
 }
 
 }  // namespace orbek::output

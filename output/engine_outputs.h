@@ -1,5 +1,5 @@
 #pragma once
-// The built-in engine's adapter for the shared result-file writers (output/writers/): where the
+// The built-in engine's adapter for the shared result-file writers (core/writers/): where the
 // engine keeps each value they write, and its side of the points where the two engines' files
 // differ: long double values, the helicon and Trivelpiece-Gould parts beside each total in the W
 // files (82 columns), row 0 of a spectrum file without a scan headed Bo, no, the Mag total summed
@@ -13,7 +13,7 @@
 #include "calc/reporting.h"
 #include "output/output_state.h"
 #include "output/scan.h"
-#include "output/writers/engine_adapter.h"
+#include "core/writers/engine_adapter.h"
 
 namespace orbek::output {
 

@@ -2,7 +2,7 @@
 
 #include "calc/constants.h"
 #include "calc/engine_state.h"
-#include "calc/numerics/run_sizes.h"
+#include "core/run/run_sizes.h"
 #include "calc/reporting.h"
 #include "output/field_sums.h"
 #include "output/output_state.h"
@@ -84,8 +84,8 @@ void FillAxialGrid() {
 void SetUpBEJrpzLine() {
   calc::Log(".seting up BErpz file computation");
   calc::EngineParams& p = calc::engine.p;
-  p.nz = numerics::AxialStepCount(p.z0, p.zx);
-  p.rpRow = numerics::RadialRowOf(p.rp, p.a, p.N);
+  p.nz = run::AxialStepCount(p.z0, p.zx);
+  p.rpRow = run::RadialRowOf(p.rp, p.a, p.N);
   p.dz = calc::Z_STEP;
   FillAxialGrid();
 }

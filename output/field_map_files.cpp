@@ -8,7 +8,7 @@
 #include "output/engine_outputs.h"
 #include "output/field_lines.h"
 #include "output/outside_faults.h"
-#include "output/writers/field_map_writers.h"
+#include "core/writers/field_map_writers.h"
 
 namespace orbek::output {
 

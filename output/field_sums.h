@@ -1,12 +1,12 @@
 #pragma once
 // The built-in engine's field sums: the shared inverse Fourier sum over the k grid
-// (output/writers/line_sums.h) on the engine's spectral arrays, its antenna spectrum and its factor
+// (core/writers/line_sums.h) on the engine's spectral arrays, its antenna spectrum and its factor
 // f = (dk/(2 pi)) mu0 with the extended quotient 1/(2 pi) of the engine's pi. Every spectral array
 // has a helicon part H, a Trivelpiece-Gould part TG and their total.
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 #include "calc/stage_array.h"
-#include "output/writers/line_sums.h"
+#include "core/writers/line_sums.h"
 
 namespace orbek::output {
 

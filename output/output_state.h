@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/stage_array.h"
-#include "output/writers/column_table.h"
+#include "core/writers/column_table.h"
 
 namespace orbek::output {
 

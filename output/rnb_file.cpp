@@ -9,7 +9,7 @@
 #include "output/dispatcher.h"
 #include "output/scan.h"
 #include "output/scan_files.h"
-#include "output/writers/scan_tables.h"
+#include "core/writers/scan_tables.h"
 
 namespace orbek::output {
 

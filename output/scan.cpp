@@ -4,13 +4,13 @@
 
 namespace orbek::output {
 
-numerics::ScanRange<long double> ScanRangeOf(ScanVariable variable) {
+run::ScanRange<long double> ScanRangeOf(ScanVariable variable) {
   const calc::EngineParams& p = calc::engine.p;
   if (variable == SCAN_NO) return {p.no0, p.dno, p.nox, p.dnoIncrem};
   return {p.Bo0, p.dBo, p.Box, p.dBoIncrem};
 }
 
-std::vector<long double> ScanValues(ScanVariable variable) { return numerics::ScanPoints(ScanRangeOf(variable)); }
+std::vector<long double> ScanValues(ScanVariable variable) { return run::ScanPoints(ScanRangeOf(variable)); }
 
 bool HasScan() {
   const calc::EngineParams& p = calc::engine.p;
@@ -18,7 +18,7 @@ bool HasScan() {
 }
 
 int ScanType() {
-  return numerics::ScanTypeOf(ScanRangeOf(SCAN_NO), ScanRangeOf(SCAN_BO));
+  return run::ScanTypeOf(ScanRangeOf(SCAN_NO), ScanRangeOf(SCAN_BO));
 }
 
 }  // namespace orbek::output

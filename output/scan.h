@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "calc/numerics/scan_stepping.h"
+#include "core/run/scan_stepping.h"
 
 namespace orbek::output {
 
@@ -14,7 +14,7 @@ enum ScanVariable : int {
 };
 
 //! The range of a scan variable from the run's parameters.
-numerics::ScanRange<long double> ScanRangeOf(ScanVariable variable);
+run::ScanRange<long double> ScanRangeOf(ScanVariable variable);
 
 //! Every value of the variable in the order of the scan passes.
 std::vector<long double> ScanValues(ScanVariable variable);

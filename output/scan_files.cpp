@@ -3,10 +3,10 @@
 #include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "calc/numerics/outflags.h"
+#include "core/run/outflags.h"
 #include "calc/reporting.h"
 #include "output/engine_outputs.h"
-#include "output/writers/scan_tables.h"
+#include "core/writers/scan_tables.h"
 
 namespace orbek::output {
 
@@ -53,8 +53,8 @@ void OpenPzFile(ResultStream& s) {
 
 void WriteRPkRPrTitle(ResultStream& pr, ColumnTable& RPrTable) {
   calc::Log(".writing title to RPk/RPr file");
-  if (engine.p.outflags & numerics::RPk) WriteRPkTitle();
-  if (engine.p.outflags & numerics::RPr) WriteRPrTitle(pr, RPrTable);
+  if (engine.p.outflags & run::RPk) WriteRPkTitle();
+  if (engine.p.outflags & run::RPr) WriteRPrTitle(pr, RPrTable);
 }
 
 void WriteRPkTitle() {

@@ -2,7 +2,7 @@
 // The built-in engine's scan result files: "S-Pk.csv" (wave-number spectra), "Pr.csv" (absorbed
 // power over r), "Pz.csv" (absorbed power along z), "RnB.csv" (loading resistance over the (no, Bo)
 // plane) and "S.prn" (the absorbed power density S over r and k), each named fileout + its fixed
-// name, in the layouts of the shared writers (output/writers/scan_tables.h).
+// name, in the layouts of the shared writers (core/writers/scan_tables.h).
 //
 // Error gate: once errflags is not 0 (a file that did not open, a faulted calculation) the table
 // builders add nothing more and the S-Pk, Pr and Pz files are dropped (the files of an earlier run
@@ -10,7 +10,7 @@
 // errflags 0x01, errcode 0.
 
 #include "output/output_state.h"
-#include "output/writers/result_stream.h"
+#include "core/writers/result_stream.h"
 
 namespace orbek::output {
 

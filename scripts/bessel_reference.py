@@ -4,7 +4,7 @@
 Run with Debian's interpreter (python3-mpmath): /usr/bin/python3 scripts/bessel_reference.py [name...]
 It rewrites the named fixtures under tests/calc/data/ (every one when none is named), which the tests of the built-in engine's long
 double functions (tests/calc/) and of the shared numerics in both instances, the calculation
-library's double among them (tests/calc/numerics/), read. Every argument is written as the shortest
+library's double among them (tests/core/), read. Every argument is written as the shortest
 decimal of a double, so that the tests read back exactly the argument mpmath used; the values carry
 25 significant digits, well beyond the long double the engine computes in.
 """

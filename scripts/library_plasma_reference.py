@@ -24,7 +24,7 @@ IONS = {"Ar": (40, 4), "He": (4, 2), "H2": (2, 1), "Ne": (20, 3), "N2": (28, 5)}
 
 
 def neutral_table():
-    text = open(os.path.join(ROOT, "calc", "numerics", "neutral_rate_table.cpp")).read()
+    text = open(os.path.join(ROOT, "core", "physics", "neutral_rate_table.cpp")).read()
     rows = re.findall(r"\{([-0-9.e, +]+)\}", text)
     table = [[float(v) for v in row.split(",")] for row in rows]
     assert len(table) == 101 and all(len(r) == 6 for r in table)

@@ -6,10 +6,10 @@
 #include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "calc/numerics/ion_table.h"
-#include "calc/numerics/outflags.h"
-#include "calc/numerics/run_checks.h"
-#include "calc/numerics/run_sizes.h"
+#include "core/physics/ion_table.h"
+#include "core/run/outflags.h"
+#include "core/run/run_checks.h"
+#include "core/run/run_sizes.h"
 #include "calc/reporting.h"
 #include "platform/fp_check.h"
 
@@ -17,20 +17,20 @@ namespace orbek::calc {
 
 namespace {
 
-using numerics::Refuse;
-using numerics::RefuseFirst;
-using numerics::Refusal;
+using run::Refuse;
+using run::RefuseFirst;
+using run::Refusal;
 
 const auto notAbove0 = [](long double x) { return x <= 0; };
 const auto below0 = [](long double x) { return x < 0; };
 
 // The tests in their order; the first failing one gives the code and the run-log line.
 Refusal FirstFailure(const EngineParams& p) {
-  const bool rnb = p.outflags & numerics::RnB;
-  const bool berp = p.outflags & numerics::BErp;
+  const bool rnb = p.outflags & run::RnB;
+  const bool berp = p.outflags & run::BErp;
 
   // Every real input is a finite number (the spares are not inputs).
-  if (auto r = numerics::RefuseNotFinite(
+  if (auto r = run::RefuseNotFinite(
           {{"a", p.a},     {"b", p.b},     {"c", p.c},     {"no0", p.no0}, {"dno", p.dno}, {"nox", p.nox},
            {"Bo0", p.Bo0}, {"dBo", p.dBo}, {"Box", p.Box}, {"fo", p.fo},   {"m", p.m},     {"LA", p.LA},
            {"N", p.N},     {"km0", p.km0}, {"dk", p.dk},   {"kmx", p.kmx}, {"col", p.col}, {"zp", p.zp},
@@ -56,7 +56,7 @@ Refusal FirstFailure(const EngineParams& p) {
   if (auto r = RefuseFirst(BAD_INPUT, {{"Nt", static_cast<long double>(p.Nt)}}, "must not be below 0", below0)) return r;
   if (auto r = RefuseFirst(BAD_INPUT, {{"N", p.N}}, "must be above 0", notAbove0)) return r;
   // An unknown ion stops the run: it has no mass and no neutral rates.
-  if (std::strlen(p.ion) < 2 || !numerics::FindIon(p.ion))
+  if (std::strlen(p.ion) < 2 || !physics::FindIon(p.ion))
     return {INVALID_ION, std::string("ion \"") + p.ion + "\" refused: the ion must be one of H2, He, Ne, Ar, N2"};
   if (p.fileout[0] == '\0') return {BLANK_FILENAME, "the output file name refused: it must not be empty"};
   if (berp && !(0 < p.rp && p.rp <= p.a))
@@ -73,13 +73,13 @@ Refusal FirstFailure(const EngineParams& p) {
     return Refuse(BAD_INPUT, {{"km0", p.km0}, {"Lc", p.Lc}},
                   "in the bounded cavity km0 must not exceed the smallest automatic kmx, 2 pi/Lc");
 
-  if (auto r = numerics::WholeNumberRefusal(p)) return r;
-  if (auto r = numerics::SizeRefusal<long double>(p, DOUBLE_PI)) return r;
+  if (auto r = run::WholeNumberRefusal(p)) return r;
+  if (auto r = run::SizeRefusal<long double>(p, DOUBLE_PI)) return r;
   // The z line's row must be a row of the arrays: rp = a would give row N + 1.
-  if (berp && numerics::RadialRowOf(p.rp, p.a, p.N) > p.N)
+  if (berp && run::RadialRowOf(p.rp, p.a, p.N) > p.N)
     return Refuse(RP_OUT_OF_RANGE, {{"rp", p.rp}, {"a", p.a}, {"N", p.N}},
                   "the z line of the (rp,z) maps must lie on a radial row: floor((rp/a)(N + 1)) <= N");
-  if (auto r = numerics::ScanRefusal<long double>(p)) return r;
+  if (auto r = run::ScanRefusal<long double>(p)) return r;
 
   // Physically meaningful inputs: the antenna between plasma and cavity wall, a hot electron gas
   // under non-negative pressure and collisions, profiles that stay between their axis and edge values.
@@ -87,7 +87,7 @@ Refusal FirstFailure(const EngineParams& p) {
     return Refuse(BAD_INPUT, {{"b", p.b}, {"a", p.a}}, "the antenna radius b must not be below the plasma radius a");
   if (p.c <= p.b)
     return Refuse(BAD_INPUT, {{"c", p.c}, {"b", p.b}}, "the cavity radius c must be above the antenna radius b");
-  if (auto r = numerics::ElectronGasRefusal(p)) return r;
+  if (auto r = run::ElectronGasRefusal(p)) return r;
   // The t-turn helix needs a turn, the m-odd antennas a nonzero mode: otherwise the spectrum is 0/0.
   // The user formula replaces the built-in spectrum, and with it these two conditions.
   if (!p.KphiOn && p.ant == 6 && p.Nt < 1)
@@ -95,10 +95,10 @@ Refusal FirstFailure(const EngineParams& p) {
   if (!p.KphiOn && p.ant >= 3 && p.m == 0)
     return Refuse(BAD_INPUT, {{"m", p.m}}, "the antennas for odd m need m other than 0");
   // The helix spectrum sums one phase per turn at every k point, uninterrupted by a cancel.
-  if (!p.KphiOn && p.ant == 6 && p.Nt > numerics::TURNS_MAX)
+  if (!p.KphiOn && p.ant == 6 && p.Nt > run::TURNS_MAX)
     return Refuse(BAD_INPUT, {{"Nt", static_cast<long double>(p.Nt)}}, "the t-turn helix may have at most " +
-                                                  numerics::LogNumber(numerics::TURNS_MAX) + " turns Nt");
-  if (auto r = numerics::ImageSignRefusal(p)) return r;
+                                                  run::LogNumber(run::TURNS_MAX) + " turns Nt");
+  if (auto r = run::ImageSignRefusal(p)) return r;
   // Below this threshold the scaled solutions lose their other Hankel half visibly.
   if (p.EB < EB_MIN)
     return Refuse(BAD_INPUT, {{"EB", p.EB}}, "the threshold EB of the scaled Bessel functions must not be below 20");
@@ -109,7 +109,7 @@ Refusal FirstFailure(const EngineParams& p) {
 
 int CheckInputs() {
   Log("checking inputs...");
-  const numerics::Refusal refusal = FirstFailure(engine.p);
+  const run::Refusal refusal = FirstFailure(engine.p);
   // The checks' own arithmetic on extreme inputs may overflow; that is a refusal, not a fault.
   platform::ClearFpFaults();
   if (!refusal) return 0;

@@ -3,7 +3,7 @@
 // an array, loop without end or allocate without bound is refused here, before anything is derived
 // or computed.
 
-#include "calc/numerics/run_limits.h"
+#include "core/run/run_limits.h"
 
 namespace orbek::calc {
 

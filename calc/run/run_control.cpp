@@ -5,7 +5,7 @@
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/faults.h"
-#include "calc/numerics/run_sizes.h"
+#include "core/run/run_sizes.h"
 #include "calc/plasma_constants.h"
 #include "calc/reporting.h"
 #include "calc/run/check_inputs.h"
@@ -162,10 +162,10 @@ void DeallocateAll() {
 
 void DeriveRunSizes() {
   EngineParams& p = engine.p;
-  p.nz = numerics::AxialStepCount(p.z0, p.zx);
+  p.nz = run::AxialStepCount(p.z0, p.zx);
   // With Automatic the k range of every point is the automatic one (SizeKGrid, AutoKRange): the
   // input kmx is not used, and the checks do not bound it.
-  if (!p.Automatic) p.nk = numerics::KIntervalCount(p.km0, p.dk, p.kmx);
+  if (!p.Automatic) p.nk = run::KIntervalCount(p.km0, p.dk, p.kmx);
 }
 
 unsigned RunUniformEngine(long double a, long double b, long double c, long double no0, long double dno,

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "calc/constants.h"
-#include "calc/numerics/run_sizes.h"
+#include "core/run/run_sizes.h"
 #include "gui/logic/field_numbers.h"
 #include "gui/logic/scan_lists.h"
 #include "library/constants.h"
@@ -35,11 +35,11 @@ long double Rounded(long double L, long double reciprocal, long double spacing) 
 // with its own pi; km0 = dk = pi/Lc as the launch hands them over (the library's rounded to double).
 int BoundedKCount(bool uniform, long double fo, long double Lc, long double no, long double Bo) {
   const long double km0 = calc::DOUBLE_PI / Lc;
-  if (uniform) return numerics::KIntervalCount(km0, km0, numerics::AutoKMaxOf(fo, Lc, no, Bo, calc::DOUBLE_PI));
+  if (uniform) return run::KIntervalCount(km0, km0, run::AutoKMaxOf(fo, Lc, no, Bo, calc::DOUBLE_PI));
   const double k = static_cast<double>(km0);
-  const double kmx = numerics::AutoKMaxOf<double>(static_cast<double>(fo), static_cast<double>(Lc),
+  const double kmx = run::AutoKMaxOf<double>(static_cast<double>(fo), static_cast<double>(Lc),
                                                   static_cast<double>(no), static_cast<double>(Bo), library::PI);
-  return numerics::KIntervalCount<double>(k, k, kmx);
+  return run::KIntervalCount<double>(k, k, kmx);
 }
 
 }  // namespace
@@ -101,8 +101,8 @@ int AxialRowCount(const PlotWindow& w) {
     throw PlotSettingsProblem("The plot settings give no axial rows: Zmin must not be above Zmax.");
   // Beyond this the count leaves the int range; the file ends long before.
   if (zx - z0 > 2e7) return std::numeric_limits<int>::max() - 1;
-  if (!w.uniformProfile()) return numerics::AxialStepCount<double>(static_cast<double>(z0), static_cast<double>(zx)) + 1;
-  return numerics::AxialStepCount(z0, zx) + 1;
+  if (!w.uniformProfile()) return run::AxialStepCount<double>(static_cast<double>(z0), static_cast<double>(zx)) + 1;
+  return run::AxialStepCount(z0, zx) + 1;
 }
 
 AxisLadder AxialPowerLadder(long double L) {

@@ -3,7 +3,7 @@
 // point of the chosen line, the radial and axial rows, and the axis ladders that round an axis
 // length up to a multiple of its label spacing.
 //
-// The counts follow the engines' own arithmetic (calc/numerics/run_sizes.h), so that a plot reads
+// The counts follow the engines' own arithmetic (core/run/run_sizes.h), so that a plot reads
 // the rows the engine wrote for the same settings.
 
 #include <stdexcept>
@@ -33,7 +33,7 @@ int RadialRowCount(const PlotWindow& w);
 
 //! Axial rows of the Pz and W(rp,z) files: the engine's z grid from z0 to zx by 0.01 m, with Edit_z0
 //! and Edit_zx, or -zx .. zx of the cavity with "Bounded", nz + 1 rows with nz =
-//! numerics::AxialStepCount in the writing engine's number type (both engines count the same rows,
+//! run::AxialStepCount in the writing engine's number type (both engines count the same rows,
 //! -0.29 .. 0.29: 59, also where the library's double product lies just below 58). Zmin above Zmax describes no
 //! file (the engines refuse it): PlotSettingsProblem.
 int AxialRowCount(const PlotWindow& w);

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "calc/numerics/errors.h"
+#include "core/run/errors.h"
 #include "platform/number_text.h"
 
 namespace orbek::gui {
 
 namespace {
 
-// The engines' refusal lines (calc/numerics/run_checks.h, and the ion and file-name refusals of both
+// The engines' refusal lines (core/run/run_checks.h, and the ion and file-name refusals of both
 // engines' input checks).
 constexpr const char* kRefusedMark = " refused: ";
 constexpr const char* kErrorBanner = "ERROR!";
@@ -36,7 +36,7 @@ std::string TimerText(float startTime, float endTime) {
 
 EndBox RunEndBox(const RunLogRecord& log, const RunEnd& end) {
   const unsigned flags = end.errflags.value_or(0);
-  if (flags & (numerics::ERR_INPUT | numerics::ERR_NO_OUTPUT)) {
+  if (flags & (run::ERR_INPUT | run::ERR_NO_OUTPUT)) {
     const std::string& why = log.refusal().empty() ? log.errorMessage() : log.refusal();
     return {"The calculation was refused; nothing was computed." + (why.empty() ? "" : "\n" + why),
             platform::Icon::Warning};

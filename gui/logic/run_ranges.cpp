@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/constants.h"
-#include "calc/numerics/run_sizes.h"
+#include "core/run/run_sizes.h"
 #include "gui/logic/axial_range.h"
 #include "platform/errors.h"
 #include "platform/fp_check.h"
@@ -14,7 +14,7 @@ BoundedRanges BoundedKRange(long double fo, long double no0, long double Bo0, lo
   BoundedRanges r{};
   platform::ClearFpFaults();
   const double fono = static_cast<double>(fo * no0);
-  const long double kh = numerics::HELICON_K_PER_ROOT * std::sqrt(fono / Bo0);
+  const long double kh = run::HELICON_K_PER_ROOT * std::sqrt(fono / Bo0);
   r.dk = calc::DOUBLE_PI / Lc;
   r.km0 = r.dk;
   r.kmx = 2 * r.dk * std::floor(kh / r.dk);

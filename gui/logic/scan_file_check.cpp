@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/constants.h"
-#include "calc/numerics/scan_stepping.h"
+#include "core/run/scan_stepping.h"
 #include "gui/logic/field_numbers.h"
 #include "gui/logic/plot_counts.h"
 #include "gui/logic/plots.h"
@@ -39,7 +39,7 @@ std::vector<long double> ScanColumnHeads(const ScanSettings& s, ScanHeads heads)
     case 1: return no;
     case 2: return Bo;
     default: {
-      if (no.size() * Bo.size() > static_cast<std::size_t>(numerics::SCAN_POINTS_MAX))
+      if (no.size() * Bo.size() > static_cast<std::size_t>(run::SCAN_POINTS_MAX))
         throw PlotSettingsProblem("The density and field scan has more than 100000 points: no run writes its files.");
       std::vector<long double> pairs;
       for (const long double b : Bo)

@@ -12,7 +12,7 @@
 
 namespace orbek::gui {
 
-//! What heads the columns of a scan file (output/writers/scan_tables.h): the spectrum's columns are
+//! What heads the columns of a scan file (core/writers/scan_tables.h): the spectrum's columns are
 //! headed by the field of their point, unless only the density is scanned; the profiles' (Pr, Pz) by
 //! the density, unless only the field is scanned.
 enum class ScanHeads { Spectrum, Profile };

@@ -7,14 +7,14 @@ namespace orbek::gui {
 
 namespace {
 
-using numerics::ScanRange;
+using run::ScanRange;
 
 ScanRange<double> InDouble(const ScanRange<long double>& r) {
   return {static_cast<double>(r.start), static_cast<double>(r.step), static_cast<double>(r.end), r.mode};
 }
 
 bool Terminates(const ScanRange<long double>& r, bool uniform) {
-  return uniform ? numerics::ScanTerminates(r) : numerics::ScanTerminates(InDouble(r));
+  return uniform ? run::ScanTerminates(r) : run::ScanTerminates(InDouble(r));
 }
 
 std::vector<std::string> Items(const char* prefix, const std::vector<long double>& values) {
@@ -39,13 +39,13 @@ ScanSettings ReadScanSettings(const PlotWindow& w) {
 
 int LoopingVariable(const ScanSettings& s) {
   constexpr int kByScanType[] = {3, 1, 2};
-  const int type = s.uniform ? numerics::ScanTypeOf(s.no, s.Bo) : numerics::ScanTypeOf(InDouble(s.no), InDouble(s.Bo));
+  const int type = s.uniform ? run::ScanTypeOf(s.no, s.Bo) : run::ScanTypeOf(InDouble(s.no), InDouble(s.Bo));
   return kByScanType[type];
 }
 
 std::vector<long double> ScanValuesOf(const ScanRange<long double>& r, bool uniform) {
-  if (uniform) return numerics::ScanPoints(r);
-  const std::vector<double> points = numerics::ScanPoints(InDouble(r));
+  if (uniform) return run::ScanPoints(r);
+  const std::vector<double> points = run::ScanPoints(InDouble(r));
   return {points.begin(), points.end()};
 }
 

@@ -4,14 +4,14 @@
 // and the (Bo, no) pairs of a two-variable scan. They name exactly the points the engine of the
 // active density-profile tab computes, in its order, because the plots take an item's position as
 // the position of its column or row in the file: the points come from the engines' own stepping
-// (calc/numerics/scan_stepping.h), in long double for the built-in engine ("Uniform Density") and in
+// (core/run/scan_stepping.h), in long double for the built-in engine ("Uniform Density") and in
 // double for the calculation library, whose arguments are doubles.
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "calc/numerics/scan_stepping.h"
+#include "core/run/scan_stepping.h"
 #include "gui/logic/plot_window.h"
 
 namespace orbek::gui {
@@ -20,7 +20,7 @@ namespace orbek::gui {
 inline constexpr std::size_t PLOT_LIST_ITEMS_MAX = 100000;
 
 struct ScanSettings {
-  numerics::ScanRange<long double> no, Bo;
+  run::ScanRange<long double> no, Bo;
   bool uniform = true;  //!< the built-in engine computes the points
 };
 
@@ -32,7 +32,7 @@ ScanSettings ReadScanSettings(const PlotWindow& w);
 int LoopingVariable(const ScanSettings& s);
 
 //! The points of one variable as the engine computes them.
-std::vector<long double> ScanValuesOf(const numerics::ScanRange<long double>& r, bool uniform);
+std::vector<long double> ScanValuesOf(const run::ScanRange<long double>& r, bool uniform);
 
 struct PlotSelectionLists {
   std::vector<std::string> whichline, Rn, RB;

@@ -21,9 +21,9 @@
 #include "calc/complex_functions.h"
 #include "calc/double_elementary.h"
 #include "calc/extended_bessel_policy.h"
-#include "calc/numerics/bessel_j.h"
-#include "calc/numerics/special_functions.h"
-#include "calc/numerics/standard_bessel_policy.h"
+#include "core/numerics/bessel_j.h"
+#include "core/numerics/special_functions.h"
+#include "core/numerics/standard_bessel_policy.h"
 #include "tests/calc/wave_stage_fixture.h"
 
 namespace orbek::test {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 #include "calc/complex_functions.h"
 
 namespace orbek::test {

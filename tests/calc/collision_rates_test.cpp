@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "calc/engine_state.h"
-#include "calc/numerics/neutral_rate_table.h"
+#include "core/physics/neutral_rate_table.h"
 #include "calc/plasma_constants.h"
 #include "platform/fp_check.h"
 
@@ -69,15 +69,15 @@ TEST(CollisionRates, TableRowFollowsTheTemperature) {
   // Every tabulated temperature n/10, given as a long double, gives row n.
   for (int n = 0; n <= 100; ++n) {
     engine.p.Tea = engine.p.Tec = n / 10.0L;
-    EXPECT_EQ(numerics::NeutralRateIndex(NeutralRateRow(0.01L)), n) << n;
+    EXPECT_EQ(physics::NeutralRateIndex(NeutralRateRow(0.01L)), n) << n;
   }
   struct Case { long double Te; int row; };
   const Case cases[] = {{9.99L, 99}, {10, 100}, {10.5L, 100}, {250, 100}, {-0.1L, 0}};
   for (const Case& c : cases) {
     engine.p.Tea = engine.p.Tec = c.Te;
-    EXPECT_EQ(numerics::NeutralRateIndex(NeutralRateRow(0.01L)), c.row) << c.Te;
+    EXPECT_EQ(physics::NeutralRateIndex(NeutralRateRow(0.01L)), c.row) << c.Te;
   }
-  EXPECT_EQ(numerics::NeutralRateIndex(std::numeric_limits<long double>::quiet_NaN()), 0);
+  EXPECT_EQ(physics::NeutralRateIndex(std::numeric_limits<long double>::quiet_NaN()), 0);
 }
 
 TEST(CollisionRates, RatesOfTheDefaultPlasma) {
@@ -113,7 +113,7 @@ TEST(CollisionRates, NoCollisionsWithColZero) {
 TEST(CollisionRates, TemperatureAboveTheTableTakesTheLastRow) {
   SetDefaultPlasma();
   engine.p.Tea = engine.p.Tec = 12;
-  const double nuEn = static_cast<double>(numerics::NeutralRateTable[100][4]) * std::sqrt(12.0) * 10 * 210000;
+  const double nuEn = static_cast<double>(physics::NeutralRateTable[100][4]) * std::sqrt(12.0) * 10 * 210000;
   EXPECT_NEAR(ElectronNeutralRate(0.02L) / (nuEn / (2 * M_PI * 1.356e7)), 1, 1e-14);
 }
 

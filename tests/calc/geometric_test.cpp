@@ -11,7 +11,7 @@
 
 #include "calc/bessel.h"
 #include "calc/faults.h"
-#include "calc/numerics/modified_bessel.h"
+#include "core/numerics/modified_bessel.h"
 #include "calc/run/run_control.h"
 #include "calc/stage_pipeline.h"
 #include "tests/calc/wave_stage_fixture.h"

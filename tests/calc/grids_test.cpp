@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "calc/engine_state.h"
-#include "calc/numerics/run_sizes.h"
+#include "core/run/run_sizes.h"
 #include "platform/fp_check.h"
 #include "tests/support/recording_callbacks.h"
 
@@ -30,7 +30,7 @@ void MakeGrids(const GridCase& c) {
   engine.p.km0 = c.km0;
   engine.p.dk = c.dk;
   engine.p.kmx = c.kmx;
-  engine.p.nk = numerics::KIntervalCount(c.km0, c.dk, c.kmx);
+  engine.p.nk = run::KIntervalCount(c.km0, c.dk, c.kmx);
   AllocateDiscreteVariables();
   ComputeDiscreteVariablesStage();
 }

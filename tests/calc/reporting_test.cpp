@@ -1,4 +1,4 @@
-// The engine's debug-log lines with a value, ConcatStrings and the debug dumps.
+// The engine's debug-log lines with a value and the debug dumps.
 
 #include "calc/reporting.h"
 
@@ -34,12 +34,6 @@ TEST(RunDebugMessage, ValueUsesTenDigitsInGeneralNotation) {
     rundebugmessage("Rant = ", c.value);
     EXPECT_EQ(Recorder::Instance().DebugLines(), std::vector<std::string>{std::string("Rant = ") + c.digits});
   }
-}
-
-TEST(ConcatStrings, JoinsIntoANewText) {
-  EXPECT_STREQ(ConcatStrings("no = ", "1e+12").get(), "no = 1e+12");
-  EXPECT_STREQ(ConcatStrings("", "").get(), "");
-  EXPECT_STREQ(ConcatStrings("R = ", "").get(), "R = ");
 }
 
 // Runs a test body in a fresh directory that becomes the current one, as the output folder does.

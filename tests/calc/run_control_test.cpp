@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/stage_pipeline.h"
@@ -265,7 +265,7 @@ TEST_F(RunControl, CancelAfterAStageRunsNoLaterStageAndSaysSoBeforeAllDone) {
     // The cancel is said before the banner, which shows no error, with the file it left unwritten.
     EXPECT_EQ(Recorder::Instance().RunLog(), kStart + Lines{"checking inputs..."} + allocate + kDispatch +
                                                  Lines{"computing..."} + stages + free +
-                                                 Lines{std::string(numerics::CANCELLED_PREFIX) + "tW(r,zp).csv"} +
+                                                 Lines{std::string(run::CANCELLED_PREFIX) + "tW(r,zp).csv"} +
                                                  kAllDone);
     ExpectEndOfRun();
   }

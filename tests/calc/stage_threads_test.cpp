@@ -2,7 +2,7 @@
 // array and every callback of the run (run log, debug log, progress steps, in order) byte for byte,
 // in plain, scanned, bounded, faulted and cancelled runs.
 
-#include "calc/numerics/stage_threads.h"
+#include "core/threads/stage_threads.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calc/engine_state.h"
-#include "calc/numerics/outflags.h"
+#include "core/run/outflags.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/uniform_run_args.h"
@@ -22,8 +22,9 @@
 namespace orbek::calc {
 namespace {
 
-using namespace numerics;
-using numerics::SetStageThreads;
+using namespace run;
+using namespace threads;
+using threads::SetStageThreads;
 using testing::Recorder;
 using testing::UniformRunArgs;
 

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/complex.h"
+#include "core/numerics/extended_complex.h"
 #include "calc/engine_state.h"
 #include "calc/total_fields.h"
 #include "tests/calc/wave_run.h"

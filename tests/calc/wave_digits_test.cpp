@@ -18,8 +18,8 @@
 #include "calc/collision_rates.h"
 #include "calc/dielectric.h"
 #include "calc/engine_state.h"
-#include "calc/numerics/modified_bessel.h"
-#include "calc/numerics/special_functions.h"
+#include "core/numerics/modified_bessel.h"
+#include "core/numerics/special_functions.h"
 #include "tests/calc/reference_csv.h"
 #include "tests/calc/wave_stage_fixture.h"
 

@@ -15,7 +15,7 @@
 #include "calc/engine_state.h"
 #include "calc/geometric.h"
 #include "calc/grids.h"
-#include "calc/numerics/run_sizes.h"
+#include "core/run/run_sizes.h"
 #include "calc/plasma_constants.h"
 #include "platform/fp_check.h"
 #include "tests/support/recording_callbacks.h"
@@ -60,7 +60,7 @@ class WaveStages : public ::testing::Test {
     p.ionA = pc.ionA, p.ionCol = pc.ionCol;
     p.Pga = p.Pgc = pc.Pg, p.Tea = p.Tec = pc.Te;
     p.sP = p.tP = p.sT = p.tT = 1;
-    p.nk = numerics::KIntervalCount(p.km0, p.dk, p.kmx);
+    p.nk = run::KIntervalCount(p.km0, p.dk, p.kmx);
     calc::AllocateDiscreteVariables();
     calc::AllocateDielectric();
     calc::AllocateBasis();

@@ -30,7 +30,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "calc/numerics/errors.h"
+#include "core/run/errors.h"
 #include "platform/export_names.h"
 #include "tests/gui/e2e_actions.h"
 #include "tests/gui/preloaded_driver.h"
@@ -206,7 +206,7 @@ void Drive(Window& w) {
   Check("stopped halfway", points < 400, std::to_string(points) + " points");
   const auto log2 = Lines(w.MemoRunning);
   Check("cancelled run ends cleanly", log2.size() >= 3 && log2.back() == "all done!" && Idle(w));
-  Check("the log says that the run was cancelled", log2[log2.size() - 3].starts_with(orbek::numerics::CANCELLED_PREFIX));
+  Check("the log says that the run was cancelled", log2[log2.size() - 3].starts_with(orbek::run::CANCELLED_PREFIX));
   Check("nothing written as a result after the cancel", NoFileOf("scan"));
   Check("the first run's files stay", Read(out / "run1S-Pk.csv") == spk1);
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/numerics/outflags.h"
+#include "core/run/outflags.h"
 #include "gui/logic/plots.h"
 #include "gui/logic/scan_lists.h"
 #include "platform/number_text.h"
@@ -84,7 +84,7 @@ TEST_F(PlotEngineTest, ListsNameThePointsOfTheEnginesScanLoops) {
     ASSERT_TRUE(lists) << problem;
 
     // The spectrum pass: field outer, density inner, then the single calculation at the start.
-    std::vector<FakePoint> pass = Run(numerics::RPk | numerics::Skj);
+    std::vector<FakePoint> pass = Run(run::RPk | run::Skj);
     ASSERT_EQ(pass.size(), lists->whichline.size() + 1);
     pass.pop_back();
     for (std::size_t i = 0; i < pass.size(); ++i) {
@@ -101,7 +101,7 @@ TEST_F(PlotEngineTest, ListsNameThePointsOfTheEnginesScanLoops) {
       }
     }
     // The loading-resistance table: density outer (its rows), field inner (its columns).
-    const std::vector<FakePoint> table = Run(numerics::RnB);
+    const std::vector<FakePoint> table = Run(run::RnB);
     const std::vector<long double> noValues = ScanValuesOf(s.no, true), BoValues = ScanValuesOf(s.Bo, true);
     ASSERT_EQ(table.size(), noValues.size() * BoValues.size());
     ASSERT_EQ(lists->Rn.size(), noValues.size());
@@ -125,7 +125,7 @@ std::vector<ChartPoint> Points(const std::vector<std::pair<long double, long dou
 TEST_F(PlotEngineTest, ScanFilesRoundTripThroughTheWriters) {
   args.dno = 1e12L;
   args.nox = 3e12L;
-  Run(numerics::RPk | numerics::Skj | numerics::RPr | numerics::RPz);
+  Run(run::RPk | run::Skj | run::RPr | run::RPz);
   FakePlotWindow w = WindowOfRun();
   const auto pz = FileValues("tPz.csv");
   for (int line = 0; line < 3; ++line) {
@@ -178,7 +178,7 @@ TEST_F(PlotEngineTest, AxialPlotsReadEveryRowTheEngineWroteForAnyRange) {
     const long double end = std::floor(100 * args.Lc + 0.5) * 0.005;
     args.z0 = c.bounded ? -end : c.z0;
     args.zx = c.bounded ? end : c.zx;
-    Run(numerics::RPz | numerics::BErp);
+    Run(run::RPz | run::BErp);
     FakePlotWindow w = WindowOfRun();
     w.isBounded = c.bounded;
     w.edits["z0"] = Number(c.z0);
@@ -205,7 +205,7 @@ TEST_F(PlotEngineTest, AxialPlotsReadEveryRowTheEngineWroteForAnyRange) {
 }
 
 TEST_F(PlotEngineTest, SinglePointSpectrumRoundTripsWithTheOriginFirst) {
-  Run(numerics::RPk | numerics::Skj);
+  Run(run::RPk | run::Skj);
   FakePlotWindow w = WindowOfRun();
   w.file = PlotFile::RPk;
   ChartModel chart;
@@ -218,7 +218,7 @@ TEST_F(PlotEngineTest, SinglePointSpectrumRoundTripsWithTheOriginFirst) {
 TEST_F(PlotEngineTest, LoadingResistanceRoundTripsDensityRowsAndFieldColumns) {
   args.dno = 1e12L, args.nox = 3e12L;
   args.Bo0 = 100, args.dBo = 100, args.Box = 200;
-  Run(numerics::RnB);
+  Run(run::RnB);
   FakePlotWindow w = WindowOfRun();
   w.file = PlotFile::RnB;
   w.RnItems = 3;
@@ -237,7 +237,7 @@ TEST_F(PlotEngineTest, LoadingResistanceRoundTripsDensityRowsAndFieldColumns) {
 TEST_F(PlotEngineTest, WaveFieldsRoundTripEveryTotalOfBothLines) {
   fake().fieldValue = 1e-3L;
   for (int i = 0; i < 7; ++i) args.zpflags[i] = args.rpflags[i] = i == 0;
-  Run(numerics::BEzp | numerics::BErp);
+  Run(run::BEzp | run::BErp);
   FakePlotWindow w = WindowOfRun();
   for (const bool alongZ : {false, true}) {
     const auto file = FileValues(alongZ ? "tW(rp,z).csv" : "tW(r,zp).csv");

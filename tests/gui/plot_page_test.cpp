@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <functional>
 
-#include "calc/numerics/outflags.h"
+#include "core/run/outflags.h"
 #include "platform/chart_view.h"
 #include "tests/gui/chart_labels.h"
 #include "tests/gui/plot_fixture_files.h"
@@ -173,8 +173,8 @@ TEST_F(PlotPage, AxisLabelsAreWholeAtRoundValues) {
   PlotSelectionPage& sel = m.plotSelection();
   orbek::testing::UniformRunArgs run;
   run.fileout = "start-";
-  run.outflags = numerics::RPk | numerics::Skj | numerics::RPr | numerics::RPz | numerics::RnB | numerics::BEzp |
-                 numerics::BErp;
+  run.outflags = run::RPk | run::Skj | run::RPr | run::RPz | run::RnB | run::BEzp |
+                 run::BErp;
   run.zpflags[0] = run.rpflags[0] = 1;
   ASSERT_EQ(orbek::testing::RunUniform(run), 0u);
   type(m.outputs().Edit_fileout, "start-");

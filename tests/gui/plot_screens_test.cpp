@@ -23,7 +23,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "calc/numerics/outflags.h"
+#include "core/run/outflags.h"
 #include "gui/orbek_windows.h"
 #include "platform/chart_view.h"
 #include "tests/gui/chart_labels.h"
@@ -65,7 +65,7 @@ class PlotScreens : public ::testing::Test {
     args.fileout = "scan-";
     args.dno = 5e11L;
     args.nox = 2e12L;
-    args.outflags = numerics::RPk | numerics::Skj | numerics::RPr | numerics::RPz | numerics::RnB | numerics::BEzp | numerics::BErp;
+    args.outflags = run::RPk | run::Skj | run::RPr | run::RPz | run::RnB | run::BEzp | run::BErp;
     args.zpflags[0] = args.rpflags[0] = 1;
     errflags_ = orbek::testing::RunUniform(args);
     std::filesystem::remove_all(PictureFolder());

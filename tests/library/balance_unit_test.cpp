@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "calc/numerics/errors.h"
+#include "core/run/errors.h"
 #include "library/pipeline.h"
 #include "tests/library/library_calculation.h"
 
@@ -164,8 +164,8 @@ TEST(LibraryBalance, ANonFiniteResultIsAComputationFault) {
   LibraryRunArgs r;
   LibraryCalculation run(r);
   lib.hooks.afterStage = nullptr;
-  EXPECT_EQ(run.errflags, unsigned{numerics::ERR_COMPUTE});
-  EXPECT_EQ(lib.p.errcode, numerics::COMPUTE_ERROR);
+  EXPECT_EQ(run.errflags, unsigned{run::ERR_COMPUTE});
+  EXPECT_EQ(lib.p.errcode, run::COMPUTE_ERROR);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 
 #include <vector>
 
-#include "calc/numerics/errors.h"
-#include "calc/numerics/outflags.h"
+#include "core/run/errors.h"
+#include "core/run/outflags.h"
 #include "library/dielectric.h"
 #include "library/library_state.h"
 #include "library/plasma_model.h"
@@ -52,7 +52,7 @@ struct FakeLibraryCalculation {
     library::CollisionRatesStage();
     library::DielectricStage();
     EXPECT_LE(static_cast<std::size_t>(p.nk) + 1, lib.couplings.Pk.size());
-    const bool sharedGrid = p.Automatic != 0 && (p.outflags & numerics::RPk);
+    const bool sharedGrid = p.Automatic != 0 && (p.outflags & run::RPk);
     const int K = sharedGrid ? p.nkAlloc : p.nk;
     for (int i = 0; i <= p.N; ++i) lib.grids.r_v[i] = (i + 1) / 4.0;
     for (int j = 0; j <= K; ++j) lib.grids.k_v[j] = 5 + 2 * j;
@@ -77,7 +77,7 @@ struct FakeLibraryCalculation {
         for (int i = 0; i <= p.N; ++i)
           for (int j = 0; j <= p.nk; ++j) (*F)[i][j] = fieldValue * library::Complex(1 + i, 0.5 * j);
     }
-    if (point == failAt) library::RecordError(numerics::ERR_SOLVER, numerics::SOLVER_ERROR);
+    if (point == failAt) library::RecordError(run::ERR_SOLVER, run::SOLVER_ERROR);
     if (point == cancelAt) *p.cancelflag = 1;
   }
 };

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/numerics/number_format.h"
-#include "calc/numerics/outflags.h"
+#include "core/writers/number_format.h"
+#include "core/run/outflags.h"
 #include "library/callbacks.h"
 #include "library/field_map_files.h"
 #include "library/library_outputs.h"
 #include "library/pipeline.h"
-#include "output/writers/field_map_writers.h"
+#include "core/writers/field_map_writers.h"
 #include "tests/library/library_output_fixture.h"
 
 namespace orbek::testing {
@@ -23,7 +23,8 @@ namespace {
 
 using library::Complex;
 using library::lib;
-using namespace numerics;
+using namespace run;
+using namespace writers;
 namespace fs = std::filesystem;
 
 const char* const kWTitle =

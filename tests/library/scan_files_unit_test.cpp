@@ -12,15 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "calc/numerics/errors.h"
-#include "calc/numerics/number_format.h"
-#include "calc/numerics/outflags.h"
+#include "core/run/errors.h"
+#include "core/writers/number_format.h"
+#include "core/run/outflags.h"
 #include "tests/library/library_output_fixture.h"
 
 namespace orbek::testing {
 namespace {
 
-using namespace numerics;
+using namespace run;
+using namespace writers;
 namespace fs = std::filesystem;
 
 class LibraryScanFiles : public LibraryOutputTest {
@@ -138,7 +139,7 @@ TEST_F(LibraryScanFiles, CancelAtAnyCalculationWritesNothingLater) {
     const char* unwritten = k < 4 ? "tRnB.csv, tPr.csv, tPz.csv, tW(r,zp).csv, tS-Pk.csv, tS.prn"
                             : k < 8 ? "tPr.csv, tPz.csv, tW(r,zp).csv, tS-Pk.csv, tS.prn"
                                     : "tW(r,zp).csv, tS-Pk.csv, tS.prn";
-    EXPECT_EQ(Tail(4), (std::vector<std::string>{numerics::CANCELLED_PREFIX + std::string(unwritten), "---------",
+    EXPECT_EQ(Tail(4), (std::vector<std::string>{run::CANCELLED_PREFIX + std::string(unwritten), "---------",
                                                  "all done!", "---------"}));
     EXPECT_EQ(Recorder::Instance().Events().back().call, Call::RsetBTN);
     // RnB 0..3, the shared scan 4..7, the single calculation 8.

@@ -3,7 +3,7 @@
 // debug log, progress steps, in order) byte for byte, in plain, scanned, bounded, failed and
 // cancelled runs.
 
-#include "calc/numerics/stage_threads.h"
+#include "core/threads/stage_threads.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/numerics/outflags.h"
+#include "core/run/outflags.h"
 #include "formula/ant_user.h"
 #include "library/library_state.h"
 #include "library/pipeline.h"
@@ -32,7 +32,8 @@ namespace {
 using library::lib;
 using library::Row;
 using library::Table;
-using namespace numerics;
+using namespace run;
+using namespace threads;
 
 // ---- the stage tables: a 64-bit digest (FNV-1a over 8-byte words) of each, whole ----
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "calc/engine_state.h"
-#include "calc/numerics/run_sizes.h"
+#include "core/run/run_sizes.h"
 
 namespace orbek::output {
 namespace {
@@ -59,7 +59,7 @@ TEST_F(AutoKRangeTest, BoundedRangeHasNoSpuriousLastInterval) {
     for (int f = 1; f <= 40; ++f) {
       const long double kmx = (u * 2) * f;
       SCOPED_TRACE(std::to_string(mm) + " mm, f = " + std::to_string(f));
-      EXPECT_EQ(numerics::KIntervalCount(p.km0, p.dk, kmx), 2 * f - 1);
+      EXPECT_EQ(run::KIntervalCount(p.km0, p.dk, kmx), 2 * f - 1);
       plainCeilingWrong += std::ceil((kmx - p.km0) / p.dk) != 2 * f - 1;
     }
   }

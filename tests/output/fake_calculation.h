@@ -13,7 +13,7 @@
 
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "calc/numerics/outflags.h"
+#include "core/run/outflags.h"
 #include "calc/plasma_constants.h"
 #include "output/dispatcher.h"
 #include "tests/output/output_fixture.h"
@@ -50,7 +50,7 @@ struct FakeCalculation {
     calc::ComputeCollisionRatesStage();
     // The arrays are sized for the run's largest k range.
     EXPECT_LE(static_cast<std::size_t>(p.nk) + 1, calc::engine.couplings.Pk.size());
-    const bool sharedGrid = p.Automatic && (p.outflags & numerics::RPk);
+    const bool sharedGrid = p.Automatic && (p.outflags & run::RPk);
     const int K = sharedGrid ? p.nkAlloc : p.nk;
     calc::GridsState& g = calc::engine.grids;
     for (int i = 0; i <= p.N; ++i) g.r_v[i] = (i + 1) / 4.0L;

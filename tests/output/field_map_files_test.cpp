@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "calc/numerics/number_format.h"
-#include "calc/numerics/outflags.h"
+#include "core/writers/number_format.h"
+#include "core/run/outflags.h"
 #include "tests/output/output_fixture.h"
 
 namespace orbek::testing {
 namespace {
 
-using numerics::BErp;
-using numerics::BEzp;
+using run::BErp;
+using run::BEzp;
 
 const char* const kWTitle =
     "z,real(BrH),imag(BrH),real(BrTG),imag(BrTG),real(Br),imag(Br),real(BphiH),imag(BphiH),real(BphiTG),i"
@@ -75,7 +75,7 @@ TEST_F(FieldMapFiles, TitlesAndCountsOfEveryFile) {
   // The axial coordinate is i dz + z0 with the double dz: the tenth point is 2e-18, not 0.
   const auto z = FileRows("tW(rp,z).csv");
   EXPECT_EQ(Fields(z[1])[0], "-0.1");
-  EXPECT_EQ(Fields(z[11])[0], numerics::FormatNumber(10 * static_cast<long double>(0.01) + -0.1L));
+  EXPECT_EQ(Fields(z[11])[0], writers::FormatNumber(10 * static_cast<long double>(0.01) + -0.1L));
   EXPECT_EQ(Fields(z[11])[0].substr(0, 5), "2.080");
   const auto r = FileValues("tW(r,zp).csv");
   EXPECT_NEAR(r[1][0], 0.005L, 1e-20L);

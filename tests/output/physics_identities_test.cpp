@@ -11,7 +11,7 @@
 #include <numbers>
 
 #include "calc/dielectric.h"
-#include "calc/numerics/outflags.h"
+#include "core/run/outflags.h"
 #include "output/field_lines.h"
 #include "output/axial_power.h"
 #include "output/field_map_files.h"
@@ -23,7 +23,7 @@ namespace orbek::testing {
 namespace {
 
 using namespace calc;
-using namespace numerics;
+using namespace run;
 
 class PhysicsIdentities : public OutputTest {};
 

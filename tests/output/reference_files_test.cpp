@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calc/engine_state.h"
-#include "calc/numerics/number_format.h"
+#include "core/writers/number_format.h"
 #include "output/axial_power.h"
 #include "output/field_map_files.h"
 #include "output/output_state.h"
@@ -107,9 +107,9 @@ TEST_F(ReferenceFiles, AxialPowerMatchesItsDefinitionDigitForDigit) {
   output::ComputeAxialPower();
   std::string got;
   for (int j = 0; j <= engine.p.nz; ++j)
-    got += "Pz[" + std::to_string(j) + "]," + numerics::FormatNumber(output::out.Pz[j]) + "\r\n";
-  got += "Rz," + numerics::FormatNumber(output::out.Rz) + "\r\n";
-  got += "ErrZ," + numerics::FormatNumber(output::out.ErrZ) + "\r\n";
+    got += "Pz[" + std::to_string(j) + "]," + writers::FormatNumber(output::out.Pz[j]) + "\r\n";
+  got += "Rz," + writers::FormatNumber(output::out.Rz) + "\r\n";
+  got += "ErrZ," + writers::FormatNumber(output::out.ErrZ) + "\r\n";
   EXPECT_EQ(got, Reference("axial_power.csv"));
 }
 

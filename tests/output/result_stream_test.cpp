@@ -2,7 +2,7 @@
 // complete, so a cancelled or failed file leaves the previous one as it was and nothing else behind,
 // and two runs that write one name at once never write into each other's file.
 
-#include "output/writers/result_stream.h"
+#include "core/writers/result_stream.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

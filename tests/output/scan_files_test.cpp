@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/errors.h"
-#include "calc/numerics/outflags.h"
+#include "core/run/outflags.h"
 #include "output/dispatcher.h"
 #include "tests/output/fake_calculation.h"
 #include "tests/output/output_fixture.h"
@@ -19,7 +19,7 @@ namespace orbek::testing {
 namespace {
 
 using namespace calc;
-using namespace numerics;
+using namespace run;
 
 class ScanFiles : public FakeRunTest {
  protected:

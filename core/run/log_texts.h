@@ -1,0 +1,26 @@
+#pragma once
+// The texts of the run log and the debug log that the engines and the window form alike.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace orbek::run {
+
+//! A new text holding first followed by second; the caller owns it.
+std::unique_ptr<char[]> ConcatStrings(const char* first, const char* second);
+
+//! The text followed by the value in the log number format, joined without a separator (the text
+//! ends in its own): the value with 10 significant digits in general notation ("%.10g": "R = 2.5",
+//! "no = 1e+12", "0.0001", "1e-05").
+std::unique_ptr<char[]> WithLogValue(const char* text, double value);
+
+//! A number of a refusal's line as the run log writes numbers: 10 significant digits of the value
+//! as the checks hold it.
+inline std::string LogNumber(long double x) {
+  char digits[40];
+  std::snprintf(digits, sizeof digits, "%.10Lg", x);
+  return digits;
+}
+
+}  // namespace orbek::run
