@@ -8,6 +8,7 @@
 #include "calc/engine_state.h"
 #include "calc/real_abs.h"
 #include "calc/reporting.h"
+#include "core/physics/constants.h"
 #include "formula/formula.h"
 
 namespace orbek::calc {
@@ -33,7 +34,7 @@ Complex HelixTurnSum(long double Nt, long double LA, long double k, long double 
     const long double v = ((Nt + 1) - 2 * static_cast<long double>(n)) * e;
     turns += Complex(DCos(v), DSin(v));
   }
-  const long double T = (-DSin(k * LA * 0.5) / m) * INV_PI;
+  const long double T = (-DSin(k * LA * 0.5) / m) * physics::INV_PI;
   return Complex(2, 0) * (l * turns - T);
 }
 

@@ -8,8 +8,8 @@
 
 #include <cstddef>
 
-#include "core/numerics/extended_complex.h"
 #include "calc/dielectric.h"
+#include "core/numerics/extended_complex.h"
 
 namespace orbek::calc {
 

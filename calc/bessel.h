@@ -16,9 +16,9 @@
 // loops and takes BesselJ and ScaledBesselJPair with them: the same numbers, bit for bit, as the
 // functions of an order n, with what a term takes from the order or the argument formed once.
 
-#include "core/numerics/extended_complex.h"
 #include "calc/extended_bessel_policy.h"
 #include "core/numerics/bessel_j.h"
+#include "core/numerics/extended_complex.h"
 
 namespace orbek::calc {
 

@@ -2,9 +2,9 @@
 // The pieces of the scaled large-argument expansion e^(i s z) J_n(z) (calc/bessel.h) that its one-order
 // form and the pair of a stage share.
 
-#include "core/numerics/extended_complex.h"
 #include "calc/extended_bessel_policy.h"
 #include "core/numerics/bessel_j.h"
+#include "core/numerics/extended_complex.h"
 
 namespace orbek::calc {
 

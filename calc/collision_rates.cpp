@@ -4,6 +4,7 @@
 
 #include "calc/constants.h"
 #include "calc/engine_state.h"
+#include "core/physics/constants.h"
 #include "core/physics/neutral_rate_table.h"
 #include "core/physics/profile_shape.h"
 
@@ -26,7 +27,7 @@ long double NeutralRateRow(long double r) { return std::floor(TemperatureProfile
 long double ElectronNeutralRate(long double r) {
   const EngineParams& p = engine.p;
   const long double Te = TemperatureProfile(r);
-  const long double A = PressureProfile(r) * NEUTRAL_RATE_FACTOR;
+  const long double A = PressureProfile(r) * physics::NEUTRAL_RATE_FACTOR;
   const long double B = std::sqrt(Te) * A;
   const long double G =
       physics::NeutralRateTable[physics::NeutralRateIndex(NeutralRateRow(r))][static_cast<int>(p.ionCol)];
@@ -36,10 +37,10 @@ long double ElectronNeutralRate(long double r) {
 long double ElectronIonRate(long double r) {
   const EngineParams& p = engine.p;
   const long double Te15 = std::pow(TemperatureProfile(r), 1.5L);
-  const long double H = (DensityProfile(r) * (ELECTRON_ION_RATE_FACTOR * p.no)) / (Te15 * p.fo);
+  const long double H = (DensityProfile(r) * (physics::ELECTRON_ION_RATE_FACTOR * p.no)) / (Te15 * p.fo);
   // The quotient rounded to double for the logarithm; the sum is carried on in extended precision.
   const long double L =
-      static_cast<long double>(std::log(static_cast<double>(Te15 / std::sqrt(p.no)))) + COULOMB_LOG_CONSTANT;
+      static_cast<long double>(std::log(static_cast<double>(Te15 / std::sqrt(p.no)))) + physics::COULOMB_LOG_CONSTANT;
   return H * L;
 }
 

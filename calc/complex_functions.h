@@ -6,8 +6,8 @@
 // in extended precision. The engine's digits depend on these rounding points, so the formulas below
 // are the polar textbook forms, not those of <complex>.
 
-#include "core/numerics/extended_complex.h"
 #include "calc/double_elementary.h"
+#include "core/numerics/extended_complex.h"
 
 namespace orbek::calc {
 

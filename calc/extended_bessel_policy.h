@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 
-#include "core/numerics/extended_complex.h"
 #include "calc/complex_functions.h"
 #include "calc/constants.h"
 #include "calc/double_elementary.h"
+#include "core/numerics/extended_complex.h"
 
 namespace orbek::calc {
 

@@ -6,8 +6,8 @@
 #include "calc/bessel.h"
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
-#include "core/numerics/modified_bessel.h"
 #include "calc/reporting.h"
+#include "core/numerics/modified_bessel.h"
 #include "core/threads/stage_threads.h"
 #include "platform/exports.h"
 

@@ -1,8 +1,8 @@
 #include "calc/grids.h"
 
 #include "calc/engine_state.h"
-#include "core/run/outflags.h"
 #include "calc/reporting.h"
+#include "core/run/outflags.h"
 
 namespace orbek::calc {
 

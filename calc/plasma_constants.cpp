@@ -5,8 +5,9 @@
 #include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "core/physics/ion_table.h"
 #include "calc/reporting.h"
+#include "core/physics/constants.h"
+#include "core/physics/ion_table.h"
 
 namespace orbek::calc {
 
@@ -26,16 +27,16 @@ void ReadIon() {
 void ComputeConstantsStage() {
   Log(".constants");
   EngineParams& p = engine.p;
-  p.c_light = C_LIGHT;
-  p.mu0 = MU0;
-  p.eps0 = EPS0;
+  p.c_light = physics::C_LIGHT;
+  p.mu0 = physics::MU0;
+  p.eps0 = physics::EPS0;
   p.omega = TWO_PI * p.fo;
   p.k0 = p.omega / p.c_light;
   // kpe = omega_pe/c = sqrt(no e^2/(eps0 me))/c with no in cm^-3; the root of no rounded to double.
-  p.kpe = std::sqrt(static_cast<long double>(static_cast<double>(p.no))) * KPE_PER_ROOT_DENSITY;
-  p.w_wce = p.fo / (p.Bo * FCE_PER_GAUSS);
+  p.kpe = std::sqrt(static_cast<long double>(static_cast<double>(p.no))) * physics::KPE_PER_ROOT_DENSITY;
+  p.w_wce = p.fo / (p.Bo * physics::FCE_PER_GAUSS);
   p.kwh = std::sqrt(static_cast<long double>(static_cast<double>(p.w_wce))) * p.kpe;
-  p.Mratio = p.ionA * MASS_RATIO_PER_A;
+  p.Mratio = p.ionA * physics::MASS_RATIO_PER_A;
 }
 
 void ComputeCollisionRatesStage() {

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/physics/ion_table.h"
 #include "gui/inputs_file_texts.h"
 #include "gui/logic/antenna_types.h"
 #include "gui/page_layout.h"
@@ -91,7 +92,7 @@ void InputsPage::buildLeftColumn(QBoxLayout* left) {
 
   left->addWidget(Heading("Ion, Frequency (Hz), Azimuthal Mode", page));
   auto* ion = CompactForm();
-  ComboBox_ion = new platform::ComboBox({"H2", "He", "Ne", "Ar", "N2"}, page);
+  ComboBox_ion = new platform::ComboBox(physics::IonNames(), page);
   Row(ion, "ion =", ComboBox_ion, page);
   Row(ion, "fo =", Edit_fo = numberEdit("fo", "1.356e+07", page), page);
   Row(ion, "Wave m =", Edit_m = numberEdit("m", "1", page), page);

@@ -13,13 +13,13 @@
 #include <fstream>
 
 #include "calc/engine_state.h"
+#include "core/run/outflags.h"
 #include "formula/formula.h"
 #include "gui/calc_th.h"
 #include "gui/inputs_page.h"
 #include "gui/log_page.h"
 #include "gui/logic/inputs_file.h"
 #include "gui/logic/kphi_file.h"
-#include "gui/logic/output_flags.h"
 #include "gui/logic/small_text_file.h"
 #include "gui/outputs_page.h"
 #include "gui/page_host.h"
@@ -223,7 +223,7 @@ std::optional<std::string> Launcher::ReadKphiFormulaFile() {
 
 void Launcher::StartCalculation() {
   std::uint32_t& outflags = outputs_.outflags;
-  outflags = (outflags & RPk) ? (outflags | Skj) : (outflags & ~static_cast<std::uint32_t>(Skj));
+  outflags = (outflags & run::RPk) ? (outflags | run::Skj) : (outflags & ~run::Skj);
   if (!CheckRunInputs()) return;
 
   runLog_.Start();

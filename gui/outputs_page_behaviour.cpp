@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/run/outflags.h"
 #include "gui/inputs_page.h"
-#include "gui/logic/output_flags.h"
 #include "gui/outputs_page.h"
 #include "platform/dialogs.h"
 #include "platform/focus_tracker.h"
@@ -60,13 +60,13 @@ std::string OutputsPage::OutputFolderText() const {
   return platform::HomeExpanded(Edit_Brow->text().toStdString(), home ? home : "");
 }
 
-void OutputsPage::CheckBox_RPkClick() { SetFlag(outflags, RPk, CheckBox_RPk->isChecked()); }
-void OutputsPage::CheckBox_RPrClick() { SetFlag(outflags, RPr, CheckBox_RPr->isChecked()); }
-void OutputsPage::CheckBox_RnBClick() { SetFlag(outflags, RnB, CheckBox_RnB->isChecked()); }
+void OutputsPage::CheckBox_RPkClick() { SetFlag(outflags, run::RPk, CheckBox_RPk->isChecked()); }
+void OutputsPage::CheckBox_RPrClick() { SetFlag(outflags, run::RPr, CheckBox_RPr->isChecked()); }
+void OutputsPage::CheckBox_RnBClick() { SetFlag(outflags, run::RnB, CheckBox_RnB->isChecked()); }
 
 void OutputsPage::CheckBox_RPzClick() {
   const bool on = CheckBox_RPz->isChecked();
-  SetFlag(outflags, RPz, on);
+  SetFlag(outflags, run::RPz, on);
   inputs_.EnableAxialRange(on);
 }
 
@@ -77,7 +77,7 @@ void OutputsPage::WGroupClick(bool rpGroup, int element) {
   flags[element] = on ? 1 : 0;
   for (int i = 0; i < 7; ++i)
     if (i != element && boxes[i]->isChecked()) return;  // the group stays selected
-  SetFlag(outflags, rpGroup ? BErp : BEzp, on);
+  SetFlag(outflags, rpGroup ? run::BErp : run::BEzp, on);
   if (rpGroup) {
     Edit_rp->setEnabled(on);
     inputs_.EnableAxialRange(on);

@@ -4,6 +4,7 @@
 #include <complex>
 #include <locale>
 
+#include "core/physics/constants.h"
 #include "library/complex_functions.h"
 #include "library/constants.h"
 
@@ -37,14 +38,14 @@ void OpenKpKmFile() {
 
 Complex HelixTurnSum(double Nt, double LA, double k, double m) {
   const double h = k * LA / 2;
-  const double s = Sinc(h / Nt - m * PI);
+  const double s = Sinc(h / Nt - m * physics::PI);
   Complex T;
   for (int t = 1; t <= static_cast<int>(Nt); ++t) {
     const double angle = (Nt + 1 - 2 * t) * h / Nt;
     T += Complex(std::cos(angle), std::sin(angle));
   }
   const Complex U = s * T;
-  return {2 * (U.re + std::sin(h) / (m * PI)), 2 * U.im};
+  return {2 * (U.re + std::sin(h) / (m * physics::PI)), 2 * U.im};
 }
 
 Complex AntennaKphi(int type, double k, double LA, double Nt, double m) {
@@ -64,11 +65,11 @@ Complex AntennaKphi(int type, double k, double LA, double Nt, double m) {
     case 2:
       return {0, -2 * std::sin(h)};
     case 3:
-      return {0, -2 / (m * PI) * std::sin(h) * std::sin(m * PI / 2)};
+      return {0, -2 / (m * physics::PI) * std::sin(h) * std::sin(m * physics::PI / 2)};
     case 4:  // Nt is the angle one gap subtends [degrees]
-      return {0, -2 / (m * PI) * std::sin(h) * std::cos(m * Nt * PI * 0.5 * DEGREE_OVER_HALF_PI)};
+      return {0, -2 / (m * physics::PI) * std::sin(h) * std::cos(m * Nt * physics::PI * 0.5 * DEGREE_OVER_HALF_PI)};
     case 5:
-      return HalfSinc(k * LA - m * PI) * (-2 * k * LA / (m * PI));
+      return HalfSinc(k * LA - m * physics::PI) * (-2 * k * LA / (m * physics::PI));
     case 6:
       return HelixTurnSum(Nt, LA, k, m);
     default:

@@ -1,13 +1,13 @@
 #include "library/axial_power.h"
 
+#include "core/physics/constants.h"
 #include "core/run/run_sizes.h"
 #include "core/threads/stage_threads.h"
+#include "core/writers/axial_trapezoids.h"
 #include "library/callbacks.h"
-#include "library/constants.h"
 #include "library/dielectric.h"
 #include "library/field_lines.h"
 #include "library/library_outputs.h"
-#include "core/writers/axial_trapezoids.h"
 
 namespace orbek::library {
 
@@ -48,7 +48,7 @@ double PowerDensity(const DielectricElements& e, const Complex& Er, const Comple
   const LibraryParams& p = lib.p;
   const double cross = Er.re * Ephi.re + Er.im * Ephi.im;
   const Complex X = (e.S - 1) * (Norm(Er) + Norm(Ephi)) + (e.P - 1) * Norm(Ez) + 2 * e.D * cross;
-  return p.eps0 * p.omega * PI * X.im;
+  return p.eps0 * p.omega * physics::PI * X.im;
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void PzCalculation() {
   });
 
   Log("..Rz, Errz");
-  o.Rz = writers::AxialTrapezoid(o.Pz, p.nz, Z_STEP);
+  o.Rz = writers::AxialTrapezoid(o.Pz, p.nz, physics::Z_STEP);
   Debug("Rz = ", o.Rz);
   o.ErrZ = (lib.couplings.Rant - o.Rz) / lib.couplings.Rant;
   Debug("ErrZ = ", o.ErrZ);

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/physics/constants.h"
 #include "core/physics/ion_table.h"
 #include "core/run/outflags.h"
 #include "core/run/run_checks.h"
 #include "library/callbacks.h"
-#include "library/constants.h"
 #include "library/library_state.h"
 #include "library/plasma_model.h"
 #include "library/run_control.h"
@@ -83,7 +83,7 @@ Refusal FirstFailure(const LibraryParams& p) {
   // The smallest automatic maximum is 2 pi/Lc: below km0 a point would have no k interval.
   if (p.Automatic != 0 && !(p.Lc > 0))
     return Refuse(BAD_INPUT, {{"Lc", p.Lc}}, "the bounded cavity's length Lc must be above 0");
-  if (p.Automatic != 0 && p.km0 > 2 * (PI / p.Lc))
+  if (p.Automatic != 0 && p.km0 > 2 * (physics::PI / p.Lc))
     return Refuse(BAD_INPUT, {{"km0", p.km0}, {"Lc", p.Lc}},
                   "in the bounded cavity km0 must not exceed the smallest automatic kmx, 2 pi/Lc");
 
@@ -127,7 +127,7 @@ Refusal FirstFailure(const LibraryParams& p) {
                   "the solver's tolerances must not be below 0, and not both 0");
 
   // ---- sizes: every table fits memory and every count an int; scans that end ----
-  if (auto r = run::SizeRefusal<double>(p, PI)) return r;
+  if (auto r = run::SizeRefusal<double>(p, physics::PI)) return r;
   if (auto r = run::ScanRefusal<double>(p)) return r;
   return {};
 }

@@ -1,16 +1,16 @@
 #include "library/dispatcher.h"
 
+#include "core/physics/constants.h"
 #include "core/run/outflags.h"
 #include "core/run/run_sizes.h"
 #include "core/run/scan_stepping.h"
+#include "core/writers/requested_files.h"
 #include "library/callbacks.h"
-#include "library/constants.h"
 #include "library/field_map_files.h"
 #include "library/library_state.h"
 #include "library/pipeline.h"
 #include "library/run_control.h"
 #include "library/scan_files.h"
-#include "core/writers/requested_files.h"
 
 namespace orbek::library {
 
@@ -86,7 +86,7 @@ std::vector<double> FieldValues() { return run::ScanPoints(FieldScan()); }
 
 double AutoKMax(double no, double Bo) {
   const LibraryParams& p = lib.p;
-  return run::AutoKMaxOf<double>(p.fo, p.Lc, no, Bo, PI);
+  return run::AutoKMaxOf<double>(p.fo, p.Lc, no, Bo, physics::PI);
 }
 
 double ScanMaxKMax() {

@@ -6,8 +6,8 @@
 // mu0 dk 0.1591549430918955; each point is summed on its own, the phase weights formed once per
 // axial position.
 
-#include "library/library_state.h"
 #include "core/writers/line_sums.h"
+#include "library/library_state.h"
 
 namespace orbek::library {
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "core/writers/field_map_writers.h"
 #include "library/callbacks.h"
 #include "library/field_lines.h"
 #include "library/library_outputs.h"
 #include "library/library_state.h"
-#include "core/writers/field_map_writers.h"
 
 namespace orbek::library {
 

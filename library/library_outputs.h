@@ -8,11 +8,11 @@
 #include <array>
 #include <cmath>
 
+#include "core/physics/constants.h"
+#include "core/writers/engine_adapter.h"
 #include "library/callbacks.h"
-#include "library/constants.h"
 #include "library/dispatcher.h"
 #include "library/library_state.h"
-#include "core/writers/engine_adapter.h"
 
 namespace orbek::library {
 
@@ -36,7 +36,7 @@ struct LibraryOutputs {
   static double r(int i) { return lib.grids.r_v[i]; }
   static double k(int j) { return lib.grids.k_v[j]; }
   //! The axial grid point i 0.01 + z0, the product first.
-  static double z(int i) { return i * Z_STEP + lib.p.z0; }
+  static double z(int i) { return i * physics::Z_STEP + lib.p.z0; }
   static double R() { return lib.couplings.R; }
   static double Rant() { return lib.couplings.Rant; }
   static double Rz() { return lib.outputs.Rz; }

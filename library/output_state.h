@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "library/tables.h"
 #include "core/writers/column_table.h"
+#include "library/tables.h"
 
 namespace orbek::library {
 

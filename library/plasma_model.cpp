@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/physics/constants.h"
 #include "core/physics/ion_table.h"
 #include "core/physics/neutral_rate_table.h"
 #include "core/physics/profile_shape.h"
@@ -23,21 +24,21 @@ double Clamped(double r) { return std::clamp(r, 0.0, lib.p.a); }
 
 }  // namespace
 
-double AngularFrequency(double fo) { return fo * TWO_PI; }
+double AngularFrequency(double fo) { return fo * physics::TWO_PI; }
 double VacuumWaveNumber(double omega) { return omega * ONE_OVER_C_LIGHT; }
 
 void ConstantsStage() {
   Log("constants");
   LibraryParams& p = lib.p;
-  p.c_light = C_LIGHT;
-  p.mu0 = MU0;
-  p.eps0 = EPS0;
+  p.c_light = physics::C_LIGHT;
+  p.mu0 = physics::MU0;
+  p.eps0 = physics::EPS0;
   p.omega = AngularFrequency(p.fo);
   p.k0 = VacuumWaveNumber(p.omega);
-  p.kpe = std::sqrt(p.no) * KPE_FACTOR;
+  p.kpe = std::sqrt(p.no) * physics::KPE_PER_ROOT_DENSITY;
   ReadIon();
-  p.w_wce = p.fo / (p.Bo * FCE_PER_GAUSS);
-  p.Mratio = p.ionA * ELECTRON_MASSES_PER_ION_MASS_NUMBER;
+  p.w_wce = p.fo / (p.Bo * physics::FCE_PER_GAUSS);
+  p.Mratio = p.ionA * physics::MASS_RATIO_PER_A;
   p.dr = p.a / (p.N + 1);
 }
 
@@ -96,14 +97,14 @@ double NeutralRateRow(double r) { return std::floor(10 * TemperatureProfile(r));
 double ElectronNeutralRate(double r) {
   const LibraryParams& p = lib.p;
   const double G = physics::NeutralRateTable[physics::NeutralRateIndex(NeutralRateRow(r))][static_cast<int>(p.ionCol)];
-  return PressureProfile(r) * G * std::sqrt(TemperatureProfile(r)) * NEUTRAL_RATE_FACTOR / (p.fo * TWO_PI);
+  return PressureProfile(r) * G * std::sqrt(TemperatureProfile(r)) * physics::NEUTRAL_RATE_FACTOR / (p.fo * physics::TWO_PI);
 }
 
 double ElectronIonRate(double r) {
   const LibraryParams& p = lib.p;
   const double T15 = std::pow(TemperatureProfile(r), 1.5);
-  return DensityProfile(r) * p.no * ION_RATE_FACTOR / (T15 * p.fo) *
-         (COULOMB_LOG_BASE + std::log(T15 / std::sqrt(p.no)));
+  return DensityProfile(r) * p.no * physics::ELECTRON_ION_RATE_FACTOR / (T15 * p.fo) *
+         (physics::COULOMB_LOG_CONSTANT + std::log(T15 / std::sqrt(p.no)));
 }
 
 double CollisionRate(double r) { return (ElectronNeutralRate(r) + ElectronIonRate(r)) * lib.p.col; }

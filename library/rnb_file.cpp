@@ -3,12 +3,12 @@
 
 #include <vector>
 
+#include "core/writers/scan_tables.h"
 #include "library/callbacks.h"
 #include "library/dispatcher.h"
 #include "library/library_outputs.h"
 #include "library/library_state.h"
 #include "library/scan_files.h"
-#include "core/writers/scan_tables.h"
 
 namespace orbek::library {
 

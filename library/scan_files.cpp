@@ -5,11 +5,11 @@
 
 #include "core/run/errors.h"
 #include "core/run/outflags.h"
+#include "core/writers/scan_tables.h"
 #include "library/callbacks.h"
 #include "library/library_outputs.h"
 #include "library/library_state.h"
 #include "library/run_control.h"
-#include "core/writers/scan_tables.h"
 
 namespace orbek::library {
 

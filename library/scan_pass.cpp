@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "core/run/outflags.h"
+#include "core/writers/column_table.h"
 #include "library/axial_power.h"
 #include "library/callbacks.h"
 #include "library/dispatcher.h"
 #include "library/library_state.h"
 #include "library/scan_files.h"
-#include "core/writers/column_table.h"
 
 namespace orbek::library {
 

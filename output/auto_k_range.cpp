@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "calc/constants.h"
 #include "calc/engine_state.h"
+#include "core/physics/constants.h"
 #include "core/run/run_sizes.h"
 #include "output/scan.h"
 
 namespace orbek::output {
 
 long double AutoKMax(long double no, long double Bo) {
-  return run::AutoKMaxOf(calc::engine.p.fo, calc::engine.p.Lc, no, Bo, calc::DOUBLE_PI);
+  return run::AutoKMaxOf(calc::engine.p.fo, calc::engine.p.Lc, no, Bo, physics::DOUBLE_PI);
 }
 
 long double ScanMaxKMax() {

@@ -4,16 +4,16 @@
 #include <limits>
 
 #include "calc/collision_rates.h"
-#include "calc/constants.h"
 #include "calc/double_elementary.h"
 #include "calc/engine_state.h"
 #include "calc/faults.h"
-#include "core/run/run_sizes.h"
 #include "calc/reporting.h"
+#include "core/physics/constants.h"
+#include "core/run/run_sizes.h"
+#include "core/writers/axial_trapezoids.h"
 #include "output/field_lines.h"
 #include "output/field_sums.h"
 #include "output/output_state.h"
-#include "core/writers/axial_trapezoids.h"
 
 namespace orbek::output {
 
@@ -35,7 +35,7 @@ Complex RadialW_wceC(long double r) {
 long double RootOfDouble(long double x) { return std::sqrt(static_cast<long double>(static_cast<double>(x))); }
 
 long double RadialKpe(long double r) {
-  return (RootOfDouble(engine.p.no) * calc::KPE_PER_ROOT_DENSITY) * RootOfDouble(calc::DensityProfile(r));
+  return (RootOfDouble(engine.p.no) * physics::KPE_PER_ROOT_DENSITY) * RootOfDouble(calc::DensityProfile(r));
 }
 
 long double RadialKwh(long double r) { return RootOfDouble(engine.p.w_wce) * RadialKpe(r); }
@@ -82,7 +82,7 @@ void ComputeAxialPower() {
   const calc::RealKArray& r_v = engine.grids.r_v;
   // This line is the calculation's title and takes no progress step.
   programflow("Pz calculation");
-  p.dz = calc::Z_STEP;
+  p.dz = physics::Z_STEP;
 
   calc::Log(".memory allocation");
   const int rows = static_cast<int>(p.N) + 1;
@@ -113,7 +113,7 @@ void ComputeAxialPower() {
   calc::Log("..SPz");
   // Time-averaged absorbed power density (omega eps0/2) E* . Im(epsilon) . E in the stored
   // components, with the engine's pi.
-  const long double C = (calc::PI * p.omega) * p.eps0;
+  const long double C = (physics::PI * p.omega) * p.eps0;
   for (int i = 0; i < rows; ++i) {
     const long double r = r_v[i];
     const long double sigmaS = RadialImS(r);

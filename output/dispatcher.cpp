@@ -4,9 +4,11 @@
 
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "core/run/outflags.h"
 #include "calc/reporting.h"
 #include "calc/stage_pipeline.h"
+#include "core/run/outflags.h"
+#include "core/writers/column_table.h"
+#include "core/writers/requested_files.h"
 #include "output/auto_k_range.h"
 #include "output/axial_power.h"
 #include "output/engine_outputs.h"
@@ -15,8 +17,6 @@
 #include "output/outside_faults.h"
 #include "output/scan.h"
 #include "output/scan_files.h"
-#include "core/writers/column_table.h"
-#include "core/writers/requested_files.h"
 
 namespace orbek::output {
 

@@ -8,12 +8,12 @@
 #include <array>
 #include <cmath>
 
-#include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/reporting.h"
+#include "core/physics/constants.h"
+#include "core/writers/engine_adapter.h"
 #include "output/output_state.h"
 #include "output/scan.h"
-#include "core/writers/engine_adapter.h"
 
 namespace orbek::output {
 
@@ -40,7 +40,7 @@ struct EngineOutputs {
   static Real r(int i) { return calc::engine.grids.r_v[i]; }
   static Real k(int j) { return calc::engine.grids.k_v[j]; }
   //! The axial grid point i dz + z0, the product first.
-  static Real z(int i) { return static_cast<Real>(i) * calc::Z_STEP + p().z0; }
+  static Real z(int i) { return static_cast<Real>(i) * physics::Z_STEP + p().z0; }
   static Real R() { return calc::engine.couplings.R; }
   static Real Rant() { return calc::engine.couplings.Rant; }
   static Real Rz() { return out.Rz; }

@@ -1,9 +1,9 @@
 #include "output/field_lines.h"
 
-#include "calc/constants.h"
 #include "calc/engine_state.h"
-#include "core/run/run_sizes.h"
 #include "calc/reporting.h"
+#include "core/physics/constants.h"
+#include "core/run/run_sizes.h"
 #include "output/field_sums.h"
 #include "output/output_state.h"
 
@@ -86,7 +86,7 @@ void SetUpBEJrpzLine() {
   calc::EngineParams& p = calc::engine.p;
   p.nz = run::AxialStepCount(p.z0, p.zx);
   p.rpRow = run::RadialRowOf(p.rp, p.a, p.N);
-  p.dz = calc::Z_STEP;
+  p.dz = physics::Z_STEP;
   FillAxialGrid();
 }
 

@@ -5,10 +5,10 @@
 
 #include "calc/engine_state.h"
 #include "calc/reporting.h"
+#include "core/writers/field_map_writers.h"
 #include "output/engine_outputs.h"
 #include "output/field_lines.h"
 #include "output/outside_faults.h"
-#include "core/writers/field_map_writers.h"
 
 namespace orbek::output {
 

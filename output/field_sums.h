@@ -4,8 +4,8 @@
 // f = (dk/(2 pi)) mu0 with the extended quotient 1/(2 pi) of the engine's pi. Every spectral array
 // has a helicon part H, a Trivelpiece-Gould part TG and their total.
 
-#include "core/numerics/extended_complex.h"
 #include "calc/stage_array.h"
+#include "core/numerics/extended_complex.h"
 #include "core/writers/line_sums.h"
 
 namespace orbek::output {

@@ -5,11 +5,11 @@
 
 #include "calc/engine_state.h"
 #include "calc/reporting.h"
+#include "core/writers/scan_tables.h"
 #include "output/auto_k_range.h"
 #include "output/dispatcher.h"
 #include "output/scan.h"
 #include "output/scan_files.h"
-#include "core/writers/scan_tables.h"
 
 namespace orbek::output {
 

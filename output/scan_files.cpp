@@ -1,12 +1,12 @@
 #include "output/scan_files.h"
 
-#include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "core/run/outflags.h"
 #include "calc/reporting.h"
-#include "output/engine_outputs.h"
+#include "core/physics/constants.h"
+#include "core/run/outflags.h"
 #include "core/writers/scan_tables.h"
+#include "output/engine_outputs.h"
 
 namespace orbek::output {
 
@@ -79,7 +79,7 @@ void AddRPrRow(ResultStream& pr, ColumnTable& RPrTable) {
 
 void WriteRPzTitle(ResultStream&, ColumnTable& RPzTable) {
   calc::Log(".writing Pz file title");
-  engine.p.dz = calc::Z_STEP;
+  engine.p.dz = physics::Z_STEP;
   writers::WriteAxialTitle<EngineOutputs>(RPzTable);
 }
 

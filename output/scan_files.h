@@ -9,8 +9,8 @@
 // stay); the RnB and S writers do not look at it. A file that does not open, or whose contents do not all reach the disk, is recorded as
 // errflags 0x01, errcode 0.
 
-#include "output/output_state.h"
 #include "core/writers/result_stream.h"
+#include "output/output_state.h"
 
 namespace orbek::output {
 

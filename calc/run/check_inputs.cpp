@@ -3,14 +3,14 @@
 #include <cstring>
 #include <string>
 
-#include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
+#include "calc/reporting.h"
+#include "core/physics/constants.h"
 #include "core/physics/ion_table.h"
 #include "core/run/outflags.h"
 #include "core/run/run_checks.h"
 #include "core/run/run_sizes.h"
-#include "calc/reporting.h"
 #include "platform/fp_check.h"
 
 namespace orbek::calc {
@@ -69,12 +69,12 @@ Refusal FirstFailure(const EngineParams& p) {
   if (!p.Automatic && p.kmx < p.km0)
     return Refuse(BAD_INPUT, {{"km0", p.km0}, {"kmx", p.kmx}}, "the k range must not end below its start");
   if (p.Automatic && p.Lc <= 0) return Refuse(BAD_INPUT, {{"Lc", p.Lc}}, "the bounded cavity's length Lc must be above 0");
-  if (p.Automatic && p.km0 > 2 * (DOUBLE_PI / p.Lc))
+  if (p.Automatic && p.km0 > 2 * (physics::DOUBLE_PI / p.Lc))
     return Refuse(BAD_INPUT, {{"km0", p.km0}, {"Lc", p.Lc}},
                   "in the bounded cavity km0 must not exceed the smallest automatic kmx, 2 pi/Lc");
 
   if (auto r = run::WholeNumberRefusal(p)) return r;
-  if (auto r = run::SizeRefusal<long double>(p, DOUBLE_PI)) return r;
+  if (auto r = run::SizeRefusal<long double>(p, physics::DOUBLE_PI)) return r;
   // The z line's row must be a row of the arrays: rp = a would give row N + 1.
   if (berp && run::RadialRowOf(p.rp, p.a, p.N) > p.N)
     return Refuse(RP_OUT_OF_RANGE, {{"rp", p.rp}, {"a", p.a}, {"N", p.N}},

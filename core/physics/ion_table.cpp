@@ -33,4 +33,10 @@ const IonEntry* FindIon(const char* ion) {
   return nullptr;
 }
 
+std::vector<std::string> IonNames() {
+  std::vector<std::string> names;
+  for (const IonRule& rule : kIonTable) names.emplace_back(rule.entry.name);
+  return names;
+}
+
 }  // namespace orbek::physics

@@ -2,6 +2,9 @@
 // The ions of the engines: mass number and gas column of the neutral rate table, recognised by the
 // first two characters of the ion name.
 
+#include <string>
+#include <vector>
+
 namespace orbek::physics {
 
 struct IonEntry {
@@ -14,5 +17,8 @@ struct IonEntry {
 //! lower-cased ('h', 'n', 'a'), the second is a digit or a letter of either case; further characters
 //! are ignored. A name shorter than two characters matches nothing.
 const IonEntry* FindIon(const char* ion);
+
+//! The names of the ions in the order of the table ("H2", "He", "Ne", "Ar", "N2"): the window's list.
+std::vector<std::string> IonNames();
 
 }  // namespace orbek::physics

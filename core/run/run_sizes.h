@@ -11,11 +11,9 @@
 #include <limits>
 #include <type_traits>
 
-namespace orbek::run {
+#include "core/physics/constants.h"
 
-//! Coefficient of the estimated helicon wave number kh = 1.12e-7 sqrt(fo no / Bo) [m^-1] with fo
-//! [Hz], no [cm^-3], Bo [G], which both engines' automatic k range and the window's bounded range use.
-inline constexpr double HELICON_K_PER_ROOT = 1.12e-7;
+namespace orbek::run {
 
 //! Relative tolerance of the counts of steps: a range that is a whole number of steps up to the
 //! rounding of either engine's number type counts exactly that number.
@@ -66,7 +64,7 @@ int RadialRowOf(std::type_identity_t<Real> rp, std::type_identity_t<Real> a, std
 //! quotient and root in Real.
 template <typename Real = long double>
 Real EstimatedHeliconK(std::type_identity_t<Real> fo, std::type_identity_t<Real> no, std::type_identity_t<Real> Bo) {
-  return std::sqrt(fo * no / Bo) * HELICON_K_PER_ROOT;
+  return std::sqrt(fo * no / Bo) * physics::HELICON_K_PER_ROOT;
 }
 
 //! k maximum [m^-1] of the point (no [cm^-3], Bo [G]) in a cavity of length Lc [m] at the

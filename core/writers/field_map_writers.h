@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "core/numerics/complex.h"
-#include "core/writers/number_format.h"
 #include "core/writers/engine_adapter.h"
+#include "core/writers/number_format.h"
 #include "core/writers/result_stream.h"
 
 namespace orbek::writers {

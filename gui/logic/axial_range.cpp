@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/constants.h"
+#include "core/physics/constants.h"
 #include "platform/errors.h"
 #include "platform/fp_check.h"
 
@@ -17,7 +17,7 @@ long double BoundedAxialEnd(long double Lc) {
 
 double HalfPeriod(long double dk) {
   platform::ClearFpFaults();
-  const double x = static_cast<double>(calc::DOUBLE_PI) / static_cast<double>(dk);
+  const double x = static_cast<double>(physics::DOUBLE_PI) / static_cast<double>(dk);
   platform::ThrowOnFpFault();
   return x;
 }

@@ -3,11 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/constants.h"
+#include "core/physics/constants.h"
 #include "core/run/run_sizes.h"
 #include "gui/logic/field_numbers.h"
 #include "gui/logic/scan_lists.h"
-#include "library/constants.h"
 #include "platform/errors.h"
 #include "platform/fp_check.h"
 
@@ -34,11 +33,11 @@ long double Rounded(long double L, long double reciprocal, long double spacing) 
 // built-in engine in extended precision with its pi of the automatic range, the library in double
 // with its own pi; km0 = dk = pi/Lc as the launch hands them over (the library's rounded to double).
 int BoundedKCount(bool uniform, long double fo, long double Lc, long double no, long double Bo) {
-  const long double km0 = calc::DOUBLE_PI / Lc;
-  if (uniform) return run::KIntervalCount(km0, km0, run::AutoKMaxOf(fo, Lc, no, Bo, calc::DOUBLE_PI));
+  const long double km0 = physics::DOUBLE_PI / Lc;
+  if (uniform) return run::KIntervalCount(km0, km0, run::AutoKMaxOf(fo, Lc, no, Bo, physics::DOUBLE_PI));
   const double k = static_cast<double>(km0);
   const double kmx = run::AutoKMaxOf<double>(static_cast<double>(fo), static_cast<double>(Lc),
-                                                  static_cast<double>(no), static_cast<double>(Bo), library::PI);
+                                                  static_cast<double>(no), static_cast<double>(Bo), physics::PI);
   return run::KIntervalCount<double>(k, k, kmx);
 }
 

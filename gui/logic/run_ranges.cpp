@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/constants.h"
+#include "core/physics/constants.h"
 #include "core/run/run_sizes.h"
 #include "gui/logic/axial_range.h"
 #include "platform/errors.h"
@@ -14,8 +14,8 @@ BoundedRanges BoundedKRange(long double fo, long double no0, long double Bo0, lo
   BoundedRanges r{};
   platform::ClearFpFaults();
   const double fono = static_cast<double>(fo * no0);
-  const long double kh = run::HELICON_K_PER_ROOT * std::sqrt(fono / Bo0);
-  r.dk = calc::DOUBLE_PI / Lc;
+  const long double kh = physics::HELICON_K_PER_ROOT * std::sqrt(fono / Bo0);
+  r.dk = physics::DOUBLE_PI / Lc;
   r.km0 = r.dk;
   r.kmx = 2 * r.dk * std::floor(kh / r.dk);
   platform::ThrowOnFpFault();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/constants.h"
+#include "core/physics/constants.h"
 #include "gui/logic/plot_counts.h"
 #include "gui/logic/plots.h"
 
@@ -90,7 +90,7 @@ long double PhaseOf(long double re, long double im) {
     if (im == 0) return std::nanl("");
     return im > 0 ? 90 : 270;
   }
-  long double phase = std::atan(static_cast<double>(im / re)) * 180 * calc::INV_PI;
+  long double phase = std::atan(static_cast<double>(im / re)) * 180 * physics::INV_PI;
   if (re < 0) return phase + 180;
   if (phase < 0) phase += 360;
   return phase;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/numerics/extended_complex.h"
 #include "calc/complex_functions.h"
+#include "core/numerics/extended_complex.h"
 
 namespace orbek::test {
 

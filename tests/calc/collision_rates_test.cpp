@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "calc/engine_state.h"
-#include "core/physics/neutral_rate_table.h"
 #include "calc/plasma_constants.h"
+#include "core/physics/neutral_rate_table.h"
 #include "platform/fp_check.h"
 
 namespace orbek::calc {

@@ -11,9 +11,9 @@
 
 #include "calc/bessel.h"
 #include "calc/faults.h"
-#include "core/numerics/modified_bessel.h"
 #include "calc/run/run_control.h"
 #include "calc/stage_pipeline.h"
+#include "core/numerics/modified_bessel.h"
 #include "tests/calc/wave_stage_fixture.h"
 
 namespace orbek::test {

@@ -12,6 +12,7 @@
 #include "calc/constants.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
+#include "core/physics/constants.h"
 #include "platform/fp_check.h"
 
 namespace orbek::calc {
@@ -88,8 +89,8 @@ TEST(PlasmaConstants, CoefficientsMatchPhysicalConstants) {
 // nearest to pi, and the 15-digit pi that is neither.
 TEST(EngineConstants, PiFormsAreTheValuesTheFormulasName) {
   EXPECT_EQ(EXTENDED_PI, std::atan2(0.0L, -1.0L));
-  EXPECT_EQ(static_cast<double>(DOUBLE_PI), std::numbers::pi);
-  EXPECT_NE(PI, DOUBLE_PI);
+  EXPECT_EQ(static_cast<double>(physics::DOUBLE_PI), std::numbers::pi);
+  EXPECT_NE(PI, physics::DOUBLE_PI);
   EXPECT_EQ(static_cast<double>(PI), 3.14159265358979);
 }
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/numerics/extended_complex.h"
 #include "calc/engine_state.h"
 #include "calc/errors.h"
 #include "calc/stage_pipeline.h"
+#include "core/numerics/extended_complex.h"
 #include "platform/fp_check.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/temporary_folder.h"

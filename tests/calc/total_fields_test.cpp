@@ -21,9 +21,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/numerics/extended_complex.h"
 #include "calc/engine_state.h"
 #include "calc/total_fields.h"
+#include "core/numerics/extended_complex.h"
 #include "tests/calc/wave_run.h"
 #include "tests/support/recording_callbacks.h"
 

@@ -15,8 +15,8 @@
 #include "calc/engine_state.h"
 #include "calc/geometric.h"
 #include "calc/grids.h"
-#include "core/run/run_sizes.h"
 #include "calc/plasma_constants.h"
+#include "core/run/run_sizes.h"
 #include "platform/fp_check.h"
 #include "tests/support/recording_callbacks.h"
 

@@ -10,8 +10,8 @@
 #include <type_traits>
 
 #include "core/numerics/modified_bessel.h"
-#include "tests/core/both_instances.h"
 #include "tests/calc/reference_csv.h"
+#include "tests/core/both_instances.h"
 
 namespace orbek::numerics {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "core/numerics/modified_bessel.h"
 #include "core/numerics/special_functions.h"
-#include "tests/core/both_instances.h"
 #include "tests/calc/reference_csv.h"
+#include "tests/core/both_instances.h"
 
 namespace orbek::numerics {
 namespace {

@@ -26,11 +26,11 @@
 #include "core/run/outflags.h"
 #include "gui/orbek_windows.h"
 #include "platform/chart_view.h"
-#include "tests/gui/chart_labels.h"
 #include "platform/exception_boundary.h"
 #include "platform/focus_tracker.h"
 #include "platform/gui_queue.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/gui/chart_labels.h"
 #include "tests/support/uniform_run_args.h"
 
 namespace orbek::gui {

@@ -9,9 +9,9 @@
 #include <map>
 
 #include "fake_uniform_engine.h"
+#include "launch_fixture.h"
 #include "platform/export_names.h"
 #include "platform/number_text.h"
-#include "launch_fixture.h"
 
 namespace orbek::gui {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "calc/antenna.h"
 #include "calc/engine_state.h"
+#include "core/physics/constants.h"
 #include "formula/ant_user.h"
 #include "library/antenna.h"
-#include "library/constants.h"
 #include "tests/library/library_fixture.h"
 #include "tests/support/result_file_reader.h"
 #include "tests/support/temporary_folder.h"
@@ -44,8 +44,8 @@ TEST_F(Antenna, HelixTurnSumIsADirichletKernel) {
   for (double Nt : {1.0, 2.0, 5.0, 12.0})
     for (double m : {1.0, -1.0, 3.0})
       for (double k : {1.3, 9.0, 41.0}) {
-        const double LA = 0.17, h = k * LA / 2, x = h / Nt - m * library::PI;
-        const double want = 2 * (std::sin(x) / x * std::sin(h) / std::sin(h / Nt) + std::sin(h) / (m * library::PI));
+        const double LA = 0.17, h = k * LA / 2, x = h / Nt - m * physics::PI;
+        const double want = 2 * (std::sin(x) / x * std::sin(h) / std::sin(h / Nt) + std::sin(h) / (m * physics::PI));
         const Complex got = library::HelixTurnSum(Nt, LA, k, m);
         EXPECT_NEAR(got.re, want, 1e-14 * std::max(1.0, std::fabs(want)));
         EXPECT_NEAR(got.im, 0, 1e-14);
@@ -53,7 +53,7 @@ TEST_F(Antenna, HelixTurnSumIsADirichletKernel) {
 }
 
 TEST_F(Antenna, OneLoopInAConductingCavity) {
-  run.ant = 0, run.Automatic = 1, run.ei = -1, run.ZA = 0, run.Lc = 1.2, run.km0 = run.dk = library::PI / 1.2;
+  run.ant = 0, run.Automatic = 1, run.ei = -1, run.ZA = 0, run.Lc = 1.2, run.km0 = run.dk = physics::PI / 1.2;
   Intake();
   for (double k : {2.6, 7.9, 30.0}) {
     const std::complex<double> want = 1.0 - std::exp(std::complex<double>(0, -k * 1.2));
@@ -67,10 +67,10 @@ TEST_F(Antenna, OneLoopInAConductingCavity) {
 TEST_F(Antenna, RemovableSingularitiesTakeTheirLimits) {
   Intake();
   const double LA = 0.2, m = 1;
-  const double kHalf = m * library::PI / LA;
-  EXPECT_EQ(library::AntennaKphi(5, kHalf, LA, 0, m).re, -kHalf * LA / (m * library::PI));
+  const double kHalf = m * physics::PI / LA;
+  EXPECT_EQ(library::AntennaKphi(5, kHalf, LA, 0, m).re, -kHalf * LA / (m * physics::PI));
   EXPECT_NEAR(library::AntennaKphi(5, std::nextafter(kHalf, 0.0), LA, 0, m).re, -1, 1e-12);
-  const double Nt = 3, kTurn = 2 * m * library::PI * Nt / LA;
+  const double Nt = 3, kTurn = 2 * m * physics::PI * Nt / LA;
   const Complex atZero = library::HelixTurnSum(Nt, LA, kTurn, m);
   const Complex near = library::HelixTurnSum(Nt, LA, kTurn * (1 + 1e-9), m);
   EXPECT_TRUE(std::isfinite(atZero.re));

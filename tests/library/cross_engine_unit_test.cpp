@@ -19,8 +19,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "calc/constants.h"
 #include "calc/engine_state.h"
+#include "core/physics/constants.h"
 #include "core/run/run_sizes.h"
 #include "tests/calc/wave_run.h"
 #include "tests/library/library_calculation.h"
@@ -65,7 +65,7 @@ Inputs Flat(const Case& c, double reltol, double no, double Bo) {
     u.km0 = u.dk = 3.14159265358979L / 1.2L;
     f.km0 = f.dk = 3.14159265358979 / 1.2;
     // The engine's range of the point, as its dispatcher sets it before each calculation.
-    u.kmx = run::AutoKMaxOf<long double>(u.fo, u.Lc, u.no0, u.Bo0, calc::DOUBLE_PI);
+    u.kmx = run::AutoKMaxOf<long double>(u.fo, u.Lc, u.no0, u.Bo0, physics::DOUBLE_PI);
   } else {
     u.kmx = f.kmx = c.kmx;
   }

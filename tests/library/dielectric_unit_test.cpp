@@ -6,7 +6,7 @@
 #include <cmath>
 #include <complex>
 
-#include "library/constants.h"
+#include "core/physics/constants.h"
 #include "library/dielectric.h"
 #include "library/plasma_model.h"
 #include "tests/library/library_fixture.h"
@@ -39,9 +39,9 @@ class Dielectric : public LibraryFixture {
     library::CollisionRatesStage();
     library::DielectricStage();
     // The model's scales: kpe = wpe/c per root density, the cyclotron frequency 2.8 MHz per gauss.
-    const double omega = library::TWO_PI * p.fo;
-    const double wpe = library::LocalKpe(r) * library::C_LIGHT;
-    const double wce = library::TWO_PI * 2.8e6 * p.Bo;
+    const double omega = physics::TWO_PI * p.fo;
+    const double wpe = library::LocalKpe(r) * physics::C_LIGHT;
+    const double wce = physics::TWO_PI * 2.8e6 * p.Bo;
     const Stix want = StixElements(omega, wpe * wpe, wce, library::CollisionRate(r) * omega, 1836 * p.ionA);
     const library::DielectricElements got = library::Dielectric(r);
     // The model's k0 is omega times the rounded 1/c: the elements agree to a few 1e-16 of their size.

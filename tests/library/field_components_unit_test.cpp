@@ -16,8 +16,8 @@
 #include "library/preparation.h"
 #include "library/solving.h"
 #include "library/start_values.h"
-#include "tests/support/recording_callbacks.h"
 #include "tests/library/library_fixture.h"
+#include "tests/support/recording_callbacks.h"
 
 namespace orbek::testing {
 namespace {

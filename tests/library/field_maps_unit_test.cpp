@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/writers/number_format.h"
 #include "core/run/outflags.h"
+#include "core/writers/field_map_writers.h"
+#include "core/writers/number_format.h"
 #include "library/callbacks.h"
 #include "library/field_map_files.h"
 #include "library/library_outputs.h"
 #include "library/pipeline.h"
-#include "core/writers/field_map_writers.h"
 #include "tests/library/library_output_fixture.h"
 
 namespace orbek::testing {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "library/constants.h"
+#include "core/physics/constants.h"
 #include "library/plasma_model.h"
 #include "tests/library/library_fixture.h"
 
@@ -24,7 +24,7 @@ TEST_F(PlasmaModel, ConstantsOfTheLibrary) {
   library::ConstantsStage();
   EXPECT_EQ(p.omega, 85199992.76535511);  // 13.56e6 times the library's 2 pi
   EXPECT_EQ(p.k0, 0.28399997588451703);   // omega times the literal 1/c
-  EXPECT_EQ(p.mu0, 4 * library::PI * 1e-7);
+  EXPECT_EQ(p.mu0, 4 * physics::PI * 1e-7);
   EXPECT_DOUBLE_EQ(p.eps0, 1 / (p.mu0 * p.c_light * p.c_light));
   EXPECT_EQ(p.kpe, std::sqrt(1e12) * 0.000188);
   EXPECT_EQ(p.w_wce, 13.56e6 / (200 * 2.8e6));

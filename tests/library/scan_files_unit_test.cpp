@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/run/errors.h"
-#include "core/writers/number_format.h"
 #include "core/run/outflags.h"
+#include "core/writers/number_format.h"
 #include "tests/library/library_output_fixture.h"
 
 namespace orbek::testing {

@@ -13,8 +13,8 @@
 
 #include "calc/engine_state.h"
 #include "calc/errors.h"
-#include "core/run/outflags.h"
 #include "calc/plasma_constants.h"
+#include "core/run/outflags.h"
 #include "output/dispatcher.h"
 #include "tests/output/output_fixture.h"
 

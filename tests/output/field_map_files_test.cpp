@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/writers/number_format.h"
 #include "core/run/outflags.h"
+#include "core/writers/number_format.h"
 #include "tests/output/output_fixture.h"
 
 namespace orbek::testing {

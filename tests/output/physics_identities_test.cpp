@@ -12,8 +12,8 @@
 
 #include "calc/dielectric.h"
 #include "core/run/outflags.h"
-#include "output/field_lines.h"
 #include "output/axial_power.h"
+#include "output/field_lines.h"
 #include "output/field_map_files.h"
 #include "output/output_state.h"
 #include "tests/calc/wave_run.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
-#include "platform/program_folder.h"
 #include "platform/fp_check.h"
+#include "platform/program_folder.h"
 #include "platform/scripted_dialogs.h"
 
 namespace orbek::platform {
