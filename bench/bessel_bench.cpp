@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "calc/bessel.h"
+#include "calc/stages/bessel.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "bench/library_bench_support.h"
 #include "bench/stage_thread_counts.h"
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "calc/run/run_control.h"
-#include "calc/stage_pipeline.h"
+#include "calc/stages/stage_pipeline.h"
 #include "core/threads/stage_threads.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/uniform_run_args.h"

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "formula/ant_user.h"
 #include "gui/calc_th.h"
 #include "gui/const_th.h"

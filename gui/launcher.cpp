@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "core/run/outflags.h"
 #include "formula/formula.h"
 #include "gui/calc_th.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "calc/engine_state.h"
-#include "calc/errors.h"
-#include "calc/reporting.h"
+#include "calc/stages/engine_state.h"
+#include "calc/stages/errors.h"
+#include "calc/stages/reporting.h"
 #include "core/physics/constants.h"
 #include "core/physics/ion_table.h"
 #include "core/run/outflags.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 
 namespace orbek::calc {
 

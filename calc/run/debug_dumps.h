@@ -2,7 +2,7 @@
 // Debug files of the programmer's debug mode (never set by the window): the total field arrays as
 // text matrices in the current directory, without the fileout prefix.
 
-#include "calc/stage_array.h"
+#include "calc/stages/stage_array.h"
 
 namespace orbek::calc {
 

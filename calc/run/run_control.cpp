@@ -2,18 +2,18 @@
 
 #include <new>
 
-#include "calc/engine_state.h"
-#include "calc/errors.h"
-#include "calc/faults.h"
-#include "calc/plasma_constants.h"
-#include "calc/reporting.h"
+#include "calc/stages/engine_state.h"
+#include "calc/stages/errors.h"
+#include "calc/stages/faults.h"
+#include "calc/stages/plasma_constants.h"
+#include "calc/stages/reporting.h"
 #include "calc/run/check_inputs.h"
 #include "calc/run/debug_dumps.h"
-#include "calc/stage_array.h"
-#include "calc/stage_pipeline.h"
+#include "calc/stages/stage_array.h"
+#include "calc/stages/stage_pipeline.h"
 #include "core/run/run_sizes.h"
-#include "output/auto_k_range.h"
-#include "output/dispatcher.h"
+#include "calc/output/auto_k_range.h"
+#include "calc/output/dispatcher.h"
 #include "platform/fp_check.h"
 
 namespace orbek::calc {
@@ -148,7 +148,7 @@ void SetDebugOptions(long double EB, int debugMode, int /*spare3*/, int useRant3
 
 void AllocateAll() {
   // With Automatic every array is sized once for the largest k range of the run's scan.
-  output::SizeKGrid();
+  calc::SizeKGrid();
   Log("allocating memory...");
   for (const PipelineStage& stage : PipelineStages())
     if (stage.allocate) stage.allocate();
@@ -204,13 +204,13 @@ unsigned RunUniformEngine(long double a, long double b, long double c, long doub
     RunRecorded([] {
       DeriveRunSizes();
       AllocateAll();
-      output::ProduceOutputs();
+      calc::ProduceOutputs();
       if (engine.hooks.afterOutputs) engine.hooks.afterOutputs();
     });
     if (debugMode != 0) RunRecorded(WriteDebugDumps);
     RunRecorded(DeallocateAll);
     // A cancelled run ends as every run does; the log names the files it left unwritten.
-    if (CancelRequested()) RunRecorded(output::ReportUnwrittenFiles);
+    if (CancelRequested()) RunRecorded(calc::ReportUnwrittenFiles);
   }
   EndBanner();
   RsetBTN();

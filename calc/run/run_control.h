@@ -4,11 +4,11 @@
 //
 // A run: StartBanner -> ReadParameters -> SetDebugOptions -> output and input tests -> AllocateAll
 // -> ProduceOutputs (ComputeStages once per scan point) -> DeallocateAll -> EndBanner -> RsetBTN
-// (the pipeline drivers are in calc/stage_pipeline.h).
+// (the pipeline drivers are in calc/stages/stage_pipeline.h).
 // Every run ends with the end banner and the end-of-run notification, also one stopped by a test.
 //
 // The run sits above the engine's output side (it hands over to ProduceOutputs, which runs the
-// pipeline), so it is a library of its own, orbek_uniform_run; the stages and the output side do
+// pipeline), so it is a library of its own, orbek_calc_run; the stages and the output side do
 // not depend on it.
 
 #include <cstdint>

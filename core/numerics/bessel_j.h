@@ -10,7 +10,7 @@
 //
 // The algorithm is the same in both engines; what differs is the policy: the number type, the
 // complex elementary functions, the form of (-1)^n for negative orders, the values of pi and the
-// modulus that decides the method. ExtendedBesselPolicy (calc/extended_bessel_policy.h) is the
+// modulus that decides the method. ExtendedBesselPolicy (calc/stages/extended_bessel_policy.h) is the
 // built-in engine's, StandardBesselPolicy (core/numerics/standard_bessel_policy.h) the library's.
 //
 // What a term takes from the order alone (the series' i! Gamma(n + i + 1), Hankel's symbols, the

@@ -3,7 +3,7 @@
 // and source. They are the doubles that enter the results, not the exact values: the calculation
 // library takes them as they are, the built-in engine widens them to extended precision in its
 // arithmetic (no L suffix: its digits depend on the widened doubles), and its own forms of pi in
-// extended precision are in calc/constants.h.
+// extended precision are in calc/stages/constants.h.
 
 namespace orbek::physics {
 

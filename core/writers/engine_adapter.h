@@ -1,6 +1,6 @@
 #pragma once
 // What the shared writers read of an engine: each engine gives one adapter, a type of static
-// functions over its own run state (output::EngineOutputs over the built-in engine's,
+// functions over its own run state (calc::EngineOutputs over the built-in engine's,
 // library::LibraryOutputs over the calculation library's). The writing logic lives once, in the
 // templates of this folder; the adapters are the only place that knows where an engine keeps a
 // value, and they carry the points where the two engines' files differ on purpose:

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/antenna.h"
-#include "calc/engine_state.h"
+#include "calc/stages/antenna.h"
+#include "calc/stages/engine_state.h"
 #include "calc/run/check_inputs.h"
 #include "calc/run/run_control.h"
 #include "platform/fp_check.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/basis.h"
-#include "calc/bessel.h"
-#include "calc/faults.h"
+#include "calc/stages/basis.h"
+#include "calc/stages/bessel.h"
+#include "calc/stages/faults.h"
 #include "tests/calc/wave_stage_fixture.h"
 
 namespace orbek::test {

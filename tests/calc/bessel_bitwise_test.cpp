@@ -17,10 +17,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "calc/bessel.h"
-#include "calc/complex_functions.h"
-#include "calc/double_elementary.h"
-#include "calc/extended_bessel_policy.h"
+#include "calc/stages/bessel.h"
+#include "calc/stages/complex_functions.h"
+#include "calc/stages/double_elementary.h"
+#include "calc/stages/extended_bessel_policy.h"
 #include "core/numerics/bessel_j.h"
 #include "core/numerics/special_functions.h"
 #include "core/numerics/standard_bessel_policy.h"

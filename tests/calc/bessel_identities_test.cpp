@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "calc/bessel.h"
+#include "calc/stages/bessel.h"
 #include "platform/fp_check.h"
 #include "tests/calc/bessel_test_support.h"
 

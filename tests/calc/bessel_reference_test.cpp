@@ -6,7 +6,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "calc/bessel.h"
+#include "calc/stages/bessel.h"
 #include "tests/calc/bessel_test_support.h"
 #include "tests/calc/reference_csv.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/complex_functions.h"
+#include "calc/stages/complex_functions.h"
 #include "core/numerics/extended_complex.h"
 
 namespace orbek::test {

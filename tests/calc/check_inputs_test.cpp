@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/engine_state.h"
-#include "calc/errors.h"
+#include "calc/stages/engine_state.h"
+#include "calc/stages/errors.h"
 #include "platform/fp_check.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/uniform_run_args.h"

@@ -1,13 +1,13 @@
 // The electron collision model over the radius.
 
-#include "calc/collision_rates.h"
+#include "calc/stages/collision_rates.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "calc/engine_state.h"
-#include "calc/plasma_constants.h"
+#include "calc/stages/engine_state.h"
+#include "calc/stages/plasma_constants.h"
 #include "core/physics/neutral_rate_table.h"
 #include "platform/fp_check.h"
 

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/couplings.h"
-#include "calc/engine_state.h"
+#include "calc/stages/couplings.h"
+#include "calc/stages/engine_state.h"
 #include "platform/fp_check.h"
 #include "tests/calc/wave_run.h"
 #include "tests/support/recording_callbacks.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/faults.h"
+#include "calc/stages/faults.h"
 #include "tests/calc/reference_csv.h"
 #include "tests/calc/wave_stage_fixture.h"
 

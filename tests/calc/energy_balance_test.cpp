@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "tests/calc/wave_run.h"
 
 namespace orbek::calc {

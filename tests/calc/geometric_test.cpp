@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/bessel.h"
-#include "calc/faults.h"
+#include "calc/stages/bessel.h"
+#include "calc/stages/faults.h"
 #include "calc/run/run_control.h"
-#include "calc/stage_pipeline.h"
+#include "calc/stages/stage_pipeline.h"
 #include "core/numerics/modified_bessel.h"
 #include "tests/calc/wave_stage_fixture.h"
 

@@ -1,12 +1,12 @@
 // The radial and wave-number grids, checked as invariants over a table of inputs.
 
-#include "calc/grids.h"
+#include "calc/stages/grids.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "core/run/run_sizes.h"
 #include "platform/fp_check.h"
 #include "tests/support/recording_callbacks.h"

@@ -1,6 +1,6 @@
 // Plasma constants and the ion intake.
 
-#include "calc/plasma_constants.h"
+#include "calc/stages/plasma_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <numbers>
 #include <string>
 
-#include "calc/constants.h"
-#include "calc/engine_state.h"
-#include "calc/errors.h"
+#include "calc/stages/constants.h"
+#include "calc/stages/engine_state.h"
+#include "calc/stages/errors.h"
 #include "core/physics/constants.h"
 #include "platform/fp_check.h"
 

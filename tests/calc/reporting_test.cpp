@@ -1,6 +1,6 @@
 // The engine's debug-log lines with a value and the debug dumps.
 
-#include "calc/reporting.h"
+#include "calc/stages/reporting.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "calc/run/debug_dumps.h"
 #include "tests/support/recording_callbacks.h"
 

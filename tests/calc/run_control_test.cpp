@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/engine_state.h"
-#include "calc/errors.h"
-#include "calc/stage_pipeline.h"
+#include "calc/stages/engine_state.h"
+#include "calc/stages/errors.h"
+#include "calc/stages/stage_pipeline.h"
 #include "core/numerics/extended_complex.h"
 #include "platform/fp_check.h"
 #include "tests/support/recording_callbacks.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "core/run/outflags.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/temporary_folder.h"

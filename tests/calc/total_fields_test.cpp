@@ -21,8 +21,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/engine_state.h"
-#include "calc/total_fields.h"
+#include "calc/stages/engine_state.h"
+#include "calc/stages/total_fields.h"
 #include "core/numerics/extended_complex.h"
 #include "tests/calc/wave_run.h"
 #include "tests/support/recording_callbacks.h"

@@ -14,10 +14,10 @@
 #include <set>
 #include <string>
 
-#include "calc/bessel.h"
-#include "calc/collision_rates.h"
-#include "calc/dielectric.h"
-#include "calc/engine_state.h"
+#include "calc/stages/bessel.h"
+#include "calc/stages/collision_rates.h"
+#include "calc/stages/dielectric.h"
+#include "calc/stages/engine_state.h"
 #include "core/numerics/modified_bessel.h"
 #include "core/numerics/special_functions.h"
 #include "tests/calc/reference_csv.h"

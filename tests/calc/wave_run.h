@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "calc/run/check_inputs.h"
 #include "calc/run/run_control.h"
-#include "calc/stage_pipeline.h"
-#include "output/auto_k_range.h"
+#include "calc/stages/stage_pipeline.h"
+#include "calc/output/auto_k_range.h"
 #include "tests/support/uniform_run_args.h"
 
 namespace orbek::testing {
@@ -34,7 +34,7 @@ class WaveRun {
     calc::AllocateAll();
     allocated_ = true;
     // In the bounded mode the point's k range follows from no and Bo, as for a run's single calculation.
-    output::AutoKRange();
+    calc::AutoKRange();
     calc::ComputeStages();
     errflags = calc::engine.p.errflags;
   }

@@ -9,13 +9,13 @@
 
 #include <cmath>
 
-#include "calc/basis.h"
-#include "calc/collision_rates.h"
-#include "calc/dielectric.h"
-#include "calc/engine_state.h"
-#include "calc/geometric.h"
-#include "calc/grids.h"
-#include "calc/plasma_constants.h"
+#include "calc/stages/basis.h"
+#include "calc/stages/collision_rates.h"
+#include "calc/stages/dielectric.h"
+#include "calc/stages/engine_state.h"
+#include "calc/stages/geometric.h"
+#include "calc/stages/grids.h"
+#include "calc/stages/plasma_constants.h"
 #include "core/run/run_sizes.h"
 #include "platform/fp_check.h"
 #include "tests/support/recording_callbacks.h"

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "platform/exports.h"
 #include "tests/support/uniform_run_args.h"
 

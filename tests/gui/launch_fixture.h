@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "gui/calc_th.h"
 #include "gui/const_th.h"
 #include "gui/logic/run_clock.h"

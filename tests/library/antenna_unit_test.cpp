@@ -6,8 +6,8 @@
 #include <cmath>
 #include <complex>
 
-#include "calc/antenna.h"
-#include "calc/engine_state.h"
+#include "calc/stages/antenna.h"
+#include "calc/stages/engine_state.h"
 #include "core/physics/constants.h"
 #include "formula/ant_user.h"
 #include "library/antenna.h"

@@ -19,7 +19,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "core/physics/constants.h"
 #include "core/run/run_sizes.h"
 #include "tests/calc/wave_run.h"

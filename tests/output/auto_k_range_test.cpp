@@ -1,15 +1,15 @@
 // The automatic k range of the bounded cavity and the sizing of the arrays for a whole scan.
 
-#include "output/auto_k_range.h"
+#include "calc/output/auto_k_range.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "core/run/run_sizes.h"
 
-namespace orbek::output {
+namespace orbek::calc {
 namespace {
 
 class AutoKRangeTest : public ::testing::Test {
@@ -67,4 +67,4 @@ TEST_F(AutoKRangeTest, BoundedRangeHasNoSpuriousLastInterval) {
 }
 
 }  // namespace
-}  // namespace orbek::output
+}  // namespace orbek::calc

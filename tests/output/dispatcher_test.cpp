@@ -1,7 +1,7 @@
 // The passes of the dispatcher: which calculations each output needs, in which order, and what a
 // cancel or a fault at any point leaves behind.
 
-#include "output/dispatcher.h"
+#include "calc/output/dispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/errors.h"
+#include "calc/stages/errors.h"
 #include "core/run/outflags.h"
 #include "tests/output/fake_calculation.h"
 #include "tests/output/output_fixture.h"

@@ -11,11 +11,11 @@
 
 #include <vector>
 
-#include "calc/engine_state.h"
-#include "calc/errors.h"
-#include "calc/plasma_constants.h"
+#include "calc/stages/engine_state.h"
+#include "calc/stages/errors.h"
+#include "calc/stages/plasma_constants.h"
 #include "core/run/outflags.h"
-#include "output/dispatcher.h"
+#include "calc/output/dispatcher.h"
 #include "tests/output/output_fixture.h"
 
 namespace orbek::testing {
@@ -92,7 +92,7 @@ class FakeRunTest : public OutputTest {
   void SetUp() override {
     OutputTest::SetUp();
     FakeCalculation::Instance().Reset();
-    output::outputHooks.computeStages = FakeCalculation::Run;
+    calc::outputHooks.computeStages = FakeCalculation::Run;
     args.N = 2;
     args.kmx = 11;
     args.z0 = 0;

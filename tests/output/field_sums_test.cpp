@@ -2,16 +2,16 @@
 // spectral array with its own parity sign, weights every k point fully, and carries the factor
 // dk mu0/(2 pi).
 
-#include "output/field_sums.h"
+#include "calc/output/field_sums.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 
-namespace orbek::output {
+namespace orbek::calc {
 namespace {
 
 using calc::engine;
@@ -84,4 +84,4 @@ TEST_F(FieldSums, EveryMemberSumsItsOwnArrayWithItsParity) {
 }
 
 }  // namespace
-}  // namespace orbek::output
+}  // namespace orbek::calc

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "calc/engine_state.h"
-#include "output/dispatcher.h"
+#include "calc/stages/engine_state.h"
+#include "calc/output/dispatcher.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/result_file_reader.h"
 #include "tests/support/temporary_folder.h"
@@ -24,12 +24,12 @@ class OutputTest : public ::testing::Test {
     Recorder::Instance().Clear();
     ConstThCancel = 0;
     calc::engine.hooks = {};
-    output::outputHooks = {};
+    calc::outputHooks = {};
   }
   void TearDown() override {
     ConstThCancel = 0;
     calc::engine.hooks = {};
-    output::outputHooks = {};
+    calc::outputHooks = {};
     folder_.reset();
   }
 

@@ -10,12 +10,12 @@
 #include <fstream>
 #include <numbers>
 
-#include "calc/dielectric.h"
+#include "calc/stages/dielectric.h"
 #include "core/run/outflags.h"
-#include "output/axial_power.h"
-#include "output/field_lines.h"
-#include "output/field_map_files.h"
-#include "output/output_state.h"
+#include "calc/output/axial_power.h"
+#include "calc/output/field_lines.h"
+#include "calc/output/field_map_files.h"
+#include "calc/output/output_state.h"
 #include "tests/calc/wave_run.h"
 #include "tests/output/output_fixture.h"
 
@@ -128,9 +128,9 @@ TEST_F(PhysicsIdentities, RadialAbsorbingPartsAreTheTensorsImaginaryPartsAtEvery
     const long double r = r_v[i];
     const struct {
       long double radial, element;
-    } parts[] = {{output::RadialImS(r), DielectricS(r).im},
-                 {output::RadialImD(r), DielectricD(r).im},
-                 {output::RadialImP(r), DielectricP(r).im}};
+    } parts[] = {{calc::RadialImS(r), DielectricS(r).im},
+                 {calc::RadialImD(r), DielectricD(r).im},
+                 {calc::RadialImP(r), DielectricP(r).im}};
     for (const auto& part : parts) {
       EXPECT_GT(std::fabs(part.element), 0);
       EXPECT_NEAR(part.radial, part.element, 1e-16L * std::fabs(part.element));
@@ -153,11 +153,11 @@ TEST_F(PhysicsIdentities, CurrentIsTheConductivityTimesTheFieldAlongBothLines) {
   const Complex Sm1 = DielectricS(p.dr) - 1, D = DielectricD(p.dr), Pm1 = DielectricP(p.dr) - 1;
   auto check = [&](int points) {
     long double scale = 0;
-    for (int i = 0; i < points; ++i) scale = std::max(scale, std::sqrt(Norm(output::out.SJ.phi.total[i])));
+    for (int i = 0; i < points; ++i) scale = std::max(scale, std::sqrt(Norm(calc::out.SJ.phi.total[i])));
     ASSERT_GT(scale, 0);
     for (int i = 0; i < points; ++i) {
-      const output::LineField& E = output::out.SE;
-      const output::LineField& J = output::out.SJ;
+      const calc::LineField& E = calc::out.SE;
+      const calc::LineField& J = calc::out.SJ;
       const Complex parts[3][3] = {{E.r.H[i], E.phi.H[i], E.z.H[i]},
                                    {E.r.TG[i], E.phi.TG[i], E.z.TG[i]},
                                    {E.r.total[i], E.phi.total[i], E.z.total[i]}};
@@ -175,15 +175,15 @@ TEST_F(PhysicsIdentities, CurrentIsTheConductivityTimesTheFieldAlongBothLines) {
     }
   };
   engine.p.rp = 0.02L;
-  output::SetUpBEJrpzLine();
-  output::CalculateSEnvRpz();
-  output::CalculateSJnvRpz();
+  calc::SetUpBEJrpzLine();
+  calc::CalculateSEnvRpz();
+  calc::CalculateSJnvRpz();
   check(p.nz + 1);
-  output::ResetOutputState();
-  output::CalculateSEnvRzp();
-  output::CalculateSJnvRzp();
+  calc::ResetOutputState();
+  calc::CalculateSEnvRzp();
+  calc::CalculateSJnvRzp();
   check(static_cast<int>(p.N) + 1);
-  output::ResetOutputState();
+  calc::ResetOutputState();
 }
 
 // A single loop (K = KM at every k) drives a field that is even in z: at z = 0 the components odd
@@ -196,21 +196,21 @@ TEST_F(PhysicsIdentities, LoopFieldsOddInZVanishOnTheAntennaPlane) {
   WaveRun run(in);
   ASSERT_EQ(run.errflags, 0u);
   engine.p.zp = 0;
-  output::CalculateSBnvRzp();
-  output::CalculateSEnvRzp();
-  output::CalculateSJnvRzp();
-  const output::OutputState& o = output::out;
+  calc::CalculateSBnvRzp();
+  calc::CalculateSEnvRzp();
+  calc::CalculateSJnvRzp();
+  const calc::OutputState& o = calc::out;
   const Complex zero{};
   for (int i = 0; i <= 9; ++i) {
     SCOPED_TRACE(i);
-    for (const output::LineComponent* odd : {&o.SB.r, &o.SB.phi, &o.SE.z, &o.SJ.z}) {
+    for (const calc::LineComponent* odd : {&o.SB.r, &o.SB.phi, &o.SE.z, &o.SJ.z}) {
       EXPECT_EQ(odd->H[i], zero);
       EXPECT_EQ(odd->TG[i], zero);
     }
-    for (const output::LineComponent* even : {&o.SB.z, &o.SE.r, &o.SE.phi, &o.SJ.r, &o.SJ.phi})
+    for (const calc::LineComponent* even : {&o.SB.z, &o.SE.r, &o.SE.phi, &o.SJ.r, &o.SJ.phi})
       EXPECT_GT(Norm(even->total[i]), 0);
   }
-  output::ResetOutputState();
+  calc::ResetOutputState();
 }
 
 TEST_F(PhysicsIdentities, CancelDuringTheRLineWritesNoFile) {
@@ -225,11 +225,11 @@ TEST_F(PhysicsIdentities, CancelDuringTheRLineWritesNoFile) {
     old << "old";
   }
   ConstThCancel = 1;
-  EXPECT_TRUE(output::DoBEJrzpFiles());
+  EXPECT_TRUE(calc::DoBEJrzpFiles());
   EXPECT_EQ(FileBytes("tW(r,zp).csv"), "old");
   EXPECT_FALSE(std::filesystem::exists("tFullB(r,zp).csv"));
   ConstThCancel = 0;
-  EXPECT_TRUE(output::DoBEJrzpFiles());
+  EXPECT_TRUE(calc::DoBEJrzpFiles());
   EXPECT_EQ(FileRows("tW(r,zp).csv").size(), 11u);
 }
 

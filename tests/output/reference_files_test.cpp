@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "core/writers/number_format.h"
-#include "output/axial_power.h"
-#include "output/field_map_files.h"
-#include "output/output_state.h"
+#include "calc/output/axial_power.h"
+#include "calc/output/field_map_files.h"
+#include "calc/output/output_state.h"
 #include "tests/output/output_fixture.h"
 
 namespace orbek::testing {
@@ -29,7 +29,7 @@ class ReferenceFiles : public OutputTest {
   void SetUp() override {
     OutputTest::SetUp();
     engine = calc::EngineState{};
-    output::ResetOutputState();
+    calc::ResetOutputState();
     calc::EngineParams& p = engine.p;
     p.N = 2;
     p.a = 0.05L;
@@ -83,7 +83,7 @@ class ReferenceFiles : public OutputTest {
   }
   void TearDown() override {
     engine = calc::EngineState{};
-    output::ResetOutputState();
+    calc::ResetOutputState();
     OutputTest::TearDown();
   }
 
@@ -91,8 +91,8 @@ class ReferenceFiles : public OutputTest {
 };
 
 TEST_F(ReferenceFiles, FieldMapFilesMatchTheirDefinitionDigitForDigit) {
-  EXPECT_TRUE(output::DoBEJrzpFiles());
-  EXPECT_TRUE(output::DoBEJrpzFiles());
+  EXPECT_TRUE(calc::DoBEJrzpFiles());
+  EXPECT_TRUE(calc::DoBEJrpzFiles());
   for (const char* group : {"(rp,z).csv", "(r,zp).csv"})
     for (const char* file : {"W", "MagB", "MagE", "MagJ", "FullB", "FullE", "FullJ"}) {
       const std::string name = std::string("t") + file + group;
@@ -104,12 +104,12 @@ TEST_F(ReferenceFiles, FieldMapFilesMatchTheirDefinitionDigitForDigit) {
 }
 
 TEST_F(ReferenceFiles, AxialPowerMatchesItsDefinitionDigitForDigit) {
-  output::ComputeAxialPower();
+  calc::ComputeAxialPower();
   std::string got;
   for (int j = 0; j <= engine.p.nz; ++j)
-    got += "Pz[" + std::to_string(j) + "]," + writers::FormatNumber(output::out.Pz[j]) + "\r\n";
-  got += "Rz," + writers::FormatNumber(output::out.Rz) + "\r\n";
-  got += "ErrZ," + writers::FormatNumber(output::out.ErrZ) + "\r\n";
+    got += "Pz[" + std::to_string(j) + "]," + writers::FormatNumber(calc::out.Pz[j]) + "\r\n";
+  got += "Rz," + writers::FormatNumber(calc::out.Rz) + "\r\n";
+  got += "ErrZ," + writers::FormatNumber(calc::out.ErrZ) + "\r\n";
   EXPECT_EQ(got, Reference("axial_power.csv"));
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/errors.h"
+#include "calc/stages/errors.h"
 #include "core/run/outflags.h"
-#include "output/dispatcher.h"
+#include "calc/output/dispatcher.h"
 #include "tests/output/fake_calculation.h"
 #include "tests/output/output_fixture.h"
 
@@ -242,7 +242,7 @@ TEST_F(ScanFiles, AxialPowerPassLogsItsLines) {
 TEST_F(ScanFiles, AxialPowerLogsNoFaultedValue) {
   args.outflags = RPz;
   fake().fieldValue = 1;
-  output::outputHooks.computeStages = [] {
+  calc::outputHooks.computeStages = [] {
     FakeCalculation::Run();
     calc::engine.p.dr = 0.25L;  // the fake's radial step, which the radial trapezoid of Pz takes
     calc::engine.couplings.Rant = 1e-4950L;

@@ -1,12 +1,12 @@
 // Which variable heads the columns of the engine's scan files, from the run's parameters.
 
-#include "output/scan.h"
+#include "calc/output/scan.h"
 
 #include <gtest/gtest.h>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 
-namespace orbek::output {
+namespace orbek::calc {
 namespace {
 
 struct ScanTypeCase {
@@ -36,4 +36,4 @@ TEST(ScanType, TellsWhichVariableHeadsTheColumns) {
 }
 
 }  // namespace
-}  // namespace orbek::output
+}  // namespace orbek::calc

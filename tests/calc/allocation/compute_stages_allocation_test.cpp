@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/engine_state.h"
+#include "calc/stages/engine_state.h"
 #include "calc/run/run_control.h"
 #include "platform/exports.h"
 #include "tests/calc/wave_run.h"

@@ -1,9 +1,0 @@
-#include "calc/engine_state.h"
-
-namespace orbek::calc {
-
-EngineState engine;
-
-}  // namespace orbek::calc
-
-std::atomic<std::uint8_t> ConstThCancel{0};

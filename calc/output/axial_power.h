@@ -1,0 +1,22 @@
+#pragma once
+// Axial power flow of one scan point: the absorbed power per unit length Pz along the axial grid,
+// the radial integral of the local absorbed power density from the total E field of the last
+// calculation and the anti-Hermitian (absorbing) part of the dielectric tensor at each grid radius;
+// Rz, twice its axial integral, and ErrZ = (Rant - Rz)/Rant, a check of the two routes to the
+// loading resistance.
+//
+// Reads the stage arrays of the last ComputeStages at the same point; writes out.Pz, out.Rz,
+// out.ErrZ and nz, dz. Pz stays valid until the next call or the end of the run's outputs.
+
+namespace orbek::calc {
+
+//! The whole calculation of the current point (eight run-log lines, seven progress steps).
+void ComputeAxialPower();
+
+//! Imaginary parts of the dielectric elements S, D and P at the radius r [m], with the collision
+//! rates and the density of the profile at r (uniform here).
+long double RadialImS(long double r);
+long double RadialImD(long double r);
+long double RadialImP(long double r);
+
+}  // namespace orbek::calc

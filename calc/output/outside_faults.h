@@ -1,0 +1,29 @@
+#pragma once
+// Floating-point faults of the output side. Traps are off, so a fault outside ComputeStages (axial
+// power, field lines) shows only in the sticky flags; it is recorded like a fault of a calculation,
+// and what it computed is not written.
+
+#include "calc/stages/errors.h"
+#include "calc/stages/faults.h"
+#include "platform/fp_check.h"
+
+namespace orbek::calc {
+
+//! Runs work from clear flags. A fault raised in it (also one that a run-log line inside it turned
+//! into a ComputeFault) is recorded as errflags 0x40 and errcode 10, the flags are cleared again
+//! and the result is false.
+template <typename Work>
+bool RunChecked(Work&& work) {
+  platform::ClearFpFaults();
+  try {
+    work();
+    calc::ThrowIfFault();
+    return true;
+  } catch (const calc::ComputeFault&) {
+    calc::RecordError(calc::ERR_COMPUTE, calc::COMPUTE_ERROR);
+    platform::ClearFpFaults();
+    return false;
+  }
+}
+
+}  // namespace orbek::calc

@@ -1,0 +1,114 @@
+#include "calc/output/scan_files.h"
+
+#include "calc/stages/engine_state.h"
+#include "calc/stages/errors.h"
+#include "calc/stages/reporting.h"
+#include "core/physics/constants.h"
+#include "core/run/outflags.h"
+#include "core/writers/scan_tables.h"
+#include "calc/output/engine_outputs.h"
+
+namespace orbek::calc {
+
+namespace {
+
+using calc::engine;
+
+void RecordFileNotWritten() { calc::RecordError(calc::ERR_FILE, calc::FILE_NOT_WRITTEN); }
+
+}  // namespace
+
+bool OpenResultFile(ResultStream& s, const char* name) {
+  if (s.Open(std::string(engine.p.fileout) + name)) return true;
+  RecordFileNotWritten();
+  return false;
+}
+
+void CloseResultFile(ResultStream& s) {
+  const std::string name = s.name();  // empty for a file that did not open
+  if (!s.Close()) {
+    RecordFileNotWritten();
+  } else if (!name.empty()) {
+    out.written.push_back(name);
+  }
+}
+
+void FinishResultFile(ResultStream& s, bool complete) {
+  if (complete) {
+    CloseResultFile(s);
+  } else {
+    s.Discard();
+  }
+}
+
+void OpenPrFile(ResultStream& s) {
+  calc::Log(".creating RPr file");
+  OpenResultFile(s, "Pr.csv");
+}
+
+void OpenPzFile(ResultStream& s) {
+  calc::Log(".creating RPz file");
+  OpenResultFile(s, "Pz.csv");
+}
+
+void WriteRPkRPrTitle(ResultStream& pr, ColumnTable& RPrTable) {
+  calc::Log(".writing title to RPk/RPr file");
+  if (engine.p.outflags & run::RPk) WriteRPkTitle();
+  if (engine.p.outflags & run::RPr) WriteRPrTitle(pr, RPrTable);
+}
+
+void WriteRPkTitle() {
+  calc::Log(".writing RPk file title");
+  writers::WriteSpectrumTitle<EngineOutputs>(out.RPkTable);
+}
+
+void AddRPkRow() {
+  calc::Log(".writing results to RPk file");
+  writers::AddSpectrumColumn<EngineOutputs>(out.RPkTable);
+}
+
+void WriteRPrTitle(ResultStream&, ColumnTable& RPrTable) {
+  calc::Log(".writing RPr file title");
+  writers::WriteRadialTitle<EngineOutputs>(RPrTable);
+}
+
+void AddRPrRow(ResultStream& pr, ColumnTable& RPrTable) {
+  calc::Log(".writing results to RPr file");
+  writers::AddRadialColumn<EngineOutputs>(pr, RPrTable);
+}
+
+void WriteRPzTitle(ResultStream&, ColumnTable& RPzTable) {
+  calc::Log(".writing Pz file title");
+  engine.p.dz = physics::Z_STEP;
+  writers::WriteAxialTitle<EngineOutputs>(RPzTable);
+}
+
+void AddRPzRow(ResultStream& pz, ColumnTable& RPzTable) {
+  calc::Log(".writing results to Pz file");
+  writers::AddAxialColumn<EngineOutputs>(pz, RPzTable);
+}
+
+void WriteSkFile() {
+  programflow(".writing results to Sk file");
+  ResultStream s;
+  OpenResultFile(s, "S-Pk.csv");
+  countup();
+  writers::WriteSpectrumFile<EngineOutputs>(s, out.RPkTable);
+  FinishResultFile(s, EngineOutputs::TablesGateOpen());
+}
+
+void DoSkFile() {
+  calc::Log("doing Skfile...");
+  WriteSkFile();
+}
+
+void DoSFile() {
+  calc::Log("doing S file...");
+  ResultStream s;
+  if (!OpenResultFile(s, "S.prn")) return;
+  calc::Log(".writing results to S file");
+  writers::WriteSRows<EngineOutputs>(s);
+  CloseResultFile(s);
+}
+
+}  // namespace orbek::calc

@@ -1,0 +1,18 @@
+#include "calc/stages/reporting.h"
+
+#include "calc/stages/faults.h"
+#include "core/run/log_texts.h"
+
+namespace orbek::calc {
+
+void Log(const char* line) {
+  ThrowIfFault();
+  programflow(line);
+  countup();
+}
+
+void rundebugmessage(const char* text, long double value) {
+  ::rundebugmessage(run::WithLogValue(text, static_cast<double>(value)).get());
+}
+
+}  // namespace orbek::calc
