@@ -11,7 +11,7 @@
 #include "bench/library_bench_support.h"
 #include "bench/stage_thread_counts.h"
 #include "core/threads/stage_threads.h"
-#include "library/dispatcher.h"
+#include "library/output/dispatcher.h"
 
 namespace {
 

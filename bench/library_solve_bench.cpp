@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/library_bench_support.h"
-#include "library/solving.h"
+#include "library/stages/solving.h"
 
 namespace {
 

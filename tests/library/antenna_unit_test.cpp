@@ -10,7 +10,7 @@
 #include "calc/stages/engine_state.h"
 #include "core/physics/constants.h"
 #include "formula/ant_user.h"
-#include "library/antenna.h"
+#include "library/stages/antenna.h"
 #include "tests/library/library_fixture.h"
 #include "tests/support/result_file_reader.h"
 #include "tests/support/temporary_folder.h"

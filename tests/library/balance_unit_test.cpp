@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/run/errors.h"
-#include "library/pipeline.h"
+#include "library/stages/stage_pipeline.h"
 #include "tests/library/library_calculation.h"
 
 namespace orbek::testing {

@@ -7,8 +7,8 @@
 #include <complex>
 
 #include "core/physics/constants.h"
-#include "library/dielectric.h"
-#include "library/plasma_model.h"
+#include "library/stages/dielectric.h"
+#include "library/stages/plasma_model.h"
 #include "tests/library/library_fixture.h"
 
 namespace orbek::testing {

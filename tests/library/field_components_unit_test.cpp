@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "library/complex_functions.h"
-#include "library/dielectric.h"
-#include "library/field_components.h"
-#include "library/preparation.h"
-#include "library/solving.h"
-#include "library/start_values.h"
+#include "library/stages/complex_functions.h"
+#include "library/stages/dielectric.h"
+#include "library/stages/field_components.h"
+#include "library/stages/preparation.h"
+#include "library/stages/solving.h"
+#include "library/stages/start_values.h"
 #include "tests/library/library_fixture.h"
 #include "tests/support/recording_callbacks.h"
 

@@ -12,10 +12,10 @@
 #include "core/run/outflags.h"
 #include "core/writers/field_map_writers.h"
 #include "core/writers/number_format.h"
-#include "library/callbacks.h"
-#include "library/field_map_files.h"
-#include "library/library_outputs.h"
-#include "library/pipeline.h"
+#include "library/stages/callbacks.h"
+#include "library/output/field_map_files.h"
+#include "library/output/library_outputs.h"
+#include "library/stages/stage_pipeline.h"
 #include "tests/library/library_output_fixture.h"
 
 namespace orbek::testing {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "library/dispatcher.h"
-#include "library/library_state.h"
-#include "library/pipeline.h"
-#include "library/run_control.h"
+#include "library/output/dispatcher.h"
+#include "library/stages/library_state.h"
+#include "library/stages/stage_pipeline.h"
+#include "library/run/run_control.h"
 #include "tests/support/library_run_args.h"
 #include "tests/support/recording_callbacks.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "library/library_state.h"
-#include "library/run_control.h"
+#include "library/stages/library_state.h"
+#include "library/run/run_control.h"
 #include "tests/library/fake_library_calculation.h"
 #include "tests/support/library_run_args.h"
 #include "tests/support/recording_callbacks.h"

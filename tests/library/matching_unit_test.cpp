@@ -7,12 +7,12 @@
 #include <cmath>
 #include <random>
 
-#include "library/couplings.h"
-#include "library/dielectric.h"
-#include "library/geometric.h"
-#include "library/plasma_model.h"
-#include "library/preparation.h"
-#include "library/total_fields.h"
+#include "library/stages/couplings.h"
+#include "library/stages/dielectric.h"
+#include "library/stages/geometric.h"
+#include "library/stages/plasma_model.h"
+#include "library/stages/preparation.h"
+#include "library/stages/total_fields.h"
 #include "tests/library/library_fixture.h"
 
 namespace orbek::testing {

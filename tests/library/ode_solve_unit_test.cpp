@@ -1,7 +1,7 @@
 // The CVODE solve on systems with closed-form solutions, and each way it refuses: the failing call
 // named, the integrator's diagnostic on the standard output, and nothing left allocated (the
 // sanitizer build checks the last).
-#include "library/ode_solve.h"
+#include "library/stages/ode_solve.h"
 
 #include <gtest/gtest.h>
 

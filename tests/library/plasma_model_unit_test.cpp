@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/physics/constants.h"
-#include "library/plasma_model.h"
+#include "library/stages/plasma_model.h"
 #include "tests/library/library_fixture.h"
 
 namespace orbek::testing {

@@ -6,11 +6,11 @@
 #include <complex>
 #include <limits>
 
-#include "library/dielectric.h"
-#include "library/dispatcher.h"
-#include "library/pipeline.h"
-#include "library/plasma_model.h"
-#include "library/preparation.h"
+#include "library/stages/dielectric.h"
+#include "library/output/dispatcher.h"
+#include "library/stages/stage_pipeline.h"
+#include "library/stages/plasma_model.h"
+#include "library/stages/preparation.h"
 #include "tests/library/library_fixture.h"
 
 namespace orbek::testing {

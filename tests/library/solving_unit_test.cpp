@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "library/complex_functions.h"
-#include "library/field_components.h"
-#include "library/ode_solve.h"
-#include "library/preparation.h"
-#include "library/solving.h"
-#include "library/start_values.h"
-#include "library/wave_equations.h"
+#include "library/stages/complex_functions.h"
+#include "library/stages/field_components.h"
+#include "library/stages/ode_solve.h"
+#include "library/stages/preparation.h"
+#include "library/stages/solving.h"
+#include "library/stages/start_values.h"
+#include "library/stages/wave_equations.h"
 #include "tests/library/library_fixture.h"
 #include "tests/support/temporary_folder.h"
 

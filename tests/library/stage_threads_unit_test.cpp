@@ -19,9 +19,9 @@
 
 #include "core/run/outflags.h"
 #include "formula/ant_user.h"
-#include "library/library_state.h"
-#include "library/pipeline.h"
-#include "library/run_control.h"
+#include "library/stages/library_state.h"
+#include "library/stages/stage_pipeline.h"
+#include "library/run/run_control.h"
 #include "tests/support/library_run_args.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/temporary_folder.h"

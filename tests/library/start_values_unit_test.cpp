@@ -7,11 +7,11 @@
 #include <array>
 #include <cmath>
 
-#include "library/complex_functions.h"
-#include "library/dielectric.h"
-#include "library/preparation.h"
-#include "library/start_values.h"
-#include "library/wave_equations.h"
+#include "library/stages/complex_functions.h"
+#include "library/stages/dielectric.h"
+#include "library/stages/preparation.h"
+#include "library/stages/start_values.h"
+#include "library/stages/wave_equations.h"
 #include "tests/library/library_fixture.h"
 
 namespace orbek::testing {

@@ -1,0 +1,135 @@
+#include "library/output/dispatcher.h"
+
+#include "core/physics/constants.h"
+#include "core/run/outflags.h"
+#include "core/run/run_sizes.h"
+#include "core/run/scan_stepping.h"
+#include "core/writers/requested_files.h"
+#include "library/stages/callbacks.h"
+#include "library/output/field_map_files.h"
+#include "library/stages/library_state.h"
+#include "library/stages/stage_pipeline.h"
+#include "library/run/run_control.h"
+#include "library/output/scan_files.h"
+
+namespace orbek::library {
+
+namespace {
+
+run::ScanRange<double> DensityScan() {
+  const LibraryParams& p = lib.p;
+  return {p.no0, p.dno, p.nox, p.dnoIncrem};
+}
+
+run::ScanRange<double> FieldScan() {
+  const LibraryParams& p = lib.p;
+  return {p.Bo0, p.dBo, p.Box, p.dBoIncrem};
+}
+
+int KIntervals(double kmx) {
+  const LibraryParams& p = lib.p;
+  return run::KIntervalCount<double>(p.km0, p.dk, kmx);
+}
+
+bool Requested(unsigned flags) { return (lib.p.outflags & flags) != 0; }
+
+// The calculation at the start values and its writers, each after a cancel test. A failed
+// calculation closes every writer's gate: no field map, S-Pk or S file is written, and the files of
+// an earlier run stay.
+void RunSingleCalculation() {
+  LibraryParams& p = lib.p;
+  p.Bo = p.Bo0;
+  p.no = p.no0;
+  AutoKRange();
+  Calculate();
+  // A field-map file that did not open is recorded only after the other writers, so that it does
+  // not close their error gate.
+  bool mapsWritten = true;
+  if (Requested(run::BEzp)) {
+    if (CancelRequested()) return;
+    mapsWritten = DoBEJrzpFiles() && mapsWritten;
+  }
+  if (Requested(run::BErp)) {
+    if (CancelRequested()) return;
+    mapsWritten = DoBEJrpzFiles() && mapsWritten;
+  }
+  if (Requested(run::Skj)) {
+    if (CancelRequested()) return;
+    WriteSkFile();
+  }
+  if (Requested(run::Snj)) {
+    if (CancelRequested()) return;
+    DoSFile();
+  }
+  if (!mapsWritten) library::RecordError(run::ERR_FILE, run::FILE_NOT_WRITTEN);
+}
+
+}  // namespace
+
+void ReleaseOutputs() { lib.outputs = OutputState{}; }
+
+void Calculate() {
+  if (lib.hooks.computeStages) {
+    lib.hooks.computeStages();
+  } else {
+    ComputeStages();
+  }
+}
+
+bool HasScan() { return lib.p.dno != 0 || lib.p.dBo != 0; }
+
+int ScanType() { return run::ScanTypeOf(DensityScan(), FieldScan()); }
+
+std::vector<double> DensityValues() { return run::ScanPoints(DensityScan()); }
+
+std::vector<double> FieldValues() { return run::ScanPoints(FieldScan()); }
+
+double AutoKMax(double no, double Bo) {
+  const LibraryParams& p = lib.p;
+  return run::AutoKMaxOf<double>(p.fo, p.Lc, no, Bo, physics::PI);
+}
+
+double ScanMaxKMax() {
+  double kept = 0;
+  const std::vector<double> densities = DensityValues();
+  for (const double Bo : FieldValues())
+    for (const double no : densities) {
+      // Cancelled: no point is calculated any more, so no range needs room.
+      if (CancelRequested()) return kept;
+      const double k = AutoKMax(no, Bo);
+      if (k > kept) kept = k;
+    }
+  return kept;
+}
+
+void SizeKGrid() {
+  LibraryParams& p = lib.p;
+  if (p.Automatic == 0) return;
+  p.nk = p.nkAlloc = KIntervals(ScanMaxKMax());
+}
+
+void AutoKRange() {
+  LibraryParams& p = lib.p;
+  if (p.Automatic == 0) return;
+  p.kmx = AutoKMax(p.no, p.Bo);
+  p.nk = KIntervals(p.kmx);
+}
+
+void ReportUnwrittenFiles() {
+  const LibraryParams& p = lib.p;
+  const std::string line = writers::UnwrittenFilesLine(
+      writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), lib.outputs.written);
+  if (!line.empty()) Flow(line.c_str());
+}
+
+void ProduceOutputs() {
+  Log("determining outputs requested");
+  Debug(lib.p.fileout);
+  if (Requested(run::RnB)) DoRnBFile();
+  if (CancelRequested()) return;
+  if (Requested(run::RPk | run::RPr | run::RPz)) DoRPkRPrRPzFile();
+  if (CancelRequested()) return;
+  if (Requested(run::BEzp | run::BErp | run::Skj | run::Snj)) RunSingleCalculation();
+}
+
+}  // namespace orbek::library

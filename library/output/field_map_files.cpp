@@ -1,0 +1,55 @@
+#include "library/output/field_map_files.h"
+
+#include <array>
+
+#include "core/writers/field_map_writers.h"
+#include "library/stages/callbacks.h"
+#include "library/output/field_lines.h"
+#include "library/output/library_outputs.h"
+#include "library/stages/library_state.h"
+
+namespace orbek::library {
+
+namespace {
+
+// The selected files of a complete line, when nothing stops them.
+bool WriteGroup(bool alongR, const int* flags, const char* titleLine, const char* rowsLine) {
+  if (CancelRequested() || !LibraryOutputs::PlainFilesGateOpen()) return true;
+  std::array<bool, writers::kFieldMapFiles> selected;
+  for (int i = 0; i < writers::kFieldMapFiles; ++i) selected[i] = flags[i] != 0;
+  return writers::WriteFieldMapGroup<LibraryOutputs>(alongR, selected,
+                                                     writers::FieldMapFileNames(lib.p.fileout, alongR), titleLine,
+                                                     rowsLine, lib.outputs.written);
+}
+
+void ReleaseLines() {
+  ReleaseSB();
+  ReleaseSE();
+  ReleaseSJ();
+}
+
+}  // namespace
+
+bool DoBEJrpzFiles() {
+  Log("BEJrpz file");
+  SetUpBEJrpzGrid();
+  ComputeSBrpz();
+  ComputeSErpz();
+  ComputeSJrpz();
+  const bool written = WriteGroup(false, lib.p.rpflags, ".writing BEJrpz title", ".writing BEJrpz results");
+  ReleaseLines();
+  FreeBEJrpzGrid();
+  return written;
+}
+
+bool DoBEJrzpFiles() {
+  Log("BEJrzp file");
+  ComputeSBrzp();
+  ComputeSErzp();
+  ComputeSJrzp();
+  const bool written = WriteGroup(true, lib.p.zpflags, ".writing BEJrzp title", ".writing BEJrzp");
+  ReleaseLines();
+  return written;
+}
+
+}  // namespace orbek::library

@@ -1,0 +1,146 @@
+#include "library/run/check_inputs.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "core/physics/constants.h"
+#include "core/physics/ion_table.h"
+#include "core/run/outflags.h"
+#include "core/run/run_checks.h"
+#include "library/stages/callbacks.h"
+#include "library/stages/library_state.h"
+#include "library/stages/plasma_model.h"
+#include "library/run/run_control.h"
+
+namespace orbek::library {
+
+namespace {
+
+using run::Refuse;
+using run::RefuseFirst;
+using run::Refusal;
+
+const auto notAbove0 = [](long double x) { return !(x > 0); };
+const auto below0 = [](long double x) { return !(x >= 0); };
+
+// The polynomial profile must give a positive density on the radial grid and on the axis: its
+// logarithm enters the phase correction and its root the local plasma frequency.
+bool PositiveDensityOnGrid(const LibraryParams& p) {
+  if (!(DensityProfile(0) > 0)) return false;
+  const int rows = static_cast<int>(p.N) + 1;
+  for (int i = 0; i < rows; ++i)
+    if (!(DensityProfile((i + 1) * (p.a / (p.N + 1))) > 0)) return false;
+  return true;
+}
+
+long double Whole(int x) { return static_cast<long double>(x); }
+
+// The tests in their order; the first that fails gives the code and the run-log line. The first
+// ten are the library's own; the refusals after them keep every later stage away from a division
+// by zero, an index outside a table, an endless loop or an allocation without bound.
+Refusal FirstFailure(const LibraryParams& p) {
+  using run::BAD_INPUT;
+  // ---- the ten checks; written so that a value that is not a number fails them ----
+  if (auto r = RefuseFirst(BAD_INPUT, {{"a", p.a}, {"b", p.b}, {"c", p.c}, {"no0", p.no0}}, "must be above 0", notAbove0))
+    return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"dno", p.dno}, {"nox", p.nox}}, "must not be below 0", below0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"Bo0", p.Bo0}}, "must be above 0", notAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"dBo", p.dBo}, {"Box", p.Box}}, "must not be below 0", below0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"fo", p.fo}}, "must be above 0", notAbove0)) return r;
+  if (p.ant < 0 || p.ant > 6)
+    return Refuse(BAD_INPUT, {{"antenna type", Whole(p.ant)}}, "the antenna type must be one of the seven of the list (0 to 6)");
+  if (auto r = RefuseFirst(BAD_INPUT, {{"LA", p.LA}, {"N", p.N}}, "must be above 0", notAbove0)) return r;
+  if (p.Nt < 0) return Refuse(BAD_INPUT, {{"Nt", Whole(p.Nt)}}, "Nt must not be below 0");
+  // An ion outside the table has no mass and no neutral rates: the run stops here.
+  if (std::strlen(p.ion) < 2 || !physics::FindIon(p.ion))
+    return {run::INVALID_ION, std::string("ion \"") + p.ion + "\" refused: the ion must be one of H2, He, Ne, Ar, N2"};
+  if (p.fileout[0] == '\0') return {run::BLANK_FILENAME, "the output file name refused: it must not be empty"};
+  if ((p.outflags & run::BErp) && !(p.rp > 0 && p.rp <= p.a))
+    return Refuse(run::RP_OUT_OF_RANGE, {{"rp", p.rp}, {"a", p.a}}, "the z line of the (rp,z) maps needs 0 < rp <= a");
+  if (!(p.z0x100 <= p.zx100) || !std::isfinite(p.z0) || !std::isfinite(p.zx))
+    return Refuse(run::Z_RANGE, {{"z0", p.z0}, {"zx", p.zx}}, "the axial range must not end below its start");
+
+  // ---- every other real input is a number ----
+  if (auto r = run::RefuseNotFinite(
+          {{"no0", p.no0}, {"dno", p.dno},       {"nox", p.nox},     {"Bo0", p.Bo0}, {"dBo", p.dBo}, {"Box", p.Box},
+           {"fo", p.fo},   {"m", p.m},           {"col", p.col},     {"N", p.N},     {"a", p.a},     {"b", p.b},
+           {"c", p.c},     {"dk", p.dk},         {"km0", p.km0},     {"kmx", p.kmx}, {"LA", p.LA},   {"zp", p.zp},
+           {"rp", p.rp},   {"EB", p.EB},         {"s", p.s},         {"tt", p.tt},   {"fa", p.fa},   {"a1", p.a1},
+           {"a2", p.a2},   {"a3", p.a3},         {"a4", p.a4},       {"a5", p.a5},   {"a6", p.a6},   {"reltol", p.reltol},
+           {"abstol", p.abstol}, {"ei", p.ei},   {"ZA", p.ZA},       {"Lc", p.Lc},   {"Pga", p.Pga}, {"Pgc", p.Pgc},
+           {"sP", p.sP},   {"tP", p.tP},         {"Tea", p.Tea},     {"Tec", p.Tec}, {"sT", p.sT},   {"tT", p.tT},
+           {"q1", p.q1},   {"q2", p.q2},         {"q3", p.q3},       {"q4", p.q4}}))
+    return r;
+
+  // ---- the k range: a positive step, every wave number above k0 (T0 = sqrt(k^2 - k0^2) divides) ----
+  if (!(p.dk > 0)) return Refuse(BAD_INPUT, {{"dk", p.dk}}, "dk must be above 0");
+  const double k0 = VacuumWaveNumber(AngularFrequency(p.fo));
+  if (!(p.km0 > k0))
+    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"k0", k0}}, "km0 must be above the vacuum wave number k0 of fo");
+  if (p.Automatic == 0 && p.kmx < p.km0)
+    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"kmx", p.kmx}}, "the k range must not end below its start");
+  // The smallest automatic maximum is 2 pi/Lc: below km0 a point would have no k interval.
+  if (p.Automatic != 0 && !(p.Lc > 0))
+    return Refuse(BAD_INPUT, {{"Lc", p.Lc}}, "the bounded cavity's length Lc must be above 0");
+  if (p.Automatic != 0 && p.km0 > 2 * (physics::PI / p.Lc))
+    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"Lc", p.Lc}},
+                  "in the bounded cavity km0 must not exceed the smallest automatic kmx, 2 pi/Lc");
+
+  // ---- the geometry: plasma inside the antenna, the antenna inside or on the wall ----
+  if (p.c <= p.a) return Refuse(BAD_INPUT, {{"c", p.c}, {"a", p.a}}, "the cavity radius c must be above the plasma radius a");
+  if (p.b < p.a)
+    return Refuse(BAD_INPUT, {{"b", p.b}, {"a", p.a}}, "the antenna radius b must not be below the plasma radius a");
+  if (p.b > p.c)
+    return Refuse(BAD_INPUT, {{"b", p.b}, {"c", p.c}}, "the antenna radius b must not be above the cavity radius c");
+
+  // ---- whole numbers: the edge row is r = a only for a whole N; the Bessel order trunc(m) and the
+  // factors m/r agree only for a whole m ----
+  if (auto r = run::WholeNumberRefusal(p)) return r;
+
+  // ---- the profiles ----
+  if (p.profile != 1 && p.profile != 2 && p.profile != 4)
+    return Refuse(BAD_INPUT, {{"profile", Whole(p.profile)}}, "the density profile must be 1, 2 or 4");
+  if (p.profile == 2 && !(p.fa > 0 && p.fa < 1))
+    return Refuse(BAD_INPUT, {{"fa", p.fa}}, "the s, t, fa profile needs 0 < fa < 1");
+  if (p.profile == 2) {
+    if (auto r = RefuseFirst(BAD_INPUT, {{"s", p.s}}, "must be above 0", notAbove0)) return r;
+    if (auto r = RefuseFirst(BAD_INPUT, {{"tt", p.tt}}, "must not be below 0", below0)) return r;
+  }
+  if (p.profile == 4 && !PositiveDensityOnGrid(p))
+    return Refuse(BAD_INPUT, {{"a1", p.a1}, {"a2", p.a2}, {"a3", p.a3}, {"a4", p.a4}, {"a5", p.a5}, {"a6", p.a6}},
+                  "the polynomial profile must give a density above 0 on the axis and at every radial point");
+  if (auto r = run::ElectronGasRefusal(p)) return r;
+
+  // ---- the antenna: the helix needs a turn, the m-odd types a nonzero mode (their spectra divide
+  // by Nt and m); the user formula replaces both ----
+  if (p.KphiOn == 0 && p.ant == 6 && (p.Nt < 1 || p.Nt > run::TURNS_MAX))
+    return Refuse(BAD_INPUT, {{"Nt", Whole(p.Nt)}},
+                  "the t-turn helix needs 1 to " + run::LogNumber(run::TURNS_MAX) + " turns Nt");
+  if (p.KphiOn == 0 && p.ant >= 3 && p.m == 0)
+    return Refuse(BAD_INPUT, {{"m", p.m}}, "the antennas for odd m need m other than 0");
+  if (auto r = run::ImageSignRefusal(p)) return r;
+
+  // ---- the solver: non-negative tolerances that give every component an error weight ----
+  if (p.reltol < 0 || p.abstol < 0 || (p.reltol == 0 && p.abstol == 0))
+    return Refuse(BAD_INPUT, {{"reltol", p.reltol}, {"abstol", p.abstol}},
+                  "the solver's tolerances must not be below 0, and not both 0");
+
+  // ---- sizes: every table fits memory and every count an int; scans that end ----
+  if (auto r = run::SizeRefusal<double>(p, physics::PI)) return r;
+  if (auto r = run::ScanRefusal<double>(p)) return r;
+  return {};
+}
+
+}  // namespace
+
+int CheckInputs() {
+  Flow(".checking");
+  const run::Refusal refusal = FirstFailure(lib.p);
+  if (!refusal) return 0;
+  Flow(refusal.reason.c_str());
+  library::RecordError(run::ERR_INPUT, refusal.code);
+  return 1;
+}
+
+}  // namespace orbek::library

@@ -1,0 +1,93 @@
+#include "library/stages/stage_pipeline.h"
+
+#include <cmath>
+
+#include "library/stages/callbacks.h"
+#include "library/stages/couplings.h"
+#include "library/stages/dielectric.h"
+#include "library/output/dispatcher.h"
+#include "library/stages/geometric.h"
+#include "library/stages/library_state.h"
+#include "library/stages/plasma_model.h"
+#include "library/stages/preparation.h"
+#include "library/run/run_control.h"
+#include "library/stages/solving.h"
+#include "library/stages/total_fields.h"
+
+namespace orbek::library {
+
+namespace {
+
+constexpr PipelineStage kPipeline[] = {
+    {ConstantsStage, nullptr, nullptr},
+    {DensityProfileStage, nullptr, nullptr},
+    {CollisionRatesStage, nullptr, nullptr},
+    {DielectricStage, nullptr, nullptr},
+    {PrepareDifferentialEquations, AllocatePreparation, FreePreparation},
+    {SolveDifferentialEquations, AllocateSolutions, FreeSolutions},
+    {GeometricStage, AllocateGeometric, FreeGeometric},
+    {TotalFieldsStage, AllocateTotalFields, FreeTotalFields},
+    {AntennaCouplingsStage, AllocateCouplings, FreeCouplings},
+};
+
+bool Finite(const Complex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
+
+// The results that leave a calculation: R, Rant, Pk, Pr and the total fields. The library computes
+// with IEEE values propagating; a result that is not finite is a fault of the calculation, not a
+// result to write.
+bool ResultsAreFinite() {
+  const LibraryParams& p = lib.p;
+  const CouplingsState& c = lib.couplings;
+  if (!std::isfinite(c.R) || !std::isfinite(c.Rant)) return false;
+  for (int j = 0; j <= p.nk; ++j)
+    if (!std::isfinite(c.Pk[j])) return false;
+  const TotalFieldsState& t = lib.fields;
+  for (int i = 0; i <= p.N; ++i) {
+    if (!std::isfinite(c.Pr[i])) return false;
+    for (int j = 0; j <= p.nk; ++j)
+      for (const Table<Complex>* f : {&t.DBr, &t.DBphi, &t.DBz, &t.DEr, &t.DEphi, &t.DEz, &t.DJr, &t.DJphi, &t.DJz})
+        if (!Finite((*f)[i][j])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::span<const PipelineStage> PipelineStages() { return kPipeline; }
+
+void AllocateAll() {
+  // With Automatic every table is sized once for the largest k range of the run's scan.
+  SizeKGrid();
+  Log("allocating memory");
+  for (const PipelineStage& stage : kPipeline)
+    if (stage.allocate) stage.allocate();
+}
+
+void DeallocateAll() {
+  Log("deallocating memory");
+  for (const PipelineStage& stage : kPipeline)
+    if (stage.free) stage.free();
+}
+
+void ComputeStages() {
+  Flow("computation");
+  LibraryParams& p = lib.p;
+  // A k point whose solve failed keeps zero rows, and the matching of its fields then gives 0/0:
+  // results that are not numbers because of the solver failure, which the banner must name, not a
+  // fault of their own. An earlier calculation's failure is set aside to tell this one's apart.
+  const unsigned earlierSolverFailure = p.errflags & run::ERR_SOLVER;
+  p.errflags &= ~run::ERR_SOLVER;
+  constexpr int last = static_cast<int>(std::size(kPipeline)) - 1;
+  bool cancelled = false;
+  for (int s = 0; s <= last && !cancelled; ++s) {
+    kPipeline[s].compute();
+    if (lib.hooks.afterStage) lib.hooks.afterStage(s);
+    cancelled = s < last && CancelRequested();
+  }
+  const bool solverFailed = (p.errflags & run::ERR_SOLVER) != 0;
+  p.errflags |= earlierSolverFailure;
+  if (!solverFailed && !CancelRequested() && !ResultsAreFinite())
+    library::RecordError(run::ERR_COMPUTE, run::COMPUTE_ERROR);
+}
+
+}  // namespace orbek::library
