@@ -4,10 +4,10 @@
 #include "core/run/run_sizes.h"
 #include "core/threads/stage_threads.h"
 #include "core/writers/axial_trapezoids.h"
-#include "library/stages/callbacks.h"
-#include "library/stages/dielectric.h"
 #include "library/output/field_lines.h"
 #include "library/output/library_outputs.h"
+#include "library/stages/callbacks.h"
+#include "library/stages/dielectric.h"
 
 namespace orbek::library {
 
@@ -30,7 +30,7 @@ struct PzTables {
     SEphi.Allocate(rows, points);
     SEz.Allocate(rows, points);
     SPz.Allocate(rows, points);
-    lib.outputs.Pz.Allocate(points);
+    out.Pz.Allocate(points);
   }
   void Release() {
     Log(".memory deallocation");
@@ -55,7 +55,7 @@ double PowerDensity(const DielectricElements& e, const Complex& Er, const Comple
 
 void PzCalculation() {
   LibraryParams& p = lib.p;
-  OutputState& o = lib.outputs;
+  OutputState& o = out;
   Flow("RPz calculation");
   p.nz = run::AxialStepCount<double>(p.z0, p.zx);
   const int n = static_cast<int>(p.N);

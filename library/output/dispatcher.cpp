@@ -5,12 +5,13 @@
 #include "core/run/run_sizes.h"
 #include "core/run/scan_stepping.h"
 #include "core/writers/requested_files.h"
-#include "library/stages/callbacks.h"
 #include "library/output/field_map_files.h"
+#include "library/output/output_state.h"
+#include "library/output/scan_files.h"
+#include "library/stages/callbacks.h"
+#include "library/stages/errors.h"
 #include "library/stages/library_state.h"
 #include "library/stages/stage_pipeline.h"
-#include "library/run/run_control.h"
-#include "library/output/scan_files.h"
 
 namespace orbek::library {
 
@@ -66,8 +67,6 @@ void RunSingleCalculation() {
 
 }  // namespace
 
-void ReleaseOutputs() { lib.outputs = OutputState{}; }
-
 void Calculate() {
   if (lib.hooks.computeStages) {
     lib.hooks.computeStages();
@@ -118,7 +117,7 @@ void AutoKRange() {
 void ReportUnwrittenFiles() {
   const LibraryParams& p = lib.p;
   const std::string line = writers::UnwrittenFilesLine(
-      writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), lib.outputs.written);
+      writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), out.written);
   if (!line.empty()) Flow(line.c_str());
 }
 

@@ -16,10 +16,6 @@ void ProduceOutputs();
 //! there are any.
 void ReportUnwrittenFiles();
 
-//! Releases what the outputs still hold at the end of a run (the S-Pk table of a cancelled scan, the
-//! axial power or the line arrays of a calculation an exception left), whatever path it ended by.
-void ReleaseOutputs();
-
 //! One complete calculation at the current no and Bo: ComputeStages, or the test seam
 //! lib.hooks.computeStages when it is set.
 void Calculate();

@@ -3,9 +3,10 @@
 #include <array>
 
 #include "core/writers/field_map_writers.h"
-#include "library/stages/callbacks.h"
 #include "library/output/field_lines.h"
 #include "library/output/library_outputs.h"
+#include "library/output/output_state.h"
+#include "library/stages/callbacks.h"
 #include "library/stages/library_state.h"
 
 namespace orbek::library {
@@ -19,7 +20,7 @@ bool WriteGroup(bool alongR, const int* flags, const char* titleLine, const char
   for (int i = 0; i < writers::kFieldMapFiles; ++i) selected[i] = flags[i] != 0;
   return writers::WriteFieldMapGroup<LibraryOutputs>(alongR, selected,
                                                      writers::FieldMapFileNames(lib.p.fileout, alongR), titleLine,
-                                                     rowsLine, lib.outputs.written);
+                                                     rowsLine, out.written);
 }
 
 void ReleaseLines() {

@@ -1,12 +1,14 @@
 #pragma once
-// The library's output side, owned by the run state: the S-Pk column table (filled by the shared
-// spectrum scan, written by the single calculation's S-Pk writer), the z grid and the nine line
-// arrays of one field map, and the axial power of one scan point.
+// The library's output side's own state: the S-Pk column table (filled by the shared spectrum scan,
+// written by the single calculation's S-Pk writer), the z grid and the nine line arrays of one field
+// map, and the axial power of one scan point. Reset at the start and at the end of every run's
+// outputs; nothing of an earlier run is reused.
 
 #include <string>
 #include <vector>
 
 #include "core/writers/column_table.h"
+#include "library/stages/library_state.h"
 #include "library/stages/stage_tables.h"
 
 namespace orbek::library {
@@ -25,5 +27,10 @@ struct OutputState {
   double ErrZ = 0; //!< (Rant - Rz)/Rant
   std::vector<std::string> written;  //!< the result files this run completed, by the names they were opened with
 };
+
+extern OutputState out;
+
+//! Frees and clears everything: the start of a run, and the end of its outputs.
+void ResetOutputState();
 
 }  // namespace orbek::library

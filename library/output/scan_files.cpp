@@ -6,10 +6,11 @@
 #include "core/run/errors.h"
 #include "core/run/outflags.h"
 #include "core/writers/scan_tables.h"
-#include "library/stages/callbacks.h"
 #include "library/output/library_outputs.h"
+#include "library/output/output_state.h"
+#include "library/stages/callbacks.h"
+#include "library/stages/errors.h"
 #include "library/stages/library_state.h"
-#include "library/run/run_control.h"
 
 namespace orbek::library {
 
@@ -20,7 +21,7 @@ void RecordFileNotWritten() { library::RecordError(run::ERR_FILE, run::FILE_NOT_
 }  // namespace
 
 bool OpenResultFile(ResultStream& s, const char* name) {
-  if (s.Open(OutputFileName(lib.p.fileout, name))) return true;
+  if (s.Open(std::string(lib.p.fileout) + name)) return true;
   RecordFileNotWritten();
   return false;
 }
@@ -34,7 +35,7 @@ void FinishResultFile(ResultStream& s, bool complete) {
   } else if (!s.Close()) {
     RecordFileNotWritten();
   } else if (!name.empty()) {
-    lib.outputs.written.push_back(name);
+    out.written.push_back(name);
   }
 }
 
@@ -58,12 +59,12 @@ void WriteRPkRPrTitle(ColumnTable& RPrTable, ColumnTable& RPzTable) {
 
 void WriteRPkTitle() {
   Log(".writing RPk file title");
-  writers::WriteSpectrumTitle<LibraryOutputs>(lib.outputs.RPkTable);
+  writers::WriteSpectrumTitle<LibraryOutputs>(out.RPkTable);
 }
 
 void AddRPkRow() {
   Log(".writing results to RPk file");
-  writers::AddSpectrumColumn<LibraryOutputs>(lib.outputs.RPkTable);
+  writers::AddSpectrumColumn<LibraryOutputs>(out.RPkTable);
 }
 
 void WriteRPrTitle(ColumnTable& RPrTable) {
@@ -92,7 +93,7 @@ void WriteSkFile() {
   ResultStream s;
   OpenResultFile(s, "S-Pk.csv");
   Step();
-  writers::WriteSpectrumFile<LibraryOutputs>(s, lib.outputs.RPkTable);
+  writers::WriteSpectrumFile<LibraryOutputs>(s, out.RPkTable);
   FinishResultFile(s, true);
 }
 

@@ -6,10 +6,11 @@
 #include "core/run/outflags.h"
 #include "core/writers/column_table.h"
 #include "library/output/axial_power.h"
-#include "library/stages/callbacks.h"
 #include "library/output/dispatcher.h"
-#include "library/stages/library_state.h"
+#include "library/output/output_state.h"
 #include "library/output/scan_files.h"
+#include "library/stages/callbacks.h"
+#include "library/stages/library_state.h"
 
 namespace orbek::library {
 
@@ -33,7 +34,7 @@ void AddPointColumns(ResultStream& pr, ResultStream& pz, ColumnTable& RPrTable, 
     PzCalculation();
     AddRPzRow(pz, RPzTable);
     // Its only reader has copied it, or passed it by on a closed gate.
-    lib.outputs.Pz.Free();
+    out.Pz.Free();
   }
 }
 

@@ -6,10 +6,12 @@
 #include <new>
 
 #include "core/run/run_sizes.h"
-#include "library/stages/callbacks.h"
-#include "library/run/check_inputs.h"
-#include "library/stages/constants.h"
 #include "library/output/dispatcher.h"
+#include "library/output/output_state.h"
+#include "library/run/check_inputs.h"
+#include "library/stages/callbacks.h"
+#include "library/stages/constants.h"
+#include "library/stages/errors.h"
 #include "library/stages/library_state.h"
 #include "library/stages/stage_pipeline.h"
 
@@ -122,7 +124,9 @@ void CalculateRun() {
   DeallocateAll();
   // A cancelled run ends as every run does; the log names the files it left unwritten.
   if (CancelRequested()) ReportUnwrittenFiles();
-  ReleaseOutputs();
+  // What the outputs still hold (the S-Pk table of a cancelled scan, the axial power or the line
+  // arrays of a calculation an exception left) goes, whatever path the run ended by.
+  ResetOutputState();
 }
 
 }  // namespace
@@ -138,12 +142,19 @@ void OutOfMemoryExit() {
   std::_Exit(1);
 }
 
-void RecordError(unsigned flag, run::ErrorCode code) {
-  lib.p.errflags |= flag;
-  lib.p.errcode = code;
+void AllocateAll() {
+  // With Automatic every table is sized once for the largest k range of the run's scan.
+  SizeKGrid();
+  Log("allocating memory");
+  for (const PipelineStage& stage : PipelineStages())
+    if (stage.allocate) stage.allocate();
 }
 
-std::string OutputFileName(const char* prefix, const char* name) { return std::string(prefix) + name; }
+void DeallocateAll() {
+  Log("deallocating memory");
+  for (const PipelineStage& stage : PipelineStages())
+    if (stage.free) stage.free();
+}
 
 void StartBanner() {
   Flow("--");
@@ -180,6 +191,7 @@ void EndBanner() {
 
 unsigned RunLibrary(const ClhdeArguments& args) {
   ResetLibraryState();
+  ResetOutputState();
   if (!BindCallbacks()) {
     // No channel is left to report through, and a missing export must not be called: the run does
     // nothing and says so in its result (the window gives the buttons back when the worker ends).

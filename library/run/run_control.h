@@ -27,10 +27,11 @@ bool ReadParameters(const ClhdeArguments& args);
 //! The error message of the run between dashed lines, or "all done!"; progress bar to its minimum.
 void EndBanner();
 
-//! Sets the flag in errflags and makes code the last error of the run.
-void RecordError(unsigned flag, run::ErrorCode code);
-
-//! fileout followed by the fixed name of a result file.
-std::string OutputFileName(const char* prefix, const char* name);
+//! SizeKGrid, then "allocating memory" with one step, then every stage's tables in pipeline order,
+//! sized by N and nk as they stand.
+void AllocateAll();
+//! "deallocating memory" with one step, then every stage's release in the same order; safe after a
+//! partial allocation.
+void DeallocateAll();
 
 }  // namespace orbek::library

@@ -91,7 +91,6 @@ struct LibraryParams {
 
 #include "library/stages/couplings_state.h"
 #include "library/stages/geometric_state.h"
-#include "library/output/output_state.h"
 #include "library/stages/preparation_state.h"
 #include "library/stages/solutions_state.h"
 #include "library/stages/total_fields_state.h"
@@ -120,7 +119,6 @@ struct LibraryState {
   GeometricState geometric;
   TotalFieldsState fields;
   CouplingsState couplings;
-  OutputState outputs;
   LibraryHooks hooks;
 };
 

@@ -9,8 +9,8 @@
 #include "core/physics/profile_shape.h"
 #include "library/stages/callbacks.h"
 #include "library/stages/constants.h"
+#include "library/stages/errors.h"
 #include "library/stages/library_state.h"
-#include "library/run/run_control.h"
 
 namespace orbek::library {
 

@@ -5,12 +5,11 @@
 #include "library/stages/callbacks.h"
 #include "library/stages/couplings.h"
 #include "library/stages/dielectric.h"
-#include "library/output/dispatcher.h"
+#include "library/stages/errors.h"
 #include "library/stages/geometric.h"
 #include "library/stages/library_state.h"
 #include "library/stages/plasma_model.h"
 #include "library/stages/preparation.h"
-#include "library/run/run_control.h"
 #include "library/stages/solving.h"
 #include "library/stages/total_fields.h"
 
@@ -54,20 +53,6 @@ bool ResultsAreFinite() {
 }  // namespace
 
 std::span<const PipelineStage> PipelineStages() { return kPipeline; }
-
-void AllocateAll() {
-  // With Automatic every table is sized once for the largest k range of the run's scan.
-  SizeKGrid();
-  Log("allocating memory");
-  for (const PipelineStage& stage : kPipeline)
-    if (stage.allocate) stage.allocate();
-}
-
-void DeallocateAll() {
-  Log("deallocating memory");
-  for (const PipelineStage& stage : kPipeline)
-    if (stage.free) stage.free();
-}
 
 void ComputeStages() {
   Flow("computation");

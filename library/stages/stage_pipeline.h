@@ -1,7 +1,8 @@
 #pragma once
 // The library's calculation as one table of stages, in their order, each with its compute driver
 // and, when it owns tables, its allocate and free drivers. ComputeStages runs the compute drivers;
-// AllocateAll and DeallocateAll run the allocate and free drivers in the same order.
+// the run's AllocateAll and DeallocateAll (library/run/run_control.h) run the allocate and free
+// drivers in the same order.
 
 #include <span>
 
@@ -15,12 +16,6 @@ struct PipelineStage {
 
 //! The stages of a calculation in pipeline order.
 std::span<const PipelineStage> PipelineStages();
-
-//! SizeKGrid, then "allocating memory" with one step, then every stage's tables, sized by N and nk
-//! as they stand.
-void AllocateAll();
-//! "deallocating memory" with one step, then every stage's release; safe after a partial allocation.
-void DeallocateAll();
 
 //! One complete calculation at the current no and Bo: "computation" (no progress step), then the
 //! stages, testing the cancel flag after each but the last.

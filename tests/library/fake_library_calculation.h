@@ -15,10 +15,11 @@
 
 #include "core/run/errors.h"
 #include "core/run/outflags.h"
+#include "library/run/run_control.h"
 #include "library/stages/dielectric.h"
+#include "library/stages/errors.h"
 #include "library/stages/library_state.h"
 #include "library/stages/plasma_model.h"
-#include "library/run/run_control.h"
 
 namespace orbek::testing {
 

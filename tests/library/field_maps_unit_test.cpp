@@ -12,9 +12,9 @@
 #include "core/run/outflags.h"
 #include "core/writers/field_map_writers.h"
 #include "core/writers/number_format.h"
-#include "library/stages/callbacks.h"
 #include "library/output/field_map_files.h"
 #include "library/output/library_outputs.h"
+#include "library/stages/callbacks.h"
 #include "library/stages/stage_pipeline.h"
 #include "tests/library/library_output_fixture.h"
 
@@ -38,6 +38,7 @@ class LibraryFieldMaps : public LibraryOutputTest {
   // writer on its own.
   void Calculated() {
     library::ResetLibraryState();
+    library::ResetOutputState();
     ASSERT_TRUE(library::BindCallbacks());
     args_ = ToArguments(run);
     library::StoreRunOptions(args_);
@@ -47,6 +48,7 @@ class LibraryFieldMaps : public LibraryOutputTest {
   }
   void TearDown() override {
     library::DeallocateAll();
+    library::ResetOutputState();
     library::ReleaseProgram();
     LibraryOutputTest::TearDown();
   }
@@ -58,7 +60,7 @@ class LibraryFieldMaps : public LibraryOutputTest {
 // the value, in the W file and the Full files alike; magnitudes sqrt(5).
 TEST_F(LibraryFieldMaps, RowsOfTheLibrarysLayout) {
   Calculated();
-  library::OutputState& o = lib.outputs;
+  library::OutputState& o = library::out;
   for (library::Row<Complex>* line : {&o.SBr_nv, &o.SBphi_nv, &o.SBz_nv, &o.SEr_nv, &o.SEphi_nv, &o.SEz_nv,
                                       &o.SJr_nv, &o.SJphi_nv, &o.SJz_nv}) {
     line->Allocate(3);
@@ -138,7 +140,7 @@ TEST_F(LibraryFieldMaps, CancelDuringALineWritesNothing) {
   const auto log = Recorder::Instance().RunLog();
   EXPECT_EQ(std::count(log.begin(), log.end(), ".writing BEJrzp title"), 0);
   EXPECT_EQ(std::count(log.begin(), log.end(), ".memory deallocation(SJ)"), 1);
-  EXPECT_EQ(lib.outputs.SJz_nv.size(), 0u);
+  EXPECT_EQ(library::out.SJz_nv.size(), 0u);
   run.cancel = 0;
 }
 

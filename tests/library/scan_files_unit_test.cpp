@@ -15,6 +15,7 @@
 #include "core/run/errors.h"
 #include "core/run/outflags.h"
 #include "core/writers/number_format.h"
+#include "library/output/output_state.h"
 #include "tests/library/library_output_fixture.h"
 
 namespace orbek::testing {
@@ -261,7 +262,7 @@ TEST_F(LibraryScanFiles, AxialPowerLogsItsLines) {
   // Zero fields: Rz = 0, and ErrZ = (Rant - 0)/Rant = 1.
   EXPECT_NE(std::find(debug.begin(), debug.end(), "Rz = 0"), debug.end());
   EXPECT_NE(std::find(debug.begin(), debug.end(), "ErrZ = 1"), debug.end());
-  EXPECT_FALSE(library::lib.outputs.Pz.size());  // released by the scan
+  EXPECT_FALSE(library::out.Pz.size());  // released by the scan
 }
 
 }  // namespace
