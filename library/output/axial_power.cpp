@@ -6,8 +6,8 @@
 #include "core/writers/axial_trapezoids.h"
 #include "library/output/field_lines.h"
 #include "library/output/library_outputs.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/dielectric.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 

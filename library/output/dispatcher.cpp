@@ -8,9 +8,9 @@
 #include "library/output/field_map_files.h"
 #include "library/output/output_state.h"
 #include "library/output/scan_files.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/errors.h"
 #include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 #include "library/stages/stage_pipeline.h"
 
 namespace orbek::library {

@@ -4,9 +4,9 @@
 
 #include "core/run/run_sizes.h"
 #include "library/output/library_outputs.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/constants.h"
 #include "library/stages/grid_rounds.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 

@@ -6,8 +6,8 @@
 #include "library/output/field_lines.h"
 #include "library/output/library_outputs.h"
 #include "library/output/output_state.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 

@@ -12,8 +12,8 @@
 #include "core/writers/engine_adapter.h"
 #include "library/output/dispatcher.h"
 #include "library/output/output_state.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/writers/scan_tables.h"
-#include "library/stages/callbacks.h"
 #include "library/output/dispatcher.h"
 #include "library/output/library_outputs.h"
-#include "library/stages/library_state.h"
 #include "library/output/scan_files.h"
+#include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 

@@ -8,9 +8,9 @@
 #include "core/writers/scan_tables.h"
 #include "library/output/library_outputs.h"
 #include "library/output/output_state.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/errors.h"
 #include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 

@@ -9,8 +9,8 @@
 #include "library/output/dispatcher.h"
 #include "library/output/output_state.h"
 #include "library/output/scan_files.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 

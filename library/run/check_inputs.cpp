@@ -9,10 +9,10 @@
 #include "core/run/outflags.h"
 #include "core/run/run_checks.h"
 #include "library/run/run_control.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/errors.h"
 #include "library/stages/library_state.h"
 #include "library/stages/plasma_model.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 

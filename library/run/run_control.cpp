@@ -13,6 +13,7 @@
 #include "library/stages/constants.h"
 #include "library/stages/errors.h"
 #include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 #include "library/stages/stage_pipeline.h"
 
 namespace orbek::library {

@@ -26,10 +26,6 @@ void Look(void* program, std::size_t index, Fn& slot) {
   slot = reinterpret_cast<Fn>(dlsym(program, platform::kExportNames[index].mangled.data()));
 }
 
-// The window copies every text at once and never writes it: the non-const parameters of the value
-// forms are the decorated signatures, not an intent to modify.
-char* Text(const char* text) { return const_cast<char*>(text); }
-
 }  // namespace
 
 bool BindCallbacks() {
@@ -54,15 +50,5 @@ void ReleaseProgram() {
   if (lib.cb.program) dlclose(lib.cb.program);
   lib.cb.program = nullptr;
 }
-
-void Flow(const char* text) { lib.cb.programflow(text); }
-void Flow(const char* text, double value) { lib.cb.programflowValue(Text(text), value); }
-void Step() { lib.cb.countup(); }
-void Log(const char* text) {
-  Flow(text);
-  Step();
-}
-void Debug(const char* text) { lib.cb.debugmessage(Text(text)); }
-void Debug(const char* text, double value) { lib.cb.debugmessageValue(Text(text), value); }
 
 }  // namespace orbek::library

@@ -37,18 +37,4 @@ bool BindCallbacks();
 //! Releases the handle that BindCallbacks took.
 void ReleaseProgram();
 
-// ---- the library's reporting through the bound exports ----
-
-//! A run-log line without a progress step.
-void Flow(const char* text);
-//! A run-log line with the value (the window appends it with 10 significant digits).
-void Flow(const char* text, double value);
-//! One progress step.
-void Step();
-//! A run-log line and one progress step: the convention of every stage, part and writer.
-void Log(const char* text);
-//! A debug-log line, plain or with a value.
-void Debug(const char* text);
-void Debug(const char* text, double value);
-
 }  // namespace orbek::library

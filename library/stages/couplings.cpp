@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "library/stages/antenna.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/dielectric.h"
 #include "library/stages/grid_rounds.h"
 #include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 
@@ -26,7 +26,7 @@ T KSum(int nk, TermFn&& term) {
 std::size_t Rows() { return static_cast<std::size_t>(lib.p.N) + 1; }
 std::size_t KPoints() { return static_cast<std::size_t>(lib.p.nk) + 1; }
 
-bool Part2() {
+bool AbsorbedPowerDensity() {
   Log(".part 2/9( SC, S )");
   const LibraryParams& p = lib.p;
   const TotalFieldsState& t = lib.fields;
@@ -44,7 +44,7 @@ bool Part2() {
   });
 }
 
-bool Part3() {
+bool PowerSpectrum() {
   Log(".part 3/9( SCk, Sk, Pk )");
   const LibraryParams& p = lib.p;
   const Row<double>& r_v = lib.grids.r_v;
@@ -61,7 +61,7 @@ bool Part3() {
   });
 }
 
-bool Part4() {
+bool RadialPower() {
   Log(".part 4/9( Pr )");
   const LibraryParams& p = lib.p;
   CouplingsState& c = lib.couplings;
@@ -72,7 +72,7 @@ bool Part4() {
   });
 }
 
-bool Part5() {
+bool PlasmaResistance() {
   Log(".part 5/9( Z, R )");
   const LibraryParams& p = lib.p;
   CouplingsState& c = lib.couplings;
@@ -82,7 +82,7 @@ bool Part5() {
   return true;
 }
 
-bool Part6() {
+bool AntennaPowerSpectrum() {
   Log(".part 6/9( Pantk )");
   const LibraryParams& p = lib.p;
   const GeometricState& g = lib.geometric;
@@ -98,7 +98,7 @@ bool Part6() {
   });
 }
 
-bool Part7() {
+bool AntennaResistance() {
   Log(".part 7/9( Rant, Err )");
   const LibraryParams& p = lib.p;
   CouplingsState& c = lib.couplings;
@@ -110,17 +110,17 @@ bool Part7() {
 }
 
 // Parts 8 and 9 derive error measures that no output reads: only their lines remain.
-bool Part8() {
+bool ErrorMeasures() {
   Log(".part 8/9( ErrM, Errk )");
   return true;
 }
-bool Part9() {
+bool SpectrumVariance() {
   Log(".part 9/9( Vark )");
   return true;
 }
 
-bool RunPart1() {
-  CouplingsPart1();
+bool AntennaSpectrumUnlessCancelled() {
+  AntennaSpectra();
   return !CancelRequested();
 }
 
@@ -128,7 +128,9 @@ bool RunPart1() {
 
 void AntennaCouplingsStage() {
   Log("antenna couplings");
-  bool (*const parts[])() = {RunPart1, Part2, Part3, Part4, Part5, Part6, Part7, Part8, Part9};
+  bool (*const parts[])() = {AntennaSpectrumUnlessCancelled, AbsorbedPowerDensity, PowerSpectrum,
+                             RadialPower,                    PlasmaResistance,     AntennaPowerSpectrum,
+                             AntennaResistance,              ErrorMeasures,        SpectrumVariance};
   for (std::size_t n = 0; n < std::size(parts); ++n) {
     if (!parts[n]()) return;
     if (n + 1 < std::size(parts) && CancelRequested()) return;
@@ -156,7 +158,7 @@ void FreeCouplings() {
   c.S.Free();
 }
 
-void CouplingsPart1() {
+void AntennaSpectra() {
   Log(".part 1/9( K, KM, AI )");
   const LibraryParams& p = lib.p;
   CouplingsState& c = lib.couplings;

@@ -4,7 +4,11 @@
 
 namespace orbek::library {
 
-//! "antenna couplings" and its parts, testing the cancel flag after each of parts 1 to 8.
+//! "antenna couplings" and its parts, testing the cancel flag after each of parts 1 to 8. Reads the
+//! total fields, k_v, r_v, T0, pK, rho (geometric stage), ant, Nt, LA, m, ei, ZA, Lc, Automatic,
+//! KphiOn, q1..q4, a [m], dr, dk, nk, N, mu0, eps0, omega, k0, c_light and the dielectric elements;
+//! writes K, KM, AI, SC, S, SCk, Sk, Pk, Pr, Z, R, Pantk, Rant and Err
+//! (library/stages/couplings_state.h), and the lines of "KP_KM.csv" with the user formula.
 void AntennaCouplingsStage();
 //! ".for antenna couplings": the stage's tables, sized by nk.
 void AllocateCouplings();
@@ -12,6 +16,6 @@ void FreeCouplings();
 
 //! ".part 1/9( K, KM, AI )": with the user formula "KP_KM.csv" first; then per k point while the
 //! cancel flag is down K = CavityKphi(+k), KM = CavityKphi(-k), AI = (|K|^2 + |KM|^2)/(|ei| + 1).
-void CouplingsPart1();
+void AntennaSpectra();
 
 }  // namespace orbek::library

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "library/stages/callbacks.h"
 #include "library/stages/plasma_model.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 

@@ -12,8 +12,9 @@ struct DielectricElements {
   Complex S, D, P;
 };
 
-//! "dielectric functions & propagating k range": IonFrequencyRatio = w_wce (1 + i IonCollisionRate).
-//! The elements must not be evaluated before this stage in a calculation.
+//! "dielectric functions & propagating k range": reads w_wce and IonCollisionRate; writes
+//! IonFrequencyRatio = w_wce (1 + i IonCollisionRate). The elements must not be evaluated before
+//! this stage in a calculation.
 void DielectricStage();
 
 //! kpe sqrt(n(r)) [m^-1].

@@ -1,11 +1,11 @@
 #include "library/stages/field_components.h"
 
-#include "library/stages/callbacks.h"
 #include "library/stages/complex_functions.h"
 #include "library/stages/dielectric.h"
 #include "library/stages/grid_rounds.h"
 #include "library/stages/library_state.h"
 #include "library/stages/preparation.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 
@@ -93,17 +93,17 @@ Complex RadialB(const Radius& x, double k, const Complex& ez, const Complex& eph
 }  // namespace
 
 void ComputeFieldComponents() {
-  constexpr void (*kParts[])() = {FieldComponentsPart1, FieldComponentsPart2,  FieldComponentsPart3,
-                                  FieldComponentsPart4, FieldComponentsPart5,  FieldComponentsPart6,
-                                  FieldComponentsPart7, FieldComponentsPart8,  FieldComponentsPart9,
-                                  FieldComponentsPart10, FieldComponentsPart11};
+  constexpr void (*kParts[])() = {ExactAzimuthalAndAxial, ExactRadialE,     ExactRadialB,
+                                  AsymptoticFromSolution, AsymptoticAzimuthalBAndRadialE,
+                                  AsymptoticAxialE,       IndexIntegrals,   PhaseCorrections,
+                                  ShortWavelengthB,       ShortWavelengthE, ShortWavelengthAmplitude};
   for (void (*part)() : kParts) {
     if (CancelRequested()) return;
     part();
   }
 }
 
-void FieldComponentsPart1() {
+void ExactAzimuthalAndAxial() {
   Log(".part 1/11( e12phi, e12z, b12phi, b12z )");
   SolutionsState& s = lib.solutions;
   OverExact([&](const Radius& x, std::size_t j) {
@@ -113,7 +113,7 @@ void FieldComponentsPart1() {
   });
 }
 
-void FieldComponentsPart2() {
+void ExactRadialE() {
   Log(".part 2/11( e1r, e2r )");
   SolutionsState& s = lib.solutions;
   OverExact([&](const Radius& x, std::size_t j) {
@@ -124,7 +124,7 @@ void FieldComponentsPart2() {
   });
 }
 
-void FieldComponentsPart3() {
+void ExactRadialB() {
   Log(".part 3/11( b1r, b2r)");
   SolutionsState& s = lib.solutions;
   OverExact([&](const Radius& x, std::size_t j) {
@@ -135,7 +135,7 @@ void FieldComponentsPart3() {
   });
 }
 
-void FieldComponentsPart4() {
+void AsymptoticFromSolution() {
   Log(".part 4/11( b3z, e3phi, b3r )");
   SolutionsState& s = lib.solutions;
   const LibraryParams& p = lib.p;
@@ -148,7 +148,7 @@ void FieldComponentsPart4() {
   });
 }
 
-void FieldComponentsPart5() {
+void AsymptoticAzimuthalBAndRadialE() {
   Log(".part 5/11( b3phi, e3r )");
   SolutionsState& s = lib.solutions;
   const LibraryParams& p = lib.p;
@@ -161,26 +161,26 @@ void FieldComponentsPart5() {
   });
 }
 
-void FieldComponentsPart6() {
+void AsymptoticAxialE() {
   Log(".part 6/11( e3z )");
   SolutionsState& s = lib.solutions;
   OverAsymptotic([&](const Radius& x, std::size_t j) { s.e3z[x.i][j] = 0; });
 }
 
-void FieldComponentsPart7() {
+void IndexIntegrals() {
   Log(".part 7/11( rho1 )");
   OverRadii([](std::size_t i, double r) {
     lib.solutions.rho1[i] = TrapezoidToEdge(r, [](double x) { return AsymptoticIndex(x); });
   }, [](std::size_t) { Step(); });
 }
 
-void FieldComponentsPart8() {
+void PhaseCorrections() {
   Log(".part 8/11( kappa1 )");
   OverRadii([](std::size_t i, double r) { lib.solutions.kappa1[i] = PhaseCorrection(r); },
             [](std::size_t) { Step(); });
 }
 
-void FieldComponentsPart9() {
+void ShortWavelengthB() {
   Log(".part 9/11( b4r, b4phi, b4z )");
   SolutionsState& s = lib.solutions;
   OverAsymptotic([&](const Radius& x, std::size_t j) {
@@ -190,7 +190,7 @@ void FieldComponentsPart9() {
   });
 }
 
-void FieldComponentsPart10() {
+void ShortWavelengthE() {
   Log(".part 10/11( e4r, e4phi, e4z )");
   SolutionsState& s = lib.solutions;
   const LibraryParams& p = lib.p;
@@ -203,7 +203,7 @@ void FieldComponentsPart10() {
   });
 }
 
-void FieldComponentsPart11() {
+void ShortWavelengthAmplitude() {
   Log(".part 11/11( PSI )");
   SolutionsState& s = lib.solutions;
   OverRadii([&](std::size_t i, double r) {

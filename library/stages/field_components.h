@@ -18,31 +18,31 @@ namespace orbek::library {
 void ComputeFieldComponents();
 
 //! ".part 1/11( e12phi, e12z, b12phi, b12z )": e#phi = c Y0, e#z = c Y1, b#phi = Y2, b#z = Y3.
-void FieldComponentsPart1();
+void ExactAzimuthalAndAxial();
 //! ".part 2/11( e1r, e2r )": e#r = (-D e#phi + (c k/k0) b#phi - (m c/(k0 r)) b#z)/S.
-void FieldComponentsPart2();
+void ExactRadialE();
 //! ".part 3/11( b1r, b2r)": b#r = ((m/r) e#z - k e#phi)/omega.
-void FieldComponentsPart3();
+void ExactRadialB();
 //! ".part 4/11( b3z, e3phi, b3r )": b3z = V0, e3phi = c V1, b3r = -(k/k0) V1.
-void FieldComponentsPart4();
+void AsymptoticFromSolution();
 //! ".part 5/11( b3phi, e3r )": b3phi = (k/(k^2 - k0^2 S))((k0/c) D e3phi + (m/r) b3z),
 //! e3r = (omega/k) b3phi.
-void FieldComponentsPart5();
+void AsymptoticAzimuthalBAndRadialE();
 //! ".part 6/11( e3z )": e3z = 0.
-void FieldComponentsPart6();
+void AsymptoticAxialE();
 //! ".part 7/11( rho1 )": rho1 = the trapezoid rule for the integral of g from r to a; one progress
 //! step per radius.
-void FieldComponentsPart7();
+void IndexIntegrals();
 //! ".part 8/11( kappa1 )": kappa1 = Phi(r); one progress step per radius.
-void FieldComponentsPart8();
+void PhaseCorrections();
 //! ".part 9/11( b4r, b4phi, b4z )": b4z = 1, b4r = 0, b4phi = ((i P)/g)/D.
-void FieldComponentsPart9();
+void ShortWavelengthB();
 //! ".part 10/11( e4r, e4phi, e4z )": e4r = (-i g)(c k/k0)/D, e4phi = -(m c/(k0 r))/D,
 //! e4z = -(c k/k0)/D.
-void FieldComponentsPart10();
+void ShortWavelengthE();
 //! ".part 11/11( PSI )": PSI = (AmplitudeFactor(r)/AmplitudeFactor(a))
 //! exp(-k PositiveRealPart(i rho1) + PositiveRealPart(i kappa1)/k).
-void FieldComponentsPart11();
+void ShortWavelengthAmplitude();
 
 //! D(x)/exp(ln(x^2 ((-P) S))/4): D over a fourth root of x^2 (-P S), principal branch.
 Complex AmplitudeFactor(double x);

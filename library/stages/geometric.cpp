@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "core/numerics/modified_bessel.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 
@@ -49,7 +49,7 @@ Complex AntennaSide(std::size_t j, const KFactors& f, const Complex& GAMMA) {
   return f.v * g.pK[j] - ((p.k0 * p.k0 * p.m / (p.a * (f.T0 * f.T0))) * g.rho[j]) * GAMMA;
 }
 
-bool Part1() {
+bool VacuumWaveNumbers() {
   Log(".part 1/8( T0 )");
   const LibraryParams& p = lib.p;
   return EveryK(0, p.nk, [&](std::size_t j) {
@@ -59,7 +59,7 @@ bool Part1() {
   });
 }
 
-bool Part2() {
+bool VacuumCoefficients() {
   Log(".part 2/8( pk, pK, q, rho )");
   const LibraryParams& p = lib.p;
   GeometricState& g = lib.geometric;
@@ -119,10 +119,10 @@ bool BoundaryCombinations(bool exact) {
   });
 }
 
-bool Part3() { return BoundaryCombinations(true); }
-bool Part6() { return BoundaryCombinations(false); }
+bool ExactBoundaryCombinations() { return BoundaryCombinations(true); }
+bool AsymptoticBoundaryCombinations() { return BoundaryCombinations(false); }
 
-bool Part4() {
+bool ExactAntennaSides() {
   Log(".part 4/8( GAMMA12, HE12 )");
   GeometricState& g = lib.geometric;
   return EveryK(0, lib.grids.split, [&](std::size_t j) {
@@ -136,7 +136,7 @@ bool Part4() {
   });
 }
 
-bool Part5() {
+bool ExactAmplitudes() {
   Log(".part 5/8( DENE, A1, A2 )");
   GeometricState& g = lib.geometric;
   // The exact pair is floored: two solutions that meet the boundary alike would otherwise divide by 0.
@@ -151,7 +151,7 @@ bool Part5() {
   });
 }
 
-bool Part7() {
+bool AsymptoticAntennaSides() {
   Log(".part 7/8( GAMMA34, HA34 )");
   GeometricState& g = lib.geometric;
   return EveryK(lib.grids.split + 1, lib.p.nk, [&](std::size_t j) {
@@ -165,7 +165,7 @@ bool Part7() {
   });
 }
 
-bool Part8() {
+bool AsymptoticAmplitudes() {
   Log(".part 8/8( DENA, A34 )");
   GeometricState& g = lib.geometric;
   return EveryK(lib.grids.split + 1, lib.p.nk, [&](std::size_t j) {
@@ -210,7 +210,10 @@ void FreeGeometric() {
 
 void GeometricStage() {
   Log("geometric functions");
-  bool (*const parts[])() = {Part1, Part2, Part3, Part4, Part5, Part6, Part7, Part8};
+  bool (*const parts[])() = {VacuumWaveNumbers,         VacuumCoefficients,
+                             ExactBoundaryCombinations, ExactAntennaSides,
+                             ExactAmplitudes,           AsymptoticBoundaryCombinations,
+                             AsymptoticAntennaSides,    AsymptoticAmplitudes};
   if (CancelRequested()) return;
   for (std::size_t i = 0; i < std::size(parts); ++i) {
     if (!parts[i]()) return;

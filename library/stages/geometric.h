@@ -7,7 +7,10 @@
 namespace orbek::library {
 
 //! Parts 1 to 8, testing the cancel flag before part 1, after parts 1 to 7 and inside every part
-//! at least once per k point; a set flag ends the stage at once.
+//! at least once per k point; a set flag ends the stage at once. Reads k_v, split, nk, a, b, c [m],
+//! m, k0, c_light and the radial and axial field components at r = a (b#r, b#phi, b#z, e#z of
+//! solutions 1 to 4); writes T0, pk, pK, q, rho, F1..F4, G1..G4, GAMMA1..GAMMA4, HE1, HE2, HA3, HA4,
+//! DENE, DENA and A1..A4 (library/stages/geometric_state.h).
 void GeometricStage();
 //! ".for geometric functions": the 27 tables of nk + 1 entries.
 void AllocateGeometric();

@@ -6,10 +6,10 @@
 
 #include "core/run/errors.h"
 #include "core/run/log_texts.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/errors.h"
 #include "library/stages/exact_pair.h"
 #include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 #include "library/stages/solving.h"
 #include "library/stages/start_values.h"
 #include "library/stages/wave_equations.h"

@@ -7,10 +7,10 @@
 #include "core/physics/ion_table.h"
 #include "core/physics/neutral_rate_table.h"
 #include "core/physics/profile_shape.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/constants.h"
 #include "library/stages/errors.h"
 #include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 

@@ -5,15 +5,17 @@
 
 namespace orbek::library {
 
-//! "constants": c_light, mu0, eps0, omega, k0, kpe, the ion, w_wce, Mratio and dr of the current
-//! no [cm^-3] and Bo [G].
+//! "constants": the plasma constants of the current no and Bo. Reads fo [Hz], no [cm^-3], Bo [G],
+//! ion, a [m], N; writes c_light [m/s], mu0 [H/m], eps0 [F/m], omega [rad/s], k0 [m^-1], kpe
+//! [m^-1], ionA, ionCol, w_wce, Mratio and dr [m].
 void ConstantsStage();
 //! ".ion": ionA and ionCol from the first two characters of ion. The checks refuse an ion outside
 //! the table, so the failure branch records the same error as they do.
 void ReadIon();
-//! "density profile": aPrime of the s-t-fa profile.
+//! "density profile": reads profile, a [m], s, tt, fa; writes aPrime [m] of the s-t-fa profile.
 void DensityProfileStage();
-//! "collision rates": the ions are collisionless (IonCollisionRate = 0).
+//! "collision rates": the ions are collisionless; writes IonCollisionRate = 0. The electron rates
+//! are formed radius by radius from the profiles (CollisionRate).
 void CollisionRatesStage();
 
 //! omega = 2 pi fo [rad/s] with the library's 2 pi.

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/run/outflags.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/complex_functions.h"
 #include "library/stages/dielectric.h"
 #include "library/stages/plasma_model.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 

@@ -9,7 +9,10 @@
 
 namespace orbek::library {
 
-//! The stage: grids, then (unless cancelled) IndexIntegral, then (unless cancelled) split.
+//! The stage: grids, then (unless cancelled) IndexIntegral, then (unless cancelled) split. Reads
+//! a, dr [m], N, km0, dk, kmx [m^-1], nk (nkAlloc on the shared k grid of a bounded-cavity spectrum
+//! scan), EB, EBmode and the dielectric elements; writes r_v, k_v, IndexIntegral and split
+//! (library/stages/preparation_state.h).
 void PrepareDifferentialEquations();
 //! ".for differential equation preparation": r_v with (int)(N + 1) entries, k_v with nk + 1.
 void AllocatePreparation();

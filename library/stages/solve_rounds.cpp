@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/threads/stage_threads.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/k_solve.h"
 #include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 #include "library/stages/solving.h"
 
 namespace orbek::library {

@@ -6,9 +6,9 @@
 #include <locale>
 
 #include "core/threads/stage_threads.h"
-#include "library/stages/callbacks.h"
 #include "library/stages/field_components.h"
 #include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 #include "library/stages/solve_rounds.h"
 
 namespace orbek::library {

@@ -19,7 +19,11 @@
 namespace orbek::library {
 
 //! The stage: "solving differential equations..", then (unless cancelled) SolveAllK, then the
-//! eleven field-component parts, testing the cancel flag before each.
+//! eleven field-component parts, testing the cancel flag before each. Reads r_v, k_v, split, dr, a
+//! [m], N, m, k0, omega, c_light, reltol, abstol, readSolutions, useRungeKutta and the dielectric
+//! elements; writes the solution tables V12 and V3, the field components b#, e# of solutions 1 to 4,
+//! rho1, kappa1 and PSI (library/stages/solutions_state.h), and errflags 0x80 and errcode 11 for a k
+//! point the solver failed.
 void SolveDifferentialEquations();
 //! ".for differential equations": the solution tables, (nk + 1)(N + 1) rows each, the 25 field
 //! tables of N + 1 rows of nk + 1 values, rho1 and kappa1; all zero.

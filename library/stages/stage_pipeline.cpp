@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "library/stages/callbacks.h"
 #include "library/stages/couplings.h"
 #include "library/stages/dielectric.h"
 #include "library/stages/errors.h"
@@ -10,6 +9,7 @@
 #include "library/stages/library_state.h"
 #include "library/stages/plasma_model.h"
 #include "library/stages/preparation.h"
+#include "library/stages/reporting.h"
 #include "library/stages/solving.h"
 #include "library/stages/total_fields.h"
 

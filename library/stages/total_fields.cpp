@@ -1,9 +1,9 @@
 #include "library/stages/total_fields.h"
 
-#include "library/stages/callbacks.h"
 #include "library/stages/dielectric.h"
 #include "library/stages/grid_rounds.h"
 #include "library/stages/library_state.h"
+#include "library/stages/reporting.h"
 
 namespace orbek::library {
 
@@ -72,28 +72,28 @@ Table<Complex>* const* TotalE() {
 
 Complex ExactC2At(std::size_t, std::size_t j) { return ExactC2(j); }
 
-bool Part1() {
+bool ExactB() {
   const SolutionsState& s = lib.solutions;
   return Combine(0, lib.grids.split, ExactC1, ExactC2At, Of(s.b1r, s.b1phi, s.b1z).x, Of(s.b2r, s.b2phi, s.b2z).x,
                  TotalB());
 }
-bool Part2() {
+bool ExactE() {
   const SolutionsState& s = lib.solutions;
   return Combine(0, lib.grids.split, ExactC1, ExactC2At, Of(s.e1r, s.e1phi, s.e1z).x, Of(s.e2r, s.e2phi, s.e2z).x,
                  TotalE());
 }
-bool Part3() { return CurrentFromField(0, lib.grids.split); }
-bool Part4() {
+bool ExactJ() { return CurrentFromField(0, lib.grids.split); }
+bool AsymptoticB() {
   const SolutionsState& s = lib.solutions;
   return Combine(lib.grids.split + 1, lib.p.nk, AsymptoticC3, AsymptoticW, Of(s.b3r, s.b3phi, s.b3z).x,
                  Of(s.b4r, s.b4phi, s.b4z).x, TotalB());
 }
-bool Part5() {
+bool AsymptoticE() {
   const SolutionsState& s = lib.solutions;
   return Combine(lib.grids.split + 1, lib.p.nk, AsymptoticC3, AsymptoticW, Of(s.e3r, s.e3phi, s.e3z).x,
                  Of(s.e4r, s.e4phi, s.e4z).x, TotalE());
 }
-bool Part6() { return CurrentFromField(lib.grids.split + 1, lib.p.nk); }
+bool AsymptoticJ() { return CurrentFromField(lib.grids.split + 1, lib.p.nk); }
 // Parts 7 to 9 pick each point's exact or asymptotic value: parts 1 to 6 wrote it into the totals.
 bool Pick() { return true; }
 
@@ -119,9 +119,9 @@ void TotalFieldsStage() {
   const struct {
     const char* line;
     bool (*run)();
-  } parts[] = {{".part 1/9( DEB )", Part1}, {".part 2/9( DEE )", Part2}, {".part 3/9( DEJ )", Part3},
-               {".part 4/9( DAB )", Part4}, {".part 5/9( DAE )", Part5}, {".part 6/9( DAJ )", Part6},
-               {".part 7/9( DB )", Pick},   {".part 8/9( DE )", Pick},   {".part 9/9( DJ )", Pick}};
+  } parts[] = {{".part 1/9( DEB )", ExactB},      {".part 2/9( DEE )", ExactE},      {".part 3/9( DEJ )", ExactJ},
+               {".part 4/9( DAB )", AsymptoticB}, {".part 5/9( DAE )", AsymptoticE}, {".part 6/9( DAJ )", AsymptoticJ},
+               {".part 7/9( DB )", Pick},         {".part 8/9( DE )", Pick},         {".part 9/9( DJ )", Pick}};
   for (std::size_t n = 0; n < std::size(parts); ++n) {
     Log(parts[n].line);
     if (!parts[n].run()) return;

@@ -67,8 +67,8 @@ class Divergence : public FieldComponents {
     RunStagesBefore(library::SolveDifferentialEquations);
     library::SolveAllK();
     // The parts of solutions 1 to 3 (those of solution 4 take O(N^2) and are not needed here).
-    for (void (*part)() : {library::FieldComponentsPart1, library::FieldComponentsPart2, library::FieldComponentsPart3,
-                           library::FieldComponentsPart4, library::FieldComponentsPart5})
+    for (void (*part)() : {library::ExactAzimuthalAndAxial, library::ExactRadialE, library::ExactRadialB,
+                           library::AsymptoticFromSolution, library::AsymptoticAzimuthalBAndRadialE})
       part();
     EXPECT_EQ(p.errflags, 0u);
     EXPECT_EQ(lib.grids.split, 0);
