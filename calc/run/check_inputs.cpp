@@ -1,13 +1,11 @@
 #include "calc/run/check_inputs.h"
 
-#include <cstring>
 #include <string>
 
 #include "calc/stages/engine_state.h"
 #include "calc/stages/errors.h"
 #include "calc/stages/reporting.h"
 #include "core/physics/constants.h"
-#include "core/physics/ion_table.h"
 #include "core/run/outflags.h"
 #include "core/run/run_checks.h"
 #include "core/run/run_sizes.h"
@@ -50,28 +48,17 @@ Refusal FirstFailure(const EngineParams& p) {
   if (rnb && p.dBo != 0 && p.Box < p.Bo0)
     return Refuse(BAD_INPUT, {{"Bo0", p.Bo0}, {"Box", p.Box}}, "the field scan of RnB.csv must not end below its start");
   if (auto r = RefuseFirst(BAD_INPUT, {{"fo", p.fo}}, "must be above 0", notAbove0)) return r;
-  if (p.ant < 0 || p.ant > 6)
-    return Refuse(BAD_INPUT, {{"antenna type", static_cast<long double>(p.ant)}}, "the antenna type must be one of the seven of the list (0 to 6)");
+  if (auto r = run::AntennaTypeRefusal(p)) return r;
   if (auto r = RefuseFirst(BAD_INPUT, {{"LA", p.LA}}, "must be above 0", notAbove0)) return r;
-  if (auto r = RefuseFirst(BAD_INPUT, {{"Nt", static_cast<long double>(p.Nt)}}, "must not be below 0", below0)) return r;
+  if (auto r = run::NegativeTurnsRefusal(p)) return r;
   if (auto r = RefuseFirst(BAD_INPUT, {{"N", p.N}}, "must be above 0", notAbove0)) return r;
-  // An unknown ion stops the run: it has no mass and no neutral rates.
-  if (std::strlen(p.ion) < 2 || !physics::FindIon(p.ion))
-    return {INVALID_ION, std::string("ion \"") + p.ion + "\" refused: the ion must be one of H2, He, Ne, Ar, N2"};
-  if (p.fileout[0] == '\0') return {BLANK_FILENAME, "the output file name refused: it must not be empty"};
-  if (berp && !(0 < p.rp && p.rp <= p.a))
-    return Refuse(RP_OUT_OF_RANGE, {{"rp", p.rp}, {"a", p.a}}, "the z line of the (rp,z) maps needs 0 < rp <= a");
+  if (auto r = run::IonFileAndLineRefusal(p)) return r;
   if (p.z0 > p.zx) return Refuse(Z_RANGE, {{"z0", p.z0}, {"zx", p.zx}}, "the axial range must not end below its start");
 
   // The k range: a positive step and start; without Automatic the end is not below the start, with
   // it the cavity has a length and the smallest automatic maximum 2 pi/Lc is not below km0.
   if (auto r = RefuseFirst(BAD_INPUT, {{"dk", p.dk}, {"km0", p.km0}}, "must be above 0", notAbove0)) return r;
-  if (!p.Automatic && p.kmx < p.km0)
-    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"kmx", p.kmx}}, "the k range must not end below its start");
-  if (p.Automatic && p.Lc <= 0) return Refuse(BAD_INPUT, {{"Lc", p.Lc}}, "the bounded cavity's length Lc must be above 0");
-  if (p.Automatic && p.km0 > 2 * (physics::DOUBLE_PI / p.Lc))
-    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"Lc", p.Lc}},
-                  "in the bounded cavity km0 must not exceed the smallest automatic kmx, 2 pi/Lc");
+  if (auto r = run::KRangeEndRefusal<long double>(p, physics::DOUBLE_PI)) return r;
 
   if (auto r = run::WholeNumberRefusal(p)) return r;
   if (auto r = run::SizeRefusal<long double>(p, physics::DOUBLE_PI)) return r;
@@ -83,8 +70,7 @@ Refusal FirstFailure(const EngineParams& p) {
 
   // Physically meaningful inputs: the antenna between plasma and cavity wall, a hot electron gas
   // under non-negative pressure and collisions, profiles that stay between their axis and edge values.
-  if (p.b < p.a)
-    return Refuse(BAD_INPUT, {{"b", p.b}, {"a", p.a}}, "the antenna radius b must not be below the plasma radius a");
+  if (auto r = run::AntennaRadiusRefusal(p)) return r;
   if (p.c <= p.b)
     return Refuse(BAD_INPUT, {{"c", p.c}, {"b", p.b}}, "the cavity radius c must be above the antenna radius b");
   if (auto r = run::ElectronGasRefusal(p)) return r;
@@ -92,8 +78,7 @@ Refusal FirstFailure(const EngineParams& p) {
   // The user formula replaces the built-in spectrum, and with it these two conditions.
   if (!p.KphiOn && p.ant == 6 && p.Nt < 1)
     return Refuse(BAD_INPUT, {{"Nt", static_cast<long double>(p.Nt)}}, "the t-turn helix needs at least one turn Nt");
-  if (!p.KphiOn && p.ant >= 3 && p.m == 0)
-    return Refuse(BAD_INPUT, {{"m", p.m}}, "the antennas for odd m need m other than 0");
+  if (auto r = run::OddModeRefusal(p)) return r;
   // The helix spectrum sums one phase per turn at every k point, uninterrupted by a cancel.
   if (!p.KphiOn && p.ant == 6 && p.Nt > run::TURNS_MAX)
     return Refuse(BAD_INPUT, {{"Nt", static_cast<long double>(p.Nt)}}, "the t-turn helix may have at most " +

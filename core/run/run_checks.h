@@ -5,12 +5,15 @@
 // need not guess which of sixty inputs is at fault.
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
 
+#include "core/physics/ion_table.h"
 #include "core/run/errors.h"
 #include "core/run/log_texts.h"
+#include "core/run/outflags.h"
 #include "core/run/run_limits.h"
 #include "core/run/run_sizes.h"
 #include "core/run/scan_stepping.h"
@@ -51,6 +54,67 @@ Refusal RefuseFirst(ErrorCode code, std::initializer_list<NamedValue> inputs, co
 //! The first input that is not a finite number.
 inline Refusal RefuseNotFinite(std::initializer_list<NamedValue> inputs) {
   return RefuseFirst(BAD_INPUT, inputs, "must be a finite number", [](long double x) { return !std::isfinite(x); });
+}
+
+//! The antenna type is one of the seven of the window's list. p holds ant.
+template <class Params>
+Refusal AntennaTypeRefusal(const Params& p) {
+  if (p.ant < 0 || p.ant > 6)
+    return Refuse(BAD_INPUT, {{"antenna type", static_cast<long double>(p.ant)}},
+                  "the antenna type must be one of the seven of the list (0 to 6)");
+  return {};
+}
+
+//! The turns of the t-turn helix (or the Boswell gap angle) are not negative. p holds Nt.
+template <class Params>
+Refusal NegativeTurnsRefusal(const Params& p) {
+  if (p.Nt < 0) return Refuse(BAD_INPUT, {{"Nt", static_cast<long double>(p.Nt)}}, "Nt must not be below 0");
+  return {};
+}
+
+//! The ion is one of the table's, the result files have a name, and the z line of the (rp,z) maps
+//! lies inside the plasma. An ion outside the table has no mass and no neutral rates, so the run
+//! stops. p holds ion, fileout, outflags, rp and a.
+template <class Params>
+Refusal IonFileAndLineRefusal(const Params& p) {
+  if (std::strlen(p.ion) < 2 || !physics::FindIon(p.ion))
+    return {INVALID_ION, std::string("ion \"") + p.ion + "\" refused: the ion must be one of H2, He, Ne, Ar, N2"};
+  if (p.fileout[0] == '\0') return {BLANK_FILENAME, "the output file name refused: it must not be empty"};
+  if ((p.outflags & BErp) && !(0 < p.rp && p.rp <= p.a))
+    return Refuse(RP_OUT_OF_RANGE, {{"rp", p.rp}, {"a", p.a}}, "the z line of the (rp,z) maps needs 0 < rp <= a");
+  return {};
+}
+
+//! The end of the k range: without the bounded cavity not below its start; with it the cavity has
+//! a length, and the smallest automatic maximum 2 pi/Lc (with the engine's pi) is not below km0, so
+//! that every point has a k interval. p holds Automatic, km0, kmx and Lc.
+template <typename Real, class Params>
+Refusal KRangeEndRefusal(const Params& p, std::type_identity_t<Real> pi) {
+  if (!p.Automatic && p.kmx < p.km0)
+    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"kmx", p.kmx}}, "the k range must not end below its start");
+  if (p.Automatic && !(p.Lc > 0))
+    return Refuse(BAD_INPUT, {{"Lc", p.Lc}}, "the bounded cavity's length Lc must be above 0");
+  if (p.Automatic && p.km0 > 2 * (pi / p.Lc))
+    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"Lc", p.Lc}},
+                  "in the bounded cavity km0 must not exceed the smallest automatic kmx, 2 pi/Lc");
+  return {};
+}
+
+//! The antenna sheet lies on or outside the plasma. p holds a and b.
+template <class Params>
+Refusal AntennaRadiusRefusal(const Params& p) {
+  if (p.b < p.a)
+    return Refuse(BAD_INPUT, {{"b", p.b}, {"a", p.a}}, "the antenna radius b must not be below the plasma radius a");
+  return {};
+}
+
+//! The antennas for odd m (types 3 to 6) need a mode other than 0: their spectra divide by m. The
+//! user formula replaces the built-in spectrum, and with it this condition. p holds KphiOn, ant, m.
+template <class Params>
+Refusal OddModeRefusal(const Params& p) {
+  if (!p.KphiOn && p.ant >= 3 && p.m == 0)
+    return Refuse(BAD_INPUT, {{"m", p.m}}, "the antennas for odd m need m other than 0");
+  return {};
 }
 
 //! A hot electron gas under non-negative pressure and collisions, its profiles between their axis

@@ -1,12 +1,9 @@
 #include "library/run/check_inputs.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "core/physics/constants.h"
-#include "core/physics/ion_table.h"
-#include "core/run/outflags.h"
 #include "core/run/run_checks.h"
 #include "library/run/run_control.h"
 #include "library/stages/errors.h"
@@ -49,16 +46,10 @@ Refusal FirstFailure(const LibraryParams& p) {
   if (auto r = RefuseFirst(BAD_INPUT, {{"Bo0", p.Bo0}}, "must be above 0", notAbove0)) return r;
   if (auto r = RefuseFirst(BAD_INPUT, {{"dBo", p.dBo}, {"Box", p.Box}}, "must not be below 0", below0)) return r;
   if (auto r = RefuseFirst(BAD_INPUT, {{"fo", p.fo}}, "must be above 0", notAbove0)) return r;
-  if (p.ant < 0 || p.ant > 6)
-    return Refuse(BAD_INPUT, {{"antenna type", Whole(p.ant)}}, "the antenna type must be one of the seven of the list (0 to 6)");
+  if (auto r = run::AntennaTypeRefusal(p)) return r;
   if (auto r = RefuseFirst(BAD_INPUT, {{"LA", p.LA}, {"N", p.N}}, "must be above 0", notAbove0)) return r;
-  if (p.Nt < 0) return Refuse(BAD_INPUT, {{"Nt", Whole(p.Nt)}}, "Nt must not be below 0");
-  // An ion outside the table has no mass and no neutral rates: the run stops here.
-  if (std::strlen(p.ion) < 2 || !physics::FindIon(p.ion))
-    return {run::INVALID_ION, std::string("ion \"") + p.ion + "\" refused: the ion must be one of H2, He, Ne, Ar, N2"};
-  if (p.fileout[0] == '\0') return {run::BLANK_FILENAME, "the output file name refused: it must not be empty"};
-  if ((p.outflags & run::BErp) && !(p.rp > 0 && p.rp <= p.a))
-    return Refuse(run::RP_OUT_OF_RANGE, {{"rp", p.rp}, {"a", p.a}}, "the z line of the (rp,z) maps needs 0 < rp <= a");
+  if (auto r = run::NegativeTurnsRefusal(p)) return r;
+  if (auto r = run::IonFileAndLineRefusal(p)) return r;
   if (!(p.z0x100 <= p.zx100) || !std::isfinite(p.z0) || !std::isfinite(p.zx))
     return Refuse(run::Z_RANGE, {{"z0", p.z0}, {"zx", p.zx}}, "the axial range must not end below its start");
 
@@ -79,19 +70,11 @@ Refusal FirstFailure(const LibraryParams& p) {
   const double k0 = VacuumWaveNumber(AngularFrequency(p.fo));
   if (!(p.km0 > k0))
     return Refuse(BAD_INPUT, {{"km0", p.km0}, {"k0", k0}}, "km0 must be above the vacuum wave number k0 of fo");
-  if (p.Automatic == 0 && p.kmx < p.km0)
-    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"kmx", p.kmx}}, "the k range must not end below its start");
-  // The smallest automatic maximum is 2 pi/Lc: below km0 a point would have no k interval.
-  if (p.Automatic != 0 && !(p.Lc > 0))
-    return Refuse(BAD_INPUT, {{"Lc", p.Lc}}, "the bounded cavity's length Lc must be above 0");
-  if (p.Automatic != 0 && p.km0 > 2 * (physics::PI / p.Lc))
-    return Refuse(BAD_INPUT, {{"km0", p.km0}, {"Lc", p.Lc}},
-                  "in the bounded cavity km0 must not exceed the smallest automatic kmx, 2 pi/Lc");
+  if (auto r = run::KRangeEndRefusal<double>(p, physics::PI)) return r;
 
   // ---- the geometry: plasma inside the antenna, the antenna inside or on the wall ----
   if (p.c <= p.a) return Refuse(BAD_INPUT, {{"c", p.c}, {"a", p.a}}, "the cavity radius c must be above the plasma radius a");
-  if (p.b < p.a)
-    return Refuse(BAD_INPUT, {{"b", p.b}, {"a", p.a}}, "the antenna radius b must not be below the plasma radius a");
+  if (auto r = run::AntennaRadiusRefusal(p)) return r;
   if (p.b > p.c)
     return Refuse(BAD_INPUT, {{"b", p.b}, {"c", p.c}}, "the antenna radius b must not be above the cavity radius c");
 
@@ -118,8 +101,7 @@ Refusal FirstFailure(const LibraryParams& p) {
   if (p.KphiOn == 0 && p.ant == 6 && (p.Nt < 1 || p.Nt > run::TURNS_MAX))
     return Refuse(BAD_INPUT, {{"Nt", Whole(p.Nt)}},
                   "the t-turn helix needs 1 to " + run::LogNumber(run::TURNS_MAX) + " turns Nt");
-  if (p.KphiOn == 0 && p.ant >= 3 && p.m == 0)
-    return Refuse(BAD_INPUT, {{"m", p.m}}, "the antennas for odd m need m other than 0");
+  if (auto r = run::OddModeRefusal(p)) return r;
   if (auto r = run::ImageSignRefusal(p)) return r;
 
   // ---- the solver: non-negative tolerances that give every component an error weight ----
