@@ -6,8 +6,10 @@
 // diagnosed by anyone and would hand the library shifted values.
 //
 // ORBEK_CLHDE_ARGUMENTS(X, SEP) expands X(type, name) for every argument, with SEP between two of
-// them. Traps kept by the order: it starts with the density (the built-in engine starts with the
-// radii), and dk comes before km0 and kmx.
+// them (platform/argument_lists.h). Traps kept by the order: it starts with the density (the built-in
+// engine starts with the radii), and dk comes before km0 and kmx.
+
+#include "platform/argument_lists.h"
 
 #define ORBEK_CLHDE_ARGUMENTS(X, SEP)                                                                \
   X(double, no0) SEP X(double, dno) SEP X(double, nox) SEP X(double, Bo0) SEP X(double, dBo)         \
@@ -23,13 +25,6 @@
   SEP X(double, tP) SEP X(double, Tea) SEP X(double, Tec) SEP X(double, sT) SEP X(double, tT)        \
   SEP X(double, q1) SEP X(double, q2) SEP X(double, q3) SEP X(double, q4) SEP X(int, KphiOn)         \
   SEP X(const char*, KphiFormula) SEP X(int*, cancelflag) SEP X(int, dnoIncrem) SEP X(int, dBoIncrem)
-
-//! Helpers for the list: a parameter declaration, a bare name, a struct member, and the separators.
-#define ORBEK_ARGUMENT_DECLARATION(type, name) type name
-#define ORBEK_ARGUMENT_NAME(type, name) name
-#define ORBEK_ARGUMENT_MEMBER(type, name) type name;
-#define ORBEK_ARGUMENT_COMMA ,
-#define ORBEK_ARGUMENT_NOTHING
 
 //! The arguments of one call, as the library receives them: one member per argument, in order.
 struct ClhdeArguments {

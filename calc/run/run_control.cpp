@@ -67,74 +67,64 @@ void EndBanner() {
   countmin();
 }
 
-void ReadParameters(long double a, long double b, long double c, long double no0, long double dno,
-                    long double nox, long double /*spare1*/, long double /*spare2*/, long double Bo0,
-                    long double dBo, long double Box, long double fo, long double m, int ant, int Nt,
-                    long double LA, long double N, long double km0, long double dk, long double kmx,
-                    const char* ion, long double col, const char* fileout, unsigned outflags, long double zp,
-                    long double rp, long double z0, long double zx, long double ei, long double ZA,
-                    bool Automatic, long double Lc, const std::uint8_t* zpflags, const std::uint8_t* rpflags,
-                    long double Pga, long double Pgc, long double sP, long double tP, long double Tea,
-                    long double Tec, long double sT, long double tT, long double q1, long double q2,
-                    long double q3, long double q4, int KphiOn, const char* KphiFormula, int dnoIncrem,
-                    int dBoIncrem) {
+void ReadParameters(const UniformArguments& args) {
   Log("reading parameters...");
   EngineParams& p = engine.p;
-  p.a = a;
-  p.b = b;
-  p.c = c;
-  p.no0 = no0;
-  p.no = no0;
-  p.dno = dno;
-  p.nox = nox;
-  p.Bo0 = Bo0;
-  p.Bo = Bo0;
-  p.dBo = dBo;
-  p.Box = Box;
-  p.fo = fo;
-  p.m = m;
-  p.ant = ant;
-  p.Nt = Nt;
-  p.LA = LA;
-  p.N = N;
-  p.km0 = km0;
-  p.dk = dk;
-  p.kmx = kmx;
-  p.ion = ion;
-  p.col = col;
-  p.fileout = fileout;
-  p.outflags = outflags;
-  p.zp = zp;
-  p.rp = rp;
-  p.z0 = z0;
-  p.zx = zx;
+  p.a = args.a;
+  p.b = args.b;
+  p.c = args.c;
+  p.no0 = args.no0;
+  p.no = args.no0;
+  p.dno = args.dno;
+  p.nox = args.nox;
+  p.Bo0 = args.Bo0;
+  p.Bo = args.Bo0;
+  p.dBo = args.dBo;
+  p.Box = args.Box;
+  p.fo = args.fo;
+  p.m = args.m;
+  p.ant = args.ant;
+  p.Nt = args.Nt;
+  p.LA = args.LA;
+  p.N = args.N;
+  p.km0 = args.km0;
+  p.dk = args.dk;
+  p.kmx = args.kmx;
+  p.ion = args.ion;
+  p.col = args.col;
+  p.fileout = args.fileout;
+  p.outflags = args.outflags;
+  p.zp = args.zp;
+  p.rp = args.rp;
+  p.z0 = args.z0;
+  p.zx = args.zx;
   // The image sign of the end plates exists only in the bounded cavity.
-  p.ei = Automatic ? ei : 0;
-  p.ZA = ZA;
-  p.Automatic = Automatic;
-  p.Lc = Lc;
+  p.ei = args.Automatic ? args.ei : 0;
+  p.ZA = args.ZA;
+  p.Automatic = args.Automatic;
+  p.Lc = args.Lc;
   ReadIon();
   // nz and nk are derived after the checks (DeriveRunSizes): dk = 0 would divide here.
-  p.zpflags = zpflags;
-  p.rpflags = rpflags;
-  p.Pga = Pga;
-  p.Pgc = Pgc;
-  p.sP = sP;
-  p.tP = tP;
-  p.Tea = Tea;
-  p.Tec = Tec;
-  p.sT = sT;
-  p.tT = tT;
-  p.q1 = q1;
-  p.q2 = q2;
-  p.q3 = q3;
-  p.q4 = q4;
-  p.KphiOn = KphiOn;
-  p.KphiFormula = KphiFormula;
+  p.zpflags = args.zpflags;
+  p.rpflags = args.rpflags;
+  p.Pga = args.Pga;
+  p.Pgc = args.Pgc;
+  p.sP = args.sP;
+  p.tP = args.tP;
+  p.Tea = args.Tea;
+  p.Tec = args.Tec;
+  p.sT = args.sT;
+  p.tT = args.tT;
+  p.q1 = args.q1;
+  p.q2 = args.q2;
+  p.q3 = args.q3;
+  p.q4 = args.q4;
+  p.KphiOn = args.KphiOn;
+  p.KphiFormula = args.KphiFormula;
   // De-duplication of the debug log looks only at the lines of this run from here on.
   rundebugmessage_runstart();
-  p.dnoIncrem = dnoIncrem;
-  p.dBoIncrem = dBoIncrem;
+  p.dnoIncrem = args.dnoIncrem;
+  p.dBoIncrem = args.dBoIncrem;
 }
 
 void SetDebugOptions(long double EB, int debugMode, int /*spare3*/, int useRant3) {
@@ -168,27 +158,15 @@ void DeriveRunSizes() {
   if (!p.Automatic) p.nk = run::KIntervalCount(p.km0, p.dk, p.kmx);
 }
 
-unsigned RunUniformEngine(long double a, long double b, long double c, long double no0, long double dno,
-                          long double nox, long double spare1, long double spare2, long double Bo0,
-                          long double dBo, long double Box, long double fo, long double m, int ant, int Nt,
-                          long double LA, long double N, long double km0, long double dk, long double kmx,
-                          const char* ion, long double col, const char* fileout, unsigned outflags,
-                          long double zp, long double rp, long double z0, long double zx, long double EB,
-                          int debugMode, int spare3, int useRant3, long double ei, long double ZA,
-                          bool Automatic, long double Lc, const std::uint8_t* zpflags,
-                          const std::uint8_t* rpflags, long double Pga, long double Pgc, long double sP,
-                          long double tP, long double Tea, long double Tec, long double sT, long double tT,
-                          long double q1, long double q2, long double q3, long double q4, int KphiOn,
-                          const char* KphiFormula, int dnoIncrem, int dBoIncrem) {
+unsigned RunUniformEngine(ORBEK_UNIFORM_ARGUMENTS(ORBEK_ARGUMENT_DECLARATION, ORBEK_ARGUMENT_COMMA)) {
+  const UniformArguments args{ORBEK_UNIFORM_ARGUMENTS(ORBEK_ARGUMENT_NAME, ORBEK_ARGUMENT_COMMA)};
   // Nothing of an earlier run is reused; the fault flags start clear on this thread.
   engine.p = EngineParams{};
   platform::ClearFpFaults();
 
   StartBanner();
   const bool intake = RunRecorded([&] {
-    ReadParameters(a, b, c, no0, dno, nox, spare1, spare2, Bo0, dBo, Box, fo, m, ant, Nt, LA, N, km0, dk, kmx, ion,
-                   col, fileout, outflags, zp, rp, z0, zx, ei, ZA, Automatic, Lc, zpflags, rpflags, Pga, Pgc, sP, tP,
-                   Tea, Tec, sT, tT, q1, q2, q3, q4, KphiOn, KphiFormula, dnoIncrem, dBoIncrem);
+    ReadParameters(args);
     rundebugmessage(fileout);
     SetDebugOptions(EB, debugMode, spare3, useRant3);
   });

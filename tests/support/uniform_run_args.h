@@ -2,11 +2,11 @@
 // The 54 arguments of a uniform-density run, with the main window's start values, for tests and
 // benchmarks. Reals are long double literals, as the window's strict parser delivers them.
 
-#include <cstdint>
 #include <string>
 
 #include "calc/run/run_control.h"
 #include "platform/fp_check.h"
+#include "platform/uniform_arguments.h"
 
 namespace orbek::testing {
 
@@ -35,28 +35,34 @@ struct UniformRunArgs {
   int dnoIncrem = 0, dBoIncrem = 0;
 };
 
-inline unsigned RunUniform(const UniformRunArgs& r) {
-  return calc::RunUniformEngine(r.a, r.b, r.c, r.no0, r.dno, r.nox, r.spare1, r.spare2, r.Bo0, r.dBo, r.Box, r.fo,
-                                r.m, r.ant, r.Nt, r.LA, r.N, r.km0, r.dk, r.kmx, r.ion.c_str(), r.col,
-                                r.fileout.c_str(), r.outflags, r.zp, r.rp, r.z0, r.zx, r.EB, r.debugMode, r.spare3,
-                                r.useRant3, r.ei, r.ZA, r.Automatic, r.Lc, r.zpflags, r.rpflags, r.Pga, r.Pgc, r.sP,
-                                r.tP, r.Tea, r.Tec, r.sT, r.tT, r.q1, r.q2, r.q3, r.q4, r.KphiOn,
-                                r.KphiFormula.c_str(), r.dnoIncrem, r.dBoIncrem);
+//! The arguments as the entry packs them. The members are named in the order of the engine's
+//! argument list: a list that named or ordered them otherwise does not compile.
+inline UniformArguments ToArguments(const UniformRunArgs& r) {
+  return {
+      .a = r.a, .b = r.b, .c = r.c, .no0 = r.no0, .dno = r.dno, .nox = r.nox, .spare1 = r.spare1,
+      .spare2 = r.spare2, .Bo0 = r.Bo0, .dBo = r.dBo, .Box = r.Box, .fo = r.fo, .m = r.m, .ant = r.ant,
+      .Nt = r.Nt, .LA = r.LA, .N = r.N, .km0 = r.km0, .dk = r.dk, .kmx = r.kmx, .ion = r.ion.c_str(),
+      .col = r.col, .fileout = r.fileout.c_str(), .outflags = r.outflags, .zp = r.zp, .rp = r.rp, .z0 = r.z0,
+      .zx = r.zx, .EB = r.EB, .debugMode = r.debugMode, .spare3 = r.spare3, .useRant3 = r.useRant3, .ei = r.ei,
+      .ZA = r.ZA, .Automatic = r.Automatic, .Lc = r.Lc, .zpflags = r.zpflags, .rpflags = r.rpflags,
+      .Pga = r.Pga, .Pgc = r.Pgc, .sP = r.sP, .tP = r.tP, .Tea = r.Tea, .Tec = r.Tec, .sT = r.sT, .tT = r.tT,
+      .q1 = r.q1, .q2 = r.q2, .q3 = r.q3, .q4 = r.q4, .KphiOn = r.KphiOn, .KphiFormula = r.KphiFormula.c_str(),
+      .dnoIncrem = r.dnoIncrem, .dBoIncrem = r.dBoIncrem};
 }
 
-}  // namespace orbek::testing
-
-namespace orbek::testing {
+//! A whole run of the entry with the arguments.
+inline unsigned RunUniform(const UniformRunArgs& r) {
+  const UniformArguments a = ToArguments(r);
+#define ORBEK_ARGUMENT_OF_A(type, name) a.name
+  return calc::RunUniformEngine(ORBEK_UNIFORM_ARGUMENTS(ORBEK_ARGUMENT_OF_A, ORBEK_ARGUMENT_COMMA));
+#undef ORBEK_ARGUMENT_OF_A
+}
 
 //! The intake of a run without the run: ReadParameters and SetDebugOptions with the arguments,
 //! from clear fault flags as a run starts.
 inline void ReadUniformParameters(const UniformRunArgs& r) {
   platform::ClearFpFaults();
-  calc::ReadParameters(r.a, r.b, r.c, r.no0, r.dno, r.nox, r.spare1, r.spare2, r.Bo0, r.dBo, r.Box, r.fo, r.m,
-                       r.ant, r.Nt, r.LA, r.N, r.km0, r.dk, r.kmx, r.ion.c_str(), r.col, r.fileout.c_str(),
-                       r.outflags, r.zp, r.rp, r.z0, r.zx, r.ei, r.ZA, r.Automatic, r.Lc, r.zpflags, r.rpflags,
-                       r.Pga, r.Pgc, r.sP, r.tP, r.Tea, r.Tec, r.sT, r.tT, r.q1, r.q2, r.q3, r.q4, r.KphiOn,
-                       r.KphiFormula.c_str(), r.dnoIncrem, r.dBoIncrem);
+  calc::ReadParameters(ToArguments(r));
   calc::SetDebugOptions(r.EB, r.debugMode, r.spare3, r.useRant3);
 }
 
