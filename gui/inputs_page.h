@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include "core/run/antennas_and_profiles.h"
 #include "gui/window_page.h"
 #include "platform/controls.h"
 
@@ -42,7 +43,7 @@ class InputsPage : public WindowPage {
   //! Zmin and Zmax can be edited while an output that uses the axial range is selected.
   void EnableAxialRange(bool on);
   //! 1 uniform, 2 "s, t, fa", 4 polynomial: the active density-profile page.
-  int DensityProfileKind() const;
+  run::ProfileKind DensityProfileKind() const;
 
   // ---- Handlers (the system's names) ----
   void ComboBox_antChange();

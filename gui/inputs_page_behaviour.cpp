@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "core/run/antennas_and_profiles.h"
 #include "gui/about_box_comments.h"
 #include "gui/inputs_page.h"
 #include "gui/logic/antenna_types.h"
@@ -188,11 +189,11 @@ void InputsPage::EnableAxialRange(bool on) {
   Edit_zx->setEnabled(on);
 }
 
-int InputsPage::DensityProfileKind() const {
+run::ProfileKind InputsPage::DensityProfileKind() const {
   switch (PageControl2->currentIndex()) {
-    case 0: return 1;
-    case 1: return 2;
-    default: return 4;
+    case 0: return run::UNIFORM_DENSITY;
+    case 1: return run::STFA_DENSITY;
+    default: return run::POLYNOMIAL_DENSITY;
   }
 }
 

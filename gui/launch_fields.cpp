@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "calc/stages/engine_state.h"
+#include "core/run/antennas_and_profiles.h"
 #include "formula/ant_user.h"
 #include "gui/calc_th.h"
 #include "gui/const_th.h"
@@ -196,11 +197,11 @@ void Launcher::StartProfileCalculation() {
 
 double* Launcher::DensityProfileCoefficients() {
   const InputsPage& in = inputs_;
-  const int kind = in.DensityProfileKind();
-  if (kind == 2) {
+  const run::ProfileKind kind = in.DensityProfileKind();
+  if (kind == run::STFA_DENSITY) {
     const QLineEdit* stfa[] = {in.Edit_s, in.Edit_tt, in.Edit_fa};
     for (int i = 0; i < 3; ++i) profileCoefficients_[i] = CheckedDouble(Real(stfa[i]));
-  } else if (kind == 4) {
+  } else if (kind == run::POLYNOMIAL_DENSITY) {
     const QLineEdit* poly[] = {in.Edit_a6, in.Edit_a5, in.Edit_a4, in.Edit_a3, in.Edit_a2, in.Edit_a1};
     for (int i = 0; i < 6; ++i) profileCoefficients_[i] = CheckedDouble(Real(poly[i]));
   }

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "calc/stages/engine_state.h"
+#include "core/run/antennas_and_profiles.h"
 #include "core/run/outflags.h"
 #include "formula/formula.h"
 #include "gui/calc_th.h"
@@ -235,7 +236,7 @@ void Launcher::StartCalculation() {
   std::string failure;
   std::string caption;
   try {
-    if (inputs_.DensityProfileKind() == 1)
+    if (inputs_.DensityProfileKind() == run::UNIFORM_DENSITY)
       StartUniformCalculation();
     else
       StartProfileCalculation();

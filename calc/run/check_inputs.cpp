@@ -6,6 +6,7 @@
 #include "calc/stages/errors.h"
 #include "calc/stages/reporting.h"
 #include "core/physics/constants.h"
+#include "core/run/antennas_and_profiles.h"
 #include "core/run/outflags.h"
 #include "core/run/run_checks.h"
 #include "core/run/run_sizes.h"
@@ -76,11 +77,11 @@ Refusal FirstFailure(const EngineParams& p) {
   if (auto r = run::ElectronGasRefusal(p)) return r;
   // The t-turn helix needs a turn, the m-odd antennas a nonzero mode: otherwise the spectrum is 0/0.
   // The user formula replaces the built-in spectrum, and with it these two conditions.
-  if (!p.KphiOn && p.ant == 6 && p.Nt < 1)
+  if (!p.KphiOn && p.ant == run::T_TURN_HELIX && p.Nt < 1)
     return Refuse(BAD_INPUT, {{"Nt", static_cast<long double>(p.Nt)}}, "the t-turn helix needs at least one turn Nt");
   if (auto r = run::OddModeRefusal(p)) return r;
   // The helix spectrum sums one phase per turn at every k point, uninterrupted by a cancel.
-  if (!p.KphiOn && p.ant == 6 && p.Nt > run::TURNS_MAX)
+  if (!p.KphiOn && p.ant == run::T_TURN_HELIX && p.Nt > run::TURNS_MAX)
     return Refuse(BAD_INPUT, {{"Nt", static_cast<long double>(p.Nt)}}, "the t-turn helix may have at most " +
                                                   run::LogNumber(run::TURNS_MAX) + " turns Nt");
   if (auto r = run::ImageSignRefusal(p)) return r;

@@ -9,6 +9,7 @@
 #include "calc/stages/real_abs.h"
 #include "calc/stages/reporting.h"
 #include "core/physics/constants.h"
+#include "core/run/antennas_and_profiles.h"
 #include "formula/formula.h"
 
 namespace orbek::calc {
@@ -51,23 +52,23 @@ Complex AntennaKphi(int ant, long double k, long double LA, long double Nt, long
   // g = -2/(pi m), formed only by the types that use it: the loops are valid for m = 0.
   const auto g = [m] { return -2.0 / (PI * m); };
   switch (ant) {
-    case 0:  // one loop
+    case run::ONE_LOOP:
       return {1, 0};
-    case 1:  // two loops at z = +-LA/2, currents in the same sense
+    case run::TWO_LOOPS_SAME:  // the loops at z = +-LA/2
       return {DCos(k * LA * 0.5) * 2, 0};
-    case 2:  // two loops, opposite senses
+    case run::TWO_LOOPS_OPPOSITE:
       return {0, DSin(k * LA * 0.5) * (-2)};
-    case 3:  // Nagoya type III
+    case run::NAGOYA_III:
       return {0, (g() * DSin(k * LA * 0.5)) * DSin(m * PI * 0.5)};
-    case 4:  // Boswell saddle coil; Nt is the angle one gap subtends [deg]
+    case run::BOSWELL:  // the saddle coil; Nt is the angle one gap subtends [deg]
       return {0, (g() * DCos(m * Nt * PI * 0.5 * INV_180)) * DSin(k * LA * 0.5)};
-    case 5: {  // half-turn helix
+    case run::HALF_HELIX: {
       const long double u = k * LA - m * PI;
       // sin(u/2)/u takes its limit 1/2 at u = 0, as sin x/x above.
       const long double s = u == 0 ? 0.5L : DSin(u * 0.5) / u;
       return {(k * (-2) * LA / (m * PI)) * s, 0};
     }
-    case 6:
+    case run::T_TURN_HELIX:
       return HelixTurnSum(Nt, LA, k, m);
     default:
       return {0, 0};

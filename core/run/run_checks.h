@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "core/physics/ion_table.h"
+#include "core/run/antennas_and_profiles.h"
 #include "core/run/errors.h"
 #include "core/run/log_texts.h"
 #include "core/run/outflags.h"
@@ -59,7 +60,7 @@ inline Refusal RefuseNotFinite(std::initializer_list<NamedValue> inputs) {
 //! The antenna type is one of the seven of the window's list. p holds ant.
 template <class Params>
 Refusal AntennaTypeRefusal(const Params& p) {
-  if (p.ant < 0 || p.ant > 6)
+  if (p.ant < 0 || p.ant >= ANTENNA_TYPES)
     return Refuse(BAD_INPUT, {{"antenna type", static_cast<long double>(p.ant)}},
                   "the antenna type must be one of the seven of the list (0 to 6)");
   return {};
@@ -112,7 +113,7 @@ Refusal AntennaRadiusRefusal(const Params& p) {
 //! user formula replaces the built-in spectrum, and with it this condition. p holds KphiOn, ant, m.
 template <class Params>
 Refusal OddModeRefusal(const Params& p) {
-  if (!p.KphiOn && p.ant >= 3 && p.m == 0)
+  if (!p.KphiOn && p.ant >= NAGOYA_III && p.m == 0)
     return Refuse(BAD_INPUT, {{"m", p.m}}, "the antennas for odd m need m other than 0");
   return {};
 }

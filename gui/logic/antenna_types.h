@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/run/antennas_and_profiles.h"
+
 namespace orbek::gui {
 
-inline constexpr std::array<std::string_view, 7> kAntennaTypes = {
+inline constexpr std::array<std::string_view, run::ANTENNA_TYPES> kAntennaTypes = {
     "1 Loop (m=0)",       "2 Loop++ (m=0)",  "2 Loop-+ (m=0)",      "Nagoya III (m odd)",
     "Boswell (m odd)",    "Half Helix (m odd)", "t-turn Helix (m odd)"};
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/physics/constants.h"
+#include "core/run/antennas_and_profiles.h"
 #include "core/run/run_checks.h"
 #include "library/run/run_control.h"
 #include "library/stages/errors.h"
@@ -83,22 +84,22 @@ Refusal FirstFailure(const LibraryParams& p) {
   if (auto r = run::WholeNumberRefusal(p)) return r;
 
   // ---- the profiles ----
-  if (p.profile != 1 && p.profile != 2 && p.profile != 4)
+  if (p.profile != run::UNIFORM_DENSITY && p.profile != run::STFA_DENSITY && p.profile != run::POLYNOMIAL_DENSITY)
     return Refuse(BAD_INPUT, {{"profile", Whole(p.profile)}}, "the density profile must be 1, 2 or 4");
-  if (p.profile == 2 && !(p.fa > 0 && p.fa < 1))
+  if (p.profile == run::STFA_DENSITY && !(p.fa > 0 && p.fa < 1))
     return Refuse(BAD_INPUT, {{"fa", p.fa}}, "the s, t, fa profile needs 0 < fa < 1");
-  if (p.profile == 2) {
+  if (p.profile == run::STFA_DENSITY) {
     if (auto r = RefuseFirst(BAD_INPUT, {{"s", p.s}}, "must be above 0", notAbove0)) return r;
     if (auto r = RefuseFirst(BAD_INPUT, {{"tt", p.tt}}, "must not be below 0", below0)) return r;
   }
-  if (p.profile == 4 && !PositiveDensityOnGrid(p))
+  if (p.profile == run::POLYNOMIAL_DENSITY && !PositiveDensityOnGrid(p))
     return Refuse(BAD_INPUT, {{"a1", p.a1}, {"a2", p.a2}, {"a3", p.a3}, {"a4", p.a4}, {"a5", p.a5}, {"a6", p.a6}},
                   "the polynomial profile must give a density above 0 on the axis and at every radial point");
   if (auto r = run::ElectronGasRefusal(p)) return r;
 
   // ---- the antenna: the helix needs a turn, the m-odd types a nonzero mode (their spectra divide
   // by Nt and m); the user formula replaces both ----
-  if (p.KphiOn == 0 && p.ant == 6 && (p.Nt < 1 || p.Nt > run::TURNS_MAX))
+  if (p.KphiOn == 0 && p.ant == run::T_TURN_HELIX && (p.Nt < 1 || p.Nt > run::TURNS_MAX))
     return Refuse(BAD_INPUT, {{"Nt", Whole(p.Nt)}},
                   "the t-turn helix needs 1 to " + run::LogNumber(run::TURNS_MAX) + " turns Nt");
   if (auto r = run::OddModeRefusal(p)) return r;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 
+#include "core/run/antennas_and_profiles.h"
 #include "core/run/run_sizes.h"
 #include "library/output/dispatcher.h"
 #include "library/output/output_state.h"
@@ -65,11 +66,11 @@ void StoreInputs(const ClhdeArguments& a) {
   p.zx100 = a.zx * PER_Z_STEP;
   p.EB = a.EB;
   p.profile = a.profile;
-  if (a.profile == 2 && a.profcoef) {
+  if (a.profile == run::STFA_DENSITY && a.profcoef) {
     p.s = a.profcoef[0];
     p.tt = a.profcoef[1];
     p.fa = a.profcoef[2];
-  } else if (a.profile == 4 && a.profcoef) {
+  } else if (a.profile == run::POLYNOMIAL_DENSITY && a.profcoef) {
     p.a6 = a.profcoef[0];
     p.a5 = a.profcoef[1];
     p.a4 = a.profcoef[2];

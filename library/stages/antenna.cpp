@@ -5,6 +5,7 @@
 #include <locale>
 
 #include "core/physics/constants.h"
+#include "core/run/antennas_and_profiles.h"
 #include "library/stages/complex_functions.h"
 #include "library/stages/constants.h"
 
@@ -58,19 +59,19 @@ Complex AntennaKphi(int type, double k, double LA, double Nt, double m) {
   }
   const double h = k * LA / 2;
   switch (type) {
-    case 0:
+    case run::ONE_LOOP:
       return 1;
-    case 1:
+    case run::TWO_LOOPS_SAME:
       return 2 * std::cos(h);
-    case 2:
+    case run::TWO_LOOPS_OPPOSITE:
       return {0, -2 * std::sin(h)};
-    case 3:
+    case run::NAGOYA_III:
       return {0, -2 / (m * physics::PI) * std::sin(h) * std::sin(m * physics::PI / 2)};
-    case 4:  // Nt is the angle one gap subtends [degrees]
+    case run::BOSWELL:  // Nt is the angle one gap subtends [degrees]
       return {0, -2 / (m * physics::PI) * std::sin(h) * std::cos(m * Nt * physics::PI * 0.5 * DEGREE_OVER_HALF_PI)};
-    case 5:
+    case run::HALF_HELIX:
       return HalfSinc(k * LA - m * physics::PI) * (-2 * k * LA / (m * physics::PI));
-    case 6:
+    case run::T_TURN_HELIX:
       return HelixTurnSum(Nt, LA, k, m);
     default:
       return 0;

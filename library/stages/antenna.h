@@ -1,8 +1,8 @@
 #pragma once
 // The antenna current spectrum for one axial wave number k [m^-1]: the built-in antenna types, the
 // t-turn helix, the user's formula through the main program's Ant_User, and the bounded cavity's
-// image of the antenna in the end plate. Types (ant): 0 one loop, 1 two loops in the same sense,
-// 2 two loops in opposite senses, 3 Nagoya III, 4 Boswell, 5 half helix, 6 t-turn helix.
+// image of the antenna in the end plate. The types `ant` are those of run::AntennaType
+// (core/run/antennas_and_profiles.h).
 
 #include "library/stages/library_state.h"
 

@@ -7,6 +7,7 @@
 #include "core/physics/ion_table.h"
 #include "core/physics/neutral_rate_table.h"
 #include "core/physics/profile_shape.h"
+#include "core/run/antennas_and_profiles.h"
 #include "library/stages/constants.h"
 #include "library/stages/errors.h"
 #include "library/stages/library_state.h"
@@ -57,7 +58,7 @@ void DensityProfileStage() {
   Log("density profile");
   LibraryParams& p = lib.p;
   // With this scale the form of stfaMode 0 gives n(a) = fa no.
-  if (p.profile == 2) p.aPrime = p.a / std::pow(1 - std::pow(p.fa, 1 / p.tt), 1 / p.s);
+  if (p.profile == run::STFA_DENSITY) p.aPrime = p.a / std::pow(1 - std::pow(p.fa, 1 / p.tt), 1 / p.s);
 }
 
 void CollisionRatesStage() {
@@ -69,12 +70,12 @@ double DensityProfile(double r) {
   const LibraryParams& p = lib.p;
   r = Clamped(r);
   switch (p.profile) {
-    case 1:
+    case run::UNIFORM_DENSITY:
       return 1;
-    case 2:
+    case run::STFA_DENSITY:
       if (p.stfaMode != 0) return (1 - p.fa) * std::pow(1 - std::pow(r / p.a, p.s), p.tt) + p.fa;
       return std::pow(1 - std::pow(r / p.aPrime, p.s), p.tt);
-    case 4:
+    case run::POLYNOMIAL_DENSITY:
       return 1 + p.a1 * r + p.a2 * std::pow(r, 2) + p.a3 * std::pow(r, 3) + p.a4 * std::pow(r, 4) +
              p.a5 * std::pow(r, 5) + p.a6 * std::pow(r, 6);
     default:  // refused by the checks
