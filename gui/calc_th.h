@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "gui/logic/run_parameters.h"
 #include "gui/worker_thread.h"
 #include "platform/exports.h"
 
@@ -50,6 +51,10 @@ class CalcTh : public CalculationThread {
   std::string KphiFormula;
   std::int32_t* cancelflag = nullptr;
   std::int32_t dnoIncrem = 0, dBoIncrem = 0;
+
+  //! Takes each field from the member of the same name of the run's parameter set; throws
+  //! FloatingPointError when ei, ZA or Lc lies beyond the double range.
+  void Take(const RunParameters& p);
 
   //! Throws FloatingPointError when an extended-real field lies beyond the double range, so that
   //! the launch refuses it instead of the library receiving an infinity.

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/run/run_control.h"
+#include "calc/run/entry.h"
+#include "gui/logic/run_parameters.h"
 #include "gui/worker_thread.h"
 
 namespace orbek::gui {
@@ -36,6 +37,9 @@ class ConstTh : public CalculationThread {
   std::int32_t KphiOn = 0;
   std::string KphiFormula;
   std::int32_t dnoIncrem = 0, dBoIncrem = 0;
+
+  //! Takes each field from the member of the same name of the run's parameter set.
+  void Take(const RunParameters& p);
 
  protected:
   //! One engine call: the engine reports through the run log, writes its end banner and resets the

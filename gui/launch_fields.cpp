@@ -1,12 +1,11 @@
-// The workers' fields from the Inputs and Outputs pages: every edit converted to a number in field order, the k and z
-// ranges of the cavity type, the output flags and the user formula.
+// The run's parameter set from the Inputs and Outputs pages (every edit converted to a number, the k and z ranges of
+// the cavity type, the output flags and the user formula) and the workers that take it.
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <memory>
 
-#include "calc/stages/engine_state.h"
 #include "core/run/antennas_and_profiles.h"
 #include "formula/ant_user.h"
 #include "gui/calc_th.h"
@@ -50,84 +49,96 @@ KZRange RunRanges(const InputsPage& w) {
   return {Real(w.Edit_km0), Real(w.Edit_dk), Real(w.Edit_kmx), Real(w.Edit_z0), Real(w.Edit_zx), 0};
 }
 
-// The runs of fields that both workers take in the same order and form.
-template <class Worker>
-void FillProbeFields(const InputsPage& in, const OutputsPage& out, Worker& t, const KZRange& range) {
-  t.zp = Real(out.Edit_zp);
-  t.rp = Real(out.Edit_rp);
-  t.z0 = range.z0;
-  t.zx = range.zx;
-  t.EB = Real(in.Edit_EB);
+//! A worker's field from the member of the same name: most are the same type; the library takes
+//! ei, ZA and Lc as doubles, refused here when beyond their range, and the built-in engine its groups
+//! of probe flags as bytes of 0 or 1.
+template <class T>
+void TakeField(T& field, const T& value) {
+  field = value;
 }
-
-template <class Worker>
-void FillProfileAndFormulaFields(const InputsPage& in, const OutputsPage& out, Worker& t, const std::string& formula) {
-  t.Pga = Real(in.Edit_Pga);
-  t.Pgc = Real(in.Edit_Pgc);
-  t.sP = Real(in.Edit_sP);
-  t.tP = Real(in.Edit_tP);
-  t.Tea = Real(in.Edit_Tea);
-  t.Tec = Real(in.Edit_Tec);
-  t.sT = Real(in.Edit_sT);
-  t.tT = Real(in.Edit_t_T);
-  t.q1 = Real(out.Edit_q1);
-  t.q2 = Real(out.Edit_q2);
-  t.q3 = Real(out.Edit_q3);
-  t.q4 = Real(out.Edit_q4);
-  t.KphiOn = out.Check_Kphi->isChecked() ? 1 : 0;
-  t.KphiFormula = formula;
+void TakeField(double& field, long double value) { field = CheckedDouble(value); }
+void TakeField(std::int32_t& field, std::uint8_t value) { field = value; }
+void TakeField(std::array<std::uint8_t, 7>& field, const std::array<std::int32_t, 7>& value) {
+  for (int i = 0; i < 7; ++i) field[i] = value[i] != 0 ? 1 : 0;
 }
 
 }  // namespace
 
-void Launcher::StartUniformCalculation() {
+#define ORBEK_TAKE_FIELD(type, name) TakeField(name, p.name);
+
+void ConstTh::Take(const RunParameters& p) { ORBEK_UNIFORM_ARGUMENTS(ORBEK_TAKE_FIELD, ORBEK_ARGUMENT_NOTHING) }
+
+void CalcTh::Take(const RunParameters& p) { ORBEK_CLHDE_ARGUMENTS(ORBEK_TAKE_FIELD, ORBEK_ARGUMENT_NOTHING) }
+
+#undef ORBEK_TAKE_FIELD
+
+RunParameters Launcher::ReadRunParameters() {
   const InputsPage& in = inputs_;
   const OutputsPage& out = outputs_;
   const KZRange range = RunRanges(in);
-  const std::string ion = in.ComboBox_ion->text();
-  const std::string fileout = out.Edit_fileout->text().toStdString();
+  RunParameters p;
+  p.ion = in.ComboBox_ion->text();
+  p.fileout = out.Edit_fileout->text().toStdString();
+  p.km0 = range.km0;
+  p.dk = range.dk;
+  p.kmx = range.kmx;
+  p.z0 = range.z0;
+  p.zx = range.zx;
+  p.Automatic = range.Automatic;
+  // The edits in the order of the built-in engine's fields: of two fields that are no number, the
+  // first is the one named.
+  p.a = Real(in.Edit_a);
+  p.b = Real(in.Edit_b);
+  p.c = Real(in.Edit_c);
+  p.no0 = Real(in.Edit_no0);
+  p.dno = Real(in.Edit_dno);
+  p.nox = Real(in.Edit_nox);
+  p.Bo0 = Real(in.Edit_Bo0);
+  p.dBo = Real(in.Edit_dBo);
+  p.Box = Real(in.Edit_Box);
+  p.fo = Real(in.Edit_fo);
+  p.m = Real(in.Edit_m);
+  p.ant = in.ComboBox_ant->itemIndex();
+  p.Nt = FieldInteger("Nt", in.Edit_Nt->text().toStdString());
+  p.LA = Real(in.Edit_LA);
+  p.N = Real(in.Edit_N);
+  p.col = Real(in.Edit_col);
+  p.outflags = out.outflags;
+  p.zp = Real(out.Edit_zp);
+  p.rp = Real(out.Edit_rp);
+  p.EB = Real(in.Edit_EB);
+  p.ei = Real(in.Edit_ei);
+  p.ZA = Real(in.Edit_ZA1);
+  p.Lc = Real(in.Edit_Lc);
+  p.zpflags = out.zpflags;
+  p.rpflags = out.rpflags;
+  p.Pga = Real(in.Edit_Pga);
+  p.Pgc = Real(in.Edit_Pgc);
+  p.sP = Real(in.Edit_sP);
+  p.tP = Real(in.Edit_tP);
+  p.Tea = Real(in.Edit_Tea);
+  p.Tec = Real(in.Edit_Tec);
+  p.sT = Real(in.Edit_sT);
+  p.tT = Real(in.Edit_t_T);
+  p.q1 = Real(out.Edit_q1);
+  p.q2 = Real(out.Edit_q2);
+  p.q3 = Real(out.Edit_q3);
+  p.q4 = Real(out.Edit_q4);
+  p.KphiOn = out.Check_Kphi->isChecked() ? 1 : 0;
+  p.KphiFormula = checkedKphiFormula_;
+  p.dnoIncrem = in.RadioGroup_dno->itemIndex();
+  p.dBoIncrem = in.RadioGroup_dBo->itemIndex();
+  p.profile = in.DensityProfileKind();
+  if (p.profile != run::UNIFORM_DENSITY) p.profcoef = DensityProfileCoefficients();
+  p.cancelflag = &CalcThCancel;
+  return p;
+}
+
+void Launcher::StartUniformCalculation() {
+  const RunParameters p = ReadRunParameters();
   ConstThCancel.store(0, std::memory_order_relaxed);
   auto t = std::make_unique<ConstTh>(host_.dialogs(), [this](const RunEnd& end) { ShowRunEnd(end); });
-  t->a = Real(in.Edit_a);
-  t->b = Real(in.Edit_b);
-  t->c = Real(in.Edit_c);
-  t->no0 = Real(in.Edit_no0);
-  t->dno = Real(in.Edit_dno);
-  t->nox = Real(in.Edit_nox);
-  t->spare1 = 0.0;
-  t->spare2 = 0.0;
-  t->Bo0 = Real(in.Edit_Bo0);
-  t->dBo = Real(in.Edit_dBo);
-  t->Box = Real(in.Edit_Box);
-  t->fo = Real(in.Edit_fo);
-  t->m = Real(in.Edit_m);
-  t->ant = in.ComboBox_ant->itemIndex();
-  t->Nt = FieldInteger("Nt", in.Edit_Nt->text().toStdString());
-  t->LA = Real(in.Edit_LA);
-  t->N = Real(in.Edit_N);
-  t->km0 = range.km0;
-  t->dk = range.dk;
-  t->kmx = range.kmx;
-  t->ion = ion;
-  t->col = Real(in.Edit_col);
-  t->fileout = fileout;
-  t->outflags = out.outflags;
-  FillProbeFields(in, out, *t, range);
-  t->debugMode = 0;
-  t->spare3 = 0;
-  t->useRant3 = 0;
-  t->ei = Real(in.Edit_ei);
-  t->ZA = Real(in.Edit_ZA1);
-  t->Automatic = range.Automatic;
-  t->Lc = Real(in.Edit_Lc);
-  for (int i = 0; i < 7; ++i) {
-    t->zpflags[i] = out.zpflags[i] != 0 ? 1 : 0;
-    t->rpflags[i] = out.rpflags[i] != 0 ? 1 : 0;
-  }
-  FillProfileAndFormulaFields(in, out, *t, checkedKphiFormula_);
-  t->dnoIncrem = in.RadioGroup_dno->itemIndex();
-  t->dBoIncrem = in.RadioGroup_dBo->itemIndex();
-
+  t->Take(p);
   terminateRequest_ = t->TerminateRequest();
   t->Resume([this] { WorkerEnded(); });
   t.release();  // the worker frees itself
@@ -135,57 +146,10 @@ void Launcher::StartUniformCalculation() {
 }
 
 void Launcher::StartProfileCalculation() {
-  const InputsPage& in = inputs_;
-  const OutputsPage& out = outputs_;
-  const KZRange range = RunRanges(in);
-  const std::string ion = in.ComboBox_ion->text();
-  const std::string fileout = out.Edit_fileout->text().toStdString();
+  const RunParameters p = ReadRunParameters();
   std::atomic_ref<std::int32_t>(CalcThCancel).store(0, std::memory_order_relaxed);
   auto t = std::make_unique<CalcTh>(host_.dialogs(), [this](const RunEnd& end) { ShowRunEnd(end); });
-  t->no0 = Real(in.Edit_no0);
-  t->dno = Real(in.Edit_dno);
-  t->nox = Real(in.Edit_nox);
-  t->Bo0 = Real(in.Edit_Bo0);
-  t->dBo = Real(in.Edit_dBo);
-  t->Box = Real(in.Edit_Box);
-  t->fo = Real(in.Edit_fo);
-  t->spare1 = 0.0;
-  t->spare2 = 0.0;
-  t->m = Real(in.Edit_m);
-  t->col = Real(in.Edit_col);
-  t->N = Real(in.Edit_N);
-  t->a = Real(in.Edit_a);
-  t->b = Real(in.Edit_b);
-  t->c = Real(in.Edit_c);
-  t->dk = range.dk;
-  t->km0 = range.km0;
-  t->kmx = range.kmx;
-  t->ion = ion;
-  t->ant = in.ComboBox_ant->itemIndex();
-  t->Nt = FieldInteger("Nt", in.Edit_Nt->text().toStdString());
-  t->LA = Real(in.Edit_LA);
-  t->fileout = fileout;
-  t->outflags = out.outflags;
-  FillProbeFields(in, out, *t, range);
-  t->profile = in.DensityProfileKind();
-  t->profcoef = DensityProfileCoefficients();
-  t->useRungeKutta = 0;
-  t->spare3 = 0;
-  t->readSolutions = 0;
-  t->reltol = 1e-10;
-  t->abstol = 0.0;
-  t->stfaMode = 0;
-  t->EBmode = 1;
-  t->ei = CheckedDouble(Real(in.Edit_ei));
-  t->ZA = CheckedDouble(Real(in.Edit_ZA1));
-  t->Automatic = range.Automatic;
-  t->Lc = CheckedDouble(Real(in.Edit_Lc));
-  t->zpflags = out.zpflags;
-  t->rpflags = out.rpflags;
-  FillProfileAndFormulaFields(in, out, *t, checkedKphiFormula_);
-  t->cancelflag = &CalcThCancel;
-  t->dnoIncrem = in.RadioGroup_dno->itemIndex();
-  t->dBoIncrem = in.RadioGroup_dBo->itemIndex();
+  t->Take(p);
   t->CheckDoubleRange();
   formula::SetAntUserFormula(checkedKphiFormula_);
 

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "calc/stages/engine_state.h"
+#include "calc/run/entry.h"
 #include "core/run/antennas_and_profiles.h"
 #include "core/run/outflags.h"
 #include "formula/formula.h"

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "gui/logic/run_end.h"
+#include "gui/logic/run_parameters.h"
 
 class QWidget;
 
@@ -58,6 +59,9 @@ class Launcher : public QObject {
   void StartCalculation();
   //! True when the run may start.
   bool CheckRunInputs();
+  //! The run's parameter set from the pages, for either engine; throws the conversion error of the
+  //! first field that is no number, and the profile coefficients' FloatingPointError.
+  RunParameters ReadRunParameters();
   void StartUniformCalculation();
   void StartProfileCalculation();
   //! The six profile coefficients of the active page; the library reads them during the run.

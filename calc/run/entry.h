@@ -1,6 +1,7 @@
 #pragma once
-// The built-in engine's entry, as the window's worker calls it.
+// The built-in engine's entry, as the window's worker calls it, and the run's cancel request.
 
+#include "calc/stages/cancel_request.h"
 #include "platform/uniform_arguments.h"
 
 namespace orbek::calc {

@@ -5,13 +5,13 @@
 // re-entrant and serves one run at a time; every run overwrites the inputs and derives the rest anew.
 // Each stage keeps its arrays in a record of its own, declared beside the stage (calc/stages/*_state.h).
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "calc/stages/antenna_state.h"
 #include "calc/stages/basis_state.h"
+#include "calc/stages/cancel_request.h"
 #include "calc/stages/couplings_state.h"
 #include "calc/stages/dielectric_state.h"
 #include "calc/stages/geometric_state.h"
@@ -109,17 +109,5 @@ struct EngineState {
 };
 
 extern EngineState engine;
-
-}  // namespace orbek::calc
-
-//! Cancel request of a uniform-density run: set by the window's "&Cancel", read by the engine at its
-//! test points. Atomic, because the GUI thread writes it while the worker reads.
-extern std::atomic<std::uint8_t> ConstThCancel;
-
-namespace orbek::calc {
-
-//! The engine's cancel test: true once "&Cancel" was pressed. A relaxed load suffices, because the
-//! flag carries no data with it; a set flag is seen at the next test point.
-inline bool CancelRequested() { return ConstThCancel.load(std::memory_order_relaxed) != 0; }
 
 }  // namespace orbek::calc
