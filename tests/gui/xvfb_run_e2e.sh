@@ -12,9 +12,12 @@ mkdir -p "$work/bin" "$work/out put ü"
 cp "$program" "$work/bin/Orbek10"
 cp "$library" "$work/bin/Trivane.so"
 report=$work/report.txt
+# xvfb-run -a takes the first free display from the one given: tests that start at the same moment
+# from the same number can take the same display, so each starts its search from its own number.
+display=$((100 + $$ % 5000))
 status=0
 # The real X platform, whatever the calling test run sets for the offscreen tests.
-env -u QT_QPA_PLATFORM timeout 180 xvfb-run -a -s "-screen 0 1024x768x24" \
+env -u QT_QPA_PLATFORM timeout 180 xvfb-run -a -n "$display" -s "-screen 0 1024x768x24" \
   env LD_PRELOAD="$driver" ORBEK_E2E_REPORT="$report" ORBEK_E2E_OUT="$work/out put ü" \
   "$work/bin/Orbek10" || status=$?
 cat "$report" 2>/dev/null || true

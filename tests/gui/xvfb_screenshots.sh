@@ -10,8 +10,11 @@ rm -rf "$folder"
 mkdir -p "$folder"
 # The real X platform, whatever the calling test run sets for the offscreen tests; the driver goes
 # into the program only, not into the X server.
+# xvfb-run -a takes the first free display from the one given: tests that start at the same moment
+# from the same number can take the same display, so each starts its search from its own number.
+display=$((100 + $$ % 5000))
 status=0
-env -u QT_QPA_PLATFORM timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" \
+env -u QT_QPA_PLATFORM timeout 60 xvfb-run -a -n "$display" -s "-screen 0 1024x768x24" \
   env LD_PRELOAD="$driver" ORBEK_SNAPSHOTS="$folder" "$program" || status=$?
 report=$folder/report.txt
 fail() { echo "FAIL: $*"; cat "$report" 2>/dev/null || true; exit 1; }
