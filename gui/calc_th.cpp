@@ -1,7 +1,8 @@
 #include "gui/calc_th.h"
 
 #include <string>
-#include <type_traits>
+
+#include "gui/entry_argument.h"
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -21,19 +22,6 @@ std::filesystem::path (*LibraryFolder)() = &platform::ProgramFolder;
 namespace {
 
 double D(long double x) { return static_cast<double>(x); }
-
-// A field of the worker as the library's argument of type T: the extended reals as doubles, the
-// texts and flag arrays as pointers into the worker, which outlives the call.
-template <typename T, typename Field>
-T ArgumentOf(Field& field) {
-  if constexpr (std::is_same_v<Field, std::string>) {
-    return field.c_str();
-  } else if constexpr (requires { field.data(); }) {
-    return field.data();
-  } else {
-    return static_cast<T>(field);
-  }
-}
 
 }  // namespace
 

@@ -8,11 +8,11 @@ namespace orbek::calc {
 void ReadIon();
 
 //! ".constants": the vacuum constants and the plasma quantities of the current no [cm^-3] and
-//! Bo [G]. Writes c_light [m/s], mu0 [H/m], eps0 [F/m], omega [rad/s], k0 [m^-1], kpe [m^-1],
+//! Bo [G]. Reads fo, no, Bo and ionA. Writes c_light [m/s], mu0 [H/m], eps0 [F/m], omega [rad/s], k0 [m^-1], kpe [m^-1],
 //! w_wce, kwh [m^-1] and Mratio.
 void ComputeConstantsStage();
 
-//! ".collision rates": the ion side is collisionless; writes nui = 0 and w_wceI = (w_wce, w_wce*nui).
+//! ".collision rates": the ion side is collisionless. Reads w_wce; writes nui = 0 and w_wceI = (w_wce, w_wce*nui).
 void ComputeCollisionRatesStage();
 
 }  // namespace orbek::calc

@@ -5,7 +5,7 @@
 // Plain global data, not re-entrant: it serves one clhde call at a time. Nothing of it is "zero
 // when loaded" on Linux (dlclose need not unload the library), so every run starts by resetting it
 // whole (ResetLibraryState). Each stage keeps its tables in a record of its own, declared beside the
-// stage (library/*_state.h).
+// stage (library/stages/*_state.h).
 
 #include <fstream>
 
