@@ -10,7 +10,7 @@
 namespace orbek::calc {
 
 long double AutoKMax(long double no, long double Bo) {
-  return run::AutoKMaxOf(calc::engine.p.fo, calc::engine.p.Lc, no, Bo, physics::DOUBLE_PI);
+  return run::AutoKMaxOf(engine.p.fo, engine.p.Lc, no, Bo, physics::DOUBLE_PI);
 }
 
 long double ScanMaxKMax() {
@@ -19,7 +19,7 @@ long double ScanMaxKMax() {
   for (const long double Bo : ScanValues(SCAN_BO))
     for (const long double no : noValues) {
       // Cancelled: no point is calculated any more, so no range needs room.
-      if (calc::CancelRequested()) return kmxMax;
+      if (CancelRequested()) return kmxMax;
       const long double k = AutoKMax(no, Bo);
       if (k > kmxMax) kmxMax = k;
     }
@@ -27,7 +27,7 @@ long double ScanMaxKMax() {
 }
 
 void SizeKGrid() {
-  calc::EngineParams& p = calc::engine.p;
+  EngineParams& p = engine.p;
   if (!p.Automatic) return;
   const long double kmxMax = ScanMaxKMax();
   p.nk = p.nkAlloc = run::KIntervalCount(p.km0, p.dk, kmxMax);
@@ -35,7 +35,7 @@ void SizeKGrid() {
 }
 
 void AutoKRange() {
-  calc::EngineParams& p = calc::engine.p;
+  EngineParams& p = engine.p;
   if (!p.Automatic) return;
   p.kmx = AutoKMax(p.no, p.Bo);
   p.nk = run::KIntervalCount(p.km0, p.dk, p.kmx);

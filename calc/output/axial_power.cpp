@@ -19,8 +19,6 @@ namespace orbek::calc {
 
 namespace {
 
-using calc::engine;
-
 long double RadialCollisionRate(long double r) {
   using namespace calc;
   return ((DensityProfile(r) * ElectronIonRate(r)) + ElectronNeutralRate(r)) * engine.p.col;
@@ -35,7 +33,7 @@ Complex RadialW_wceC(long double r) {
 long double RootOfDouble(long double x) { return std::sqrt(static_cast<long double>(static_cast<double>(x))); }
 
 long double RadialKpe(long double r) {
-  return (RootOfDouble(engine.p.no) * physics::KPE_PER_ROOT_DENSITY) * RootOfDouble(calc::DensityProfile(r));
+  return (RootOfDouble(engine.p.no) * physics::KPE_PER_ROOT_DENSITY) * RootOfDouble(DensityProfile(r));
 }
 
 long double RadialKwh(long double r) { return RootOfDouble(engine.p.w_wce) * RadialKpe(r); }
@@ -70,7 +68,7 @@ long double RadialImD(long double r) {
 }
 
 long double RadialImP(long double r) {
-  const calc::EngineParams& p = engine.p;
+  const EngineParams& p = engine.p;
   const long double nu = RadialCollisionRate(r);
   const long double ion = (-((1 / p.Mratio) * p.nui)) / (1 + p.nui * p.nui);
   const long double electron = (-nu) / (1 + nu * nu);
@@ -78,17 +76,17 @@ long double RadialImP(long double r) {
 }
 
 void ComputeAxialPower() {
-  calc::EngineParams& p = engine.p;
-  const calc::RealKArray& r_v = engine.grids.r_v;
+  EngineParams& p = engine.p;
+  const RealKArray& r_v = engine.grids.r_v;
   // This line is the calculation's title and takes no progress step.
   programflow("Pz calculation");
   p.dz = physics::Z_STEP;
 
-  calc::Log(".memory allocation");
+  Log(".memory allocation");
   const int rows = static_cast<int>(p.N) + 1;
   const int n = rows - 1;
-  calc::StageArray SEr, SEphi, SEz;
-  calc::RealStageArray SPz;
+  StageArray SEr, SEphi, SEz;
+  RealStageArray SPz;
   p.nz = run::AxialStepCount(p.z0, p.zx);
   SEr.Allocate(rows, p.nz + 1);
   SEphi.Allocate(rows, p.nz + 1);
@@ -96,10 +94,10 @@ void ComputeAxialPower() {
   SPz.Allocate(rows, p.nz + 1);
   out.Pz.Allocate(p.nz + 1);
 
-  calc::Log("..z_v");
+  Log("..z_v");
   FillAxialGrid();
 
-  calc::Log("..SEr, SEphi, SEz");
+  Log("..SEr, SEphi, SEz");
   AxialWeights w;
   for (int j = 0; j <= p.nz; ++j) {
     FillWeightsAt(w, out.z_v[j]);
@@ -110,7 +108,7 @@ void ComputeAxialPower() {
     }
   }
 
-  calc::Log("..SPz");
+  Log("..SPz");
   // Time-averaged absorbed power density (omega eps0/2) E* . Im(epsilon) . E in the stored
   // components, with the engine's pi.
   const long double C = (physics::PI * p.omega) * p.eps0;
@@ -124,22 +122,22 @@ void ComputeAxialPower() {
       const Complex& Ephi = SEphi[i][j];
       const long double X = Er.re * Ephi.re + Er.im * Ephi.im;
       auto squared = [](const Complex& E) {
-        const long double magnitude = calc::DSqrt(Norm(E));
+        const long double magnitude = DSqrt(Norm(E));
         return magnitude * magnitude;
       };
       SPz[i][j] = ((2 * sigmaD) * X + (sigmaP * squared(SEz[i][j]) + sigmaS * (squared(Ephi) + squared(Er)))) * C;
     }
   }
 
-  calc::Log("..Pz");
+  Log("..Pz");
   for (int j = 0; j <= p.nz; ++j)
     out.Pz[j] = writers::RadialTrapezoid(r_v, [&](int i) { return SPz[i][j]; }, n, p.a, p.dr);
 
-  calc::Log("..Rz, Errz");
+  Log("..Rz, Errz");
   out.Rz = writers::AxialTrapezoid(out.Pz, p.nz, p.dz);
   // As every result line of the engine: no line reports a faulted value.
-  calc::ThrowIfFault();
-  calc::rundebugmessage("Rz = ", out.Rz);
+  ThrowIfFault();
+  rundebugmessage("Rz = ", out.Rz);
   const long double Rant = engine.couplings.Rant;
   const long double difference = Rant - out.Rz;
   // A zero spectrum gives Rant = 0: the ratio is then a result (inf or nan), not a fault.
@@ -150,10 +148,10 @@ void ComputeAxialPower() {
   } else {
     out.ErrZ = std::copysign(std::numeric_limits<long double>::infinity(), difference);
   }
-  calc::ThrowIfFault();
-  calc::rundebugmessage("ErrZ = ", out.ErrZ);
+  ThrowIfFault();
+  rundebugmessage("ErrZ = ", out.ErrZ);
 
-  calc::Log(".memory deallocation");
+  Log(".memory deallocation");
   out.z_v.Free();
 }
 

@@ -24,8 +24,6 @@ OutputHooks outputHooks;
 
 namespace {
 
-using calc::engine;
-
 bool Requested(unsigned flags) { return (engine.p.outflags & flags) != 0; }
 
 // The scan points of a pass, Bo outer and no inner: each point is set in the engine's no and Bo
@@ -34,17 +32,17 @@ bool Requested(unsigned flags) { return (engine.p.outflags & flags) != 0; }
 // False when the pass was cancelled.
 template <typename Visit>
 bool ForEachComputedPoint(Visit visit) {
-  calc::EngineParams& p = engine.p;
+  EngineParams& p = engine.p;
   const std::vector<long double> BoValues = ScanValues(SCAN_BO);
   const std::vector<long double> noValues = ScanValues(SCAN_NO);
   bool first = true;
   for (const long double Bo : BoValues)
     for (const long double no : noValues) {
-      if (calc::CancelRequested()) return false;
+      if (CancelRequested()) return false;
       p.Bo = Bo;
       p.no = no;
-      calc::rundebugmessage("no = ", p.no);
-      calc::rundebugmessage("Bo = ", p.Bo);
+      rundebugmessage("no = ", p.no);
+      rundebugmessage("Bo = ", p.Bo);
       AutoKRange();
       const PointResult result = ComputeScanPoint();
       if (result == PointResult::Cancelled) return false;
@@ -56,7 +54,7 @@ bool ForEachComputedPoint(Visit visit) {
 
 // False when the pass was cancelled.
 bool RunRPkRPrScan(ResultStream& pr, ColumnTable& RPrTable) {
-  calc::Log(".preparing RPk/RPr file");
+  Log(".preparing RPk/RPr file");
   const bool complete = ForEachComputedPoint([&](bool first) {
     if (first) WriteRPkRPrTitle(pr, RPrTable);
     if (Requested(run::RPk)) AddRPkRow();
@@ -67,7 +65,7 @@ bool RunRPkRPrScan(ResultStream& pr, ColumnTable& RPrTable) {
 }
 
 bool RunRPzScan(ResultStream& pz) {
-  calc::Log(".preparing Pz file");
+  Log(".preparing Pz file");
   ColumnTable RPzTable;
   const bool complete = ForEachComputedPoint([&](bool first) {
     if (first) WriteRPzTitle(pz, RPzTable);
@@ -81,7 +79,7 @@ bool RunRPzScan(ResultStream& pz) {
 // calculation gives no field map and no S file, and its closed gate drops the S-Pk file: the files
 // of an earlier run stay.
 void RunSingleCalculation() {
-  calc::EngineParams& p = engine.p;
+  EngineParams& p = engine.p;
   p.Bo = p.Bo0;
   p.no = p.no0;
   AutoKRange();
@@ -91,44 +89,44 @@ void RunSingleCalculation() {
   // not close the S-Pk file's error gate.
   bool mapsWritten = true;
   if (Requested(run::BEzp)) {
-    if (calc::CancelRequested()) return;
+    if (CancelRequested()) return;
     if (computed) mapsWritten = DoBEJrzpFiles() && mapsWritten;
   }
   if (Requested(run::BErp)) {
-    if (calc::CancelRequested()) return;
+    if (CancelRequested()) return;
     if (computed) mapsWritten = DoBEJrpzFiles() && mapsWritten;
   }
   if (Requested(run::Skj)) {
-    if (calc::CancelRequested()) return;
+    if (CancelRequested()) return;
     DoSkFile();
   }
   if (Requested(run::Snj)) {
-    if (calc::CancelRequested()) return;
+    if (CancelRequested()) return;
     if (computed) DoSFile();
   }
-  if (!mapsWritten) calc::RecordError(calc::ERR_FILE, calc::FILE_NOT_WRITTEN);
+  if (!mapsWritten) RecordError(ERR_FILE, FILE_NOT_WRITTEN);
 }
 
 }  // namespace
 
 PointResult ComputeScanPoint() {
-  calc::EngineParams& p = engine.p;
+  EngineParams& p = engine.p;
   // A fault of this calculation shows as a new 0x40 bit, so an earlier one is set aside meanwhile.
   const unsigned before = p.errflags;
-  p.errflags &= ~calc::ERR_COMPUTE;
+  p.errflags &= ~ERR_COMPUTE;
   if (outputHooks.computeStages) {
     outputHooks.computeStages();
   } else {
-    calc::ComputeStages();
+    ComputeStages();
   }
-  const bool faulted = (p.errflags & calc::ERR_COMPUTE) != 0;
+  const bool faulted = (p.errflags & ERR_COMPUTE) != 0;
   p.errflags |= before;
-  if (calc::CancelRequested()) return PointResult::Cancelled;
+  if (CancelRequested()) return PointResult::Cancelled;
   return faulted ? PointResult::Faulted : PointResult::Computed;
 }
 
 void DoRPkRPrFile() {
-  calc::Log("doing RPk/r file...");
+  Log("doing RPk/r file...");
   ResultStream pr;
   ColumnTable RPrTable;
   if (Requested(run::RPr)) OpenPrFile(pr);
@@ -137,7 +135,7 @@ void DoRPkRPrFile() {
 }
 
 void DoPzFile() {
-  calc::Log("doing Pz file...");
+  Log("doing Pz file...");
   ResultStream pz;
   if (Requested(run::RPz)) OpenPzFile(pz);
   const bool complete = RunRPzScan(pz);
@@ -146,24 +144,24 @@ void DoPzFile() {
 }
 
 void ReportUnwrittenFiles() {
-  const calc::EngineParams& p = engine.p;
+  const EngineParams& p = engine.p;
   const std::string line =
       writers::UnwrittenFilesLine(writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), out.written);
-  if (!line.empty()) calc::Log(line.c_str());
+  if (!line.empty()) Log(line.c_str());
 }
 
 void ProduceOutputs() {
   ResetOutputState();
-  calc::Log("determining output types...");
+  Log("determining output types...");
   if (Requested(run::RnB)) DoRnBFile();
-  if (calc::CancelRequested()) return;
+  if (CancelRequested()) return;
   if (Requested(run::RPk | run::RPr)) {
     DoRPkRPrFile();
-    if (calc::CancelRequested()) return;
+    if (CancelRequested()) return;
   }
   if (Requested(run::RPz)) {
     DoPzFile();
-    if (calc::CancelRequested()) return;
+    if (CancelRequested()) return;
   }
   if (Requested(run::BEzp | run::BErp | run::Skj | run::Snj)) RunSingleCalculation();
 }

@@ -26,7 +26,7 @@ enum class PointResult { Computed, Faulted, Cancelled };
 //! when an earlier point had recorded one), Cancelled when the cancel flag is set after it.
 PointResult ComputeScanPoint();
 
-//! Seam for tests: the calculation ComputeScanPoint runs, calc::ComputeStages when empty.
+//! Seam for tests: the calculation ComputeScanPoint runs, ComputeStages when empty.
 struct OutputHooks {
   void (*computeStages)() = nullptr;
 };

@@ -47,8 +47,8 @@ void FillPoint(Field field, int i, int row, const AxialWeights& w) {
 }
 
 void CalculateAlongZ(const char* line, Field field) {
-  calc::Log(line);
-  const calc::EngineParams& p = calc::engine.p;
+  Log(line);
+  const EngineParams& p = engine.p;
   AllocateLine(field, p.nz + 1);
   AxialWeights w;
   for (int i = 0; i <= p.nz; ++i) {
@@ -58,32 +58,32 @@ void CalculateAlongZ(const char* line, Field field) {
 }
 
 void CalculateAlongR(const char* line, Field field) {
-  calc::Log(line);
-  const calc::EngineParams& p = calc::engine.p;
+  Log(line);
+  const EngineParams& p = engine.p;
   AllocateLine(field, static_cast<int>(p.N) + 1);
   const AxialWeights w = WeightsAt(p.zp);
   for (int i = 0; i <= p.N; ++i) {
-    if (calc::CancelRequested()) return;
+    if (CancelRequested()) return;
     FillPoint(field, i, i, w);
   }
 }
 
 void FreeLine(const char* line, Field field) {
-  calc::Log(line);
+  Log(line);
   LineOf(field) = LineField{};
 }
 
 }  // namespace
 
 void FillAxialGrid() {
-  const calc::EngineParams& p = calc::engine.p;
+  const EngineParams& p = engine.p;
   out.z_v.Allocate(p.nz + 1);
   for (int i = 0; i <= p.nz; ++i) out.z_v[i] = static_cast<long double>(i) * p.dz + p.z0;
 }
 
 void SetUpBEJrpzLine() {
-  calc::Log(".seting up BErpz file computation");
-  calc::EngineParams& p = calc::engine.p;
+  Log(".seting up BErpz file computation");
+  EngineParams& p = engine.p;
   p.nz = run::AxialStepCount(p.z0, p.zx);
   p.rpRow = run::RadialRowOf(p.rp, p.a, p.N);
   p.dz = physics::Z_STEP;
@@ -101,7 +101,7 @@ void FreeSEnv() { FreeLine(".finishing SE", Field::E); }
 void FreeSJnv() { FreeLine(".finishing SJ", Field::J); }
 
 void FinishBEJrpzLine() {
-  calc::Log(".finishing BErpz file computation");
+  Log(".finishing BErpz file computation");
   out.z_v.Free();
 }
 

@@ -23,22 +23,22 @@ struct Group {
 };
 
 Group RpzGroup() {
-  return {false, calc::engine.p.rpflags, ".writing BErpz file title", ".writing results to BErpz file"};
+  return {false, engine.p.rpflags, ".writing BErpz file title", ".writing results to BErpz file"};
 }
 Group RzpGroup() {
-  return {true, calc::engine.p.zpflags, ".writing BErzp file title", "....writing results to BErzp file"};
+  return {true, engine.p.zpflags, ".writing BErzp file title", "....writing results to BErzp file"};
 }
 
 template <typename ComputeLine, typename FreeLine>
 bool DoGroup(const char* line, const Group& g, ComputeLine computeLine, FreeLine freeLine) {
-  calc::Log(line);
-  const auto names = writers::FieldMapFileNames(calc::engine.p.fileout, g.alongR);
+  Log(line);
+  const auto names = writers::FieldMapFileNames(engine.p.fileout, g.alongR);
   std::array<bool, writers::kFieldMapFiles> selected;
   for (int i = 0; i < writers::kFieldMapFiles; ++i) selected[i] = g.flags[i] != 0;
   const bool computed = RunChecked(computeLine);
   // Nothing computed after a cancel is written, nor a line that faulted. The files open only now
   // that the line is complete, so such a line leaves the files of an earlier run as they were.
-  const bool written = computed && !calc::CancelRequested()
+  const bool written = computed && !CancelRequested()
                            ? writers::WriteFieldMapGroup<EngineOutputs>(g.alongR, selected, names, g.titleLine,
                                                                         g.rowsLine, out.written)
                            : true;

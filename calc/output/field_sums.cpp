@@ -7,19 +7,17 @@ namespace orbek::calc {
 
 namespace {
 
-using calc::StageArray;
-
 // dk mu0/(2 pi) with the engine's pi: the quotient 1/(2 pi) taken in extended precision.
 long double SumFactor() {
-  const calc::EngineParams& p = calc::engine.p;
-  return (p.dk * calc::INV_TWO_PI) * p.mu0;
+  const EngineParams& p = engine.p;
+  return (p.dk * INV_TWO_PI) * p.mu0;
 }
 
 }  // namespace
 
 void FillWeightsAt(AxialWeights& w, long double z) {
-  const calc::AntennaState& ant = calc::engine.antenna;
-  writers::FillAxialWeights(w, z, calc::engine.p.nk, calc::engine.grids.k_v, ant.K, ant.KM);
+  const AntennaState& ant = engine.antenna;
+  writers::FillAxialWeights(w, z, engine.p.nk, engine.grids.k_v, ant.K, ant.KM);
 }
 
 AxialWeights WeightsAt(long double z) {
@@ -29,7 +27,7 @@ AxialWeights WeightsAt(long double z) {
 }
 
 const StageArray& SpectralArray(Field field, Component component, WavePart part) {
-  const calc::TotalFieldsState& f = calc::engine.fields;
+  const TotalFieldsState& f = engine.fields;
   const StageArray* table[3][3][3] = {
       {{&f.DBrH, &f.DBrTG, &f.DBr}, {&f.DBphiH, &f.DBphiTG, &f.DBphi}, {&f.DBzH, &f.DBzTG, &f.DBz}},
       {{&f.DErH, &f.DErTG, &f.DEr}, {&f.DEphiH, &f.DEphiTG, &f.DEphi}, {&f.DEzH, &f.DEzTG, &f.DEz}},

@@ -21,7 +21,7 @@ void FillWeightsAt(AxialWeights& w, long double z);
 AxialWeights WeightsAt(long double z);
 
 //! The spectral array of the total-fields stage of a field, component and part (DBphiTG, DEz...).
-const calc::StageArray& SpectralArray(Field field, Component component, WavePart part);
+const StageArray& SpectralArray(Field field, Component component, WavePart part);
 
 //! The field sum of one spectral array at the radial row (0..N) with the weights of one position.
 Complex FieldSum(Field field, Component component, WavePart part, int row, const AxialWeights& w);

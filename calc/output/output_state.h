@@ -18,7 +18,7 @@ using ColumnTable = writers::ColumnTable<long double>;
 
 //! The H part, TG part and total (H + TG) of one component along a line, one element per point.
 struct LineComponent {
-  calc::KArray H, TG, total;
+  KArray H, TG, total;
 };
 
 //! One field along a line: SBrH_nv is SB.r.H, SBphi_nv is SB.phi.total, and so on. The values are
@@ -29,9 +29,9 @@ struct LineField {
 
 struct OutputState {
   ColumnTable RPkTable;  //!< S-Pk columns of the RPk/RPr pass, written after the single calculation
-  calc::RealKArray z_v;  //!< axial grid z_v[i] = i dz + z0, i = 0..nz [m], while a line or Pz needs it
+  RealKArray z_v;  //!< axial grid z_v[i] = i dz + z0, i = 0..nz [m], while a line or Pz needs it
   LineField SB, SE, SJ;  //!< the 27 line arrays of the z line or the r line, one line at a time
-  calc::RealKArray Pz;   //!< absorbed power per unit length at z_v[j] of the last axial power [W/m per A^2]
+  RealKArray Pz;   //!< absorbed power per unit length at z_v[j] of the last axial power [W/m per A^2]
   long double Rz = 0;    //!< loading resistance from the axial integral of Pz [ohm]
   long double ErrZ = 0;  //!< (Rant - Rz)/Rant
   std::vector<std::string> written;  //!< the result files this run completed, by the names they were opened with

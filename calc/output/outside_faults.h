@@ -17,10 +17,10 @@ bool RunChecked(Work&& work) {
   platform::ClearFpFaults();
   try {
     work();
-    calc::ThrowIfFault();
+    ThrowIfFault();
     return true;
-  } catch (const calc::ComputeFault&) {
-    calc::RecordError(calc::ERR_COMPUTE, calc::COMPUTE_ERROR);
+  } catch (const ComputeFault&) {
+    RecordError(ERR_COMPUTE, COMPUTE_ERROR);
     platform::ClearFpFaults();
     return false;
   }

@@ -15,11 +15,9 @@ namespace orbek::calc {
 
 namespace {
 
-using calc::engine;
-
 // Row 0: "0," and every field value of the scan.
 void WriteRnBTitle(ResultStream& s, const std::vector<long double>& BoValues) {
-  calc::Log(".writing RnB file title");
+  Log(".writing RnB file title");
   writers::WriteRnBTitleRow(s, BoValues);
 }
 
@@ -28,20 +26,20 @@ void WriteRnBTitle(ResultStream& s, const std::vector<long double>& BoValues) {
 // rectangular. False when a cancel stopped the scan: the file is then not a result.
 bool WriteRnBRows(ResultStream& s, const std::vector<long double>& noValues,
                   const std::vector<long double>& BoValues) {
-  calc::Log(".writing RnB file");
-  calc::EngineParams& p = engine.p;
+  Log(".writing RnB file");
+  EngineParams& p = engine.p;
   for (const long double no : noValues) {
     p.no = no;
     s.Value(no);
     for (const long double Bo : BoValues) {
       p.Bo = Bo;
       AutoKRange();
-      calc::rundebugmessage("no = ", p.no);
-      calc::rundebugmessage("Bo = ", p.Bo);
-      if (calc::CancelRequested()) return false;
+      rundebugmessage("no = ", p.no);
+      rundebugmessage("Bo = ", p.Bo);
+      if (CancelRequested()) return false;
       const PointResult result = ComputeScanPoint();
       if (result == PointResult::Cancelled) return false;
-      const calc::CouplingsState& c = engine.couplings;
+      const CouplingsState& c = engine.couplings;
       s.Value(result == PointResult::Faulted ? std::numeric_limits<long double>::quiet_NaN()
                                              : (p.useRant3 != 0 ? c.Rant3 : c.Rant));
     }
@@ -53,7 +51,7 @@ bool WriteRnBRows(ResultStream& s, const std::vector<long double>& noValues,
 }  // namespace
 
 void DoRnBFile() {
-  calc::Log("doing RnB file...");
+  Log("doing RnB file...");
   ResultStream s;
   if (!OpenResultFile(s, "RnB.csv")) return;
   const std::vector<long double> noValues = ScanValues(SCAN_NO);

@@ -5,7 +5,7 @@
 namespace orbek::calc {
 
 run::ScanRange<long double> ScanRangeOf(ScanVariable variable) {
-  const calc::EngineParams& p = calc::engine.p;
+  const EngineParams& p = engine.p;
   if (variable == SCAN_NO) return {p.no0, p.dno, p.nox, p.dnoIncrem};
   return {p.Bo0, p.dBo, p.Box, p.dBoIncrem};
 }
@@ -13,7 +13,7 @@ run::ScanRange<long double> ScanRangeOf(ScanVariable variable) {
 std::vector<long double> ScanValues(ScanVariable variable) { return run::ScanPoints(ScanRangeOf(variable)); }
 
 bool HasScan() {
-  const calc::EngineParams& p = calc::engine.p;
+  const EngineParams& p = engine.p;
   return p.dno != 0 || p.dBo != 0;
 }
 

@@ -12,9 +12,7 @@ namespace orbek::calc {
 
 namespace {
 
-using calc::engine;
-
-void RecordFileNotWritten() { calc::RecordError(calc::ERR_FILE, calc::FILE_NOT_WRITTEN); }
+void RecordFileNotWritten() { RecordError(ERR_FILE, FILE_NOT_WRITTEN); }
 
 }  // namespace
 
@@ -42,49 +40,49 @@ void FinishResultFile(ResultStream& s, bool complete) {
 }
 
 void OpenPrFile(ResultStream& s) {
-  calc::Log(".creating RPr file");
+  Log(".creating RPr file");
   OpenResultFile(s, "Pr.csv");
 }
 
 void OpenPzFile(ResultStream& s) {
-  calc::Log(".creating RPz file");
+  Log(".creating RPz file");
   OpenResultFile(s, "Pz.csv");
 }
 
 void WriteRPkRPrTitle(ResultStream& pr, ColumnTable& RPrTable) {
-  calc::Log(".writing title to RPk/RPr file");
+  Log(".writing title to RPk/RPr file");
   if (engine.p.outflags & run::RPk) WriteRPkTitle();
   if (engine.p.outflags & run::RPr) WriteRPrTitle(pr, RPrTable);
 }
 
 void WriteRPkTitle() {
-  calc::Log(".writing RPk file title");
+  Log(".writing RPk file title");
   writers::WriteSpectrumTitle<EngineOutputs>(out.RPkTable);
 }
 
 void AddRPkRow() {
-  calc::Log(".writing results to RPk file");
+  Log(".writing results to RPk file");
   writers::AddSpectrumColumn<EngineOutputs>(out.RPkTable);
 }
 
 void WriteRPrTitle(ResultStream&, ColumnTable& RPrTable) {
-  calc::Log(".writing RPr file title");
+  Log(".writing RPr file title");
   writers::WriteRadialTitle<EngineOutputs>(RPrTable);
 }
 
 void AddRPrRow(ResultStream& pr, ColumnTable& RPrTable) {
-  calc::Log(".writing results to RPr file");
+  Log(".writing results to RPr file");
   writers::AddRadialColumn<EngineOutputs>(pr, RPrTable);
 }
 
 void WriteRPzTitle(ResultStream&, ColumnTable& RPzTable) {
-  calc::Log(".writing Pz file title");
+  Log(".writing Pz file title");
   engine.p.dz = physics::Z_STEP;
   writers::WriteAxialTitle<EngineOutputs>(RPzTable);
 }
 
 void AddRPzRow(ResultStream& pz, ColumnTable& RPzTable) {
-  calc::Log(".writing results to Pz file");
+  Log(".writing results to Pz file");
   writers::AddAxialColumn<EngineOutputs>(pz, RPzTable);
 }
 
@@ -98,15 +96,15 @@ void WriteSkFile() {
 }
 
 void DoSkFile() {
-  calc::Log("doing Skfile...");
+  Log("doing Skfile...");
   WriteSkFile();
 }
 
 void DoSFile() {
-  calc::Log("doing S file...");
+  Log("doing S file...");
   ResultStream s;
   if (!OpenResultFile(s, "S.prn")) return;
-  calc::Log(".writing results to S file");
+  Log(".writing results to S file");
   writers::WriteSRows<EngineOutputs>(s);
   CloseResultFile(s);
 }

@@ -138,7 +138,7 @@ void SetDebugOptions(long double EB, int debugMode, int /*spare3*/, int useRant3
 
 void AllocateAll() {
   // With Automatic every array is sized once for the largest k range of the run's scan.
-  calc::SizeKGrid();
+  SizeKGrid();
   Log("allocating memory...");
   for (const PipelineStage& stage : PipelineStages())
     if (stage.allocate) stage.allocate();
@@ -182,13 +182,13 @@ unsigned RunUniformEngine(ORBEK_UNIFORM_ARGUMENTS(ORBEK_ARGUMENT_DECLARATION, OR
     RunRecorded([] {
       DeriveRunSizes();
       AllocateAll();
-      calc::ProduceOutputs();
+      ProduceOutputs();
       if (engine.hooks.afterOutputs) engine.hooks.afterOutputs();
     });
     if (debugMode != 0) RunRecorded(WriteDebugDumps);
     RunRecorded(DeallocateAll);
     // A cancelled run ends as every run does; the log names the files it left unwritten.
-    if (CancelRequested()) RunRecorded(calc::ReportUnwrittenFiles);
+    if (CancelRequested()) RunRecorded(ReportUnwrittenFiles);
   }
   EndBanner();
   RsetBTN();
