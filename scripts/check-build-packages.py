@@ -31,8 +31,9 @@ def run(args):
 
 
 def read_package_list(path):
+    """Every name of the list, the program's and the tests' ([tests] divides them)."""
     with open(path) as f:
-        return [name for line in f for name in line.split('#', 1)[0].split()]
+        return [name for line in f for name in line.split('#', 1)[0].split() if name != '[tests]']
 
 
 def source_dir(build):

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/debian-packages.txt that are missing, without recommendations.
+# Installs the Debian packages of scripts/debian-packages.txt that are missing, without recommendations:
+# all of them, or with --program those that build and run the program (above the line [tests]).
 # Works on a bare Debian 12 as root, or through sudo for another user.
 set -euo pipefail
 list=$(dirname "$0")/debian-packages.txt
-read -r -a packages <<<"$(sed 's/#.*//' "$list" | tr '\n' ' ')"
+case "${1-}" in
+  '') names=$(sed -e 's/#.*//' -e '/^\[tests\]/d' "$list") ;;
+  --program) names=$(sed -e 's/#.*//' -e '/^\[tests\]/,$d' "$list") ;;
+  *) echo "usage: install-deps.sh [--program]" >&2; exit 2 ;;
+esac
+read -r -a packages <<<"$(tr '\n' ' ' <<<"$names")"
 
 missing=()
 for p in "${packages[@]}"; do
