@@ -1,10 +1,9 @@
 #include "library/output/dispatcher.h"
 
-#include "core/physics/constants.h"
 #include "core/run/outflags.h"
-#include "core/run/run_sizes.h"
 #include "core/run/scan_stepping.h"
 #include "core/writers/requested_files.h"
+#include "library/output/auto_k_range.h"
 #include "library/output/field_map_files.h"
 #include "library/output/output_state.h"
 #include "library/output/scan_files.h"
@@ -25,11 +24,6 @@ run::ScanRange<double> DensityScan() {
 run::ScanRange<double> FieldScan() {
   const LibraryParams& p = lib.p;
   return {p.Bo0, p.dBo, p.Box, p.dBoIncrem};
-}
-
-int KIntervals(double kmx) {
-  const LibraryParams& p = lib.p;
-  return run::KIntervalCount<double>(p.km0, p.dk, kmx);
 }
 
 bool Requested(unsigned flags) { return (lib.p.outflags & flags) != 0; }
@@ -82,37 +76,6 @@ int ScanType() { return run::ScanTypeOf(DensityScan(), FieldScan()); }
 std::vector<double> DensityValues() { return run::ScanPoints(DensityScan()); }
 
 std::vector<double> FieldValues() { return run::ScanPoints(FieldScan()); }
-
-double AutoKMax(double no, double Bo) {
-  const LibraryParams& p = lib.p;
-  return run::AutoKMaxOf<double>(p.fo, p.Lc, no, Bo, physics::PI);
-}
-
-double ScanMaxKMax() {
-  double kept = 0;
-  const std::vector<double> densities = DensityValues();
-  for (const double Bo : FieldValues())
-    for (const double no : densities) {
-      // Cancelled: no point is calculated any more, so no range needs room.
-      if (CancelRequested()) return kept;
-      const double k = AutoKMax(no, Bo);
-      if (k > kept) kept = k;
-    }
-  return kept;
-}
-
-void SizeKGrid() {
-  LibraryParams& p = lib.p;
-  if (p.Automatic == 0) return;
-  p.nk = p.nkAlloc = KIntervals(ScanMaxKMax());
-}
-
-void AutoKRange() {
-  LibraryParams& p = lib.p;
-  if (p.Automatic == 0) return;
-  p.kmx = AutoKMax(p.no, p.Bo);
-  p.nk = KIntervals(p.kmx);
-}
 
 void ReportUnwrittenFiles() {
   const LibraryParams& p = lib.p;

@@ -1,8 +1,8 @@
 #pragma once
 // The library's output dispatcher: which calculations the requested outputs need, in the order RnB
 // scan, the shared S-Pk/Pr/Pz scan, then one calculation at (no0, Bo0) for the field maps, the S-Pk
-// file and the S file; the scan points and scan type; and the k range of the bounded cavity
-// (Automatic), sized once for the whole run and set for each calculation.
+// file and the S file; the scan points and scan type. The k range of the bounded cavity is in
+// library/output/auto_k_range.h.
 //
 // Nothing computed after a cancel, and nothing of a failed calculation, is written as a result.
 
@@ -28,15 +28,5 @@ int ScanType();
 //! The points of the density and of the field scan in their order, computed in double.
 std::vector<double> DensityValues();
 std::vector<double> FieldValues();
-
-//! The automatic k maximum [m^-1] of one point: with kh = 1.12e-7 sqrt(fo no/Bo), u = pi/Lc and
-//! q = kh/u, 2u ceil(q) when q <= 1, else 2u floor(q).
-double AutoKMax(double no, double Bo);
-//! The largest AutoKMax over every point of the spectrum scan, in its order (field outer).
-double ScanMaxKMax();
-//! With Automatic: nk = nkAlloc = the k intervals of ScanMaxKMax; nothing otherwise.
-void SizeKGrid();
-//! With Automatic: kmx and nk of the current no and Bo; nothing otherwise.
-void AutoKRange();
 
 }  // namespace orbek::library

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/writers/scan_tables.h"
+#include "library/output/auto_k_range.h"
 #include "library/output/dispatcher.h"
 #include "library/output/library_outputs.h"
 #include "library/output/scan_files.h"

@@ -6,6 +6,7 @@
 #include "core/run/outflags.h"
 #include "core/writers/column_table.h"
 #include "library/output/axial_power.h"
+#include "library/output/auto_k_range.h"
 #include "library/output/dispatcher.h"
 #include "library/output/output_state.h"
 #include "library/output/scan_files.h"

@@ -7,6 +7,7 @@
 
 #include "core/run/antennas_and_profiles.h"
 #include "core/run/run_sizes.h"
+#include "library/output/auto_k_range.h"
 #include "library/output/dispatcher.h"
 #include "library/output/output_state.h"
 #include "library/run/check_inputs.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "library/output/dispatcher.h"
+#include "library/output/auto_k_range.h"
 #include "library/stages/library_state.h"
 #include "library/stages/stage_pipeline.h"
 #include "library/run/run_control.h"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "library/stages/dielectric.h"
-#include "library/output/dispatcher.h"
+#include "library/output/auto_k_range.h"
 #include "library/stages/stage_pipeline.h"
 #include "library/stages/plasma_model.h"
 #include "library/stages/preparation.h"
