@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <memory>
+#include <utility>
 
 #include "core/run/antennas_and_profiles.h"
 #include "formula/ant_user.h"
@@ -36,17 +37,24 @@ double CheckedDouble(long double x) {
   return d;
 }
 
-struct KZRange {
-  long double km0, dk, kmx, z0, zx;
-  std::uint8_t Automatic;
-};
-
-KZRange RunRanges(const InputsPage& w) {
+//! The k and z ranges: the bounded cavity's (Automatic = 1), or the edits'.
+void ReadRunRanges(const InputsPage& w, RunParameters& p) {
   if (w.PageControl3->currentIndex() == 1) {
     const BoundedRanges r = BoundedKRange(Real(w.Edit_fo), Real(w.Edit_no0), Real(w.Edit_Bo0), Real(w.Edit_Lc));
-    return {r.km0, r.dk, r.kmx, r.z0, r.zx, 1};
+    p.km0 = r.km0;
+    p.dk = r.dk;
+    p.kmx = r.kmx;
+    p.z0 = r.z0;
+    p.zx = r.zx;
+    p.Automatic = 1;
+    return;
   }
-  return {Real(w.Edit_km0), Real(w.Edit_dk), Real(w.Edit_kmx), Real(w.Edit_z0), Real(w.Edit_zx), 0};
+  p.km0 = Real(w.Edit_km0);
+  p.dk = Real(w.Edit_dk);
+  p.kmx = Real(w.Edit_kmx);
+  p.z0 = Real(w.Edit_z0);
+  p.zx = Real(w.Edit_zx);
+  p.Automatic = 0;
 }
 
 //! A worker's field from the member of the same name: most are the same type; the library takes
@@ -75,16 +83,10 @@ void CalcTh::Take(const RunParameters& p) { ORBEK_CLHDE_ARGUMENTS(ORBEK_TAKE_FIE
 RunParameters Launcher::ReadRunParameters() {
   const InputsPage& in = inputs_;
   const OutputsPage& out = outputs_;
-  const KZRange range = RunRanges(in);
   RunParameters p;
+  ReadRunRanges(in, p);
   p.ion = in.ComboBox_ion->text();
   p.fileout = out.Edit_fileout->text().toStdString();
-  p.km0 = range.km0;
-  p.dk = range.dk;
-  p.kmx = range.kmx;
-  p.z0 = range.z0;
-  p.zx = range.zx;
-  p.Automatic = range.Automatic;
   // The edits in the order of the built-in engine's fields: of two fields that are no number, the
   // first is the one named.
   p.a = Real(in.Edit_a);
@@ -139,10 +141,7 @@ void Launcher::StartUniformCalculation() {
   ConstThCancel.store(0, std::memory_order_relaxed);
   auto t = std::make_unique<ConstTh>(host_.dialogs(), [this](const RunEnd& end) { ShowRunEnd(end); });
   t->Take(p);
-  terminateRequest_ = t->TerminateRequest();
-  t->Resume([this] { WorkerEnded(); });
-  t.release();  // the worker frees itself
-  running_ = Worker::Uniform;
+  StartWorker(std::move(t), Worker::Uniform);
 }
 
 void Launcher::StartProfileCalculation() {
@@ -152,11 +151,14 @@ void Launcher::StartProfileCalculation() {
   t->Take(p);
   t->CheckDoubleRange();
   formula::SetAntUserFormula(checkedKphiFormula_);
+  StartWorker(std::move(t), Worker::Profile);
+}
 
+void Launcher::StartWorker(std::unique_ptr<CalculationThread> t, Worker kind) {
   terminateRequest_ = t->TerminateRequest();
   t->Resume([this] { WorkerEnded(); });
   t.release();  // the worker frees itself
-  running_ = Worker::Profile;
+  running_ = kind;
 }
 
 double* Launcher::DensityProfileCoefficients() {

@@ -25,6 +25,7 @@ class ProgressBar;
 
 namespace orbek::gui {
 
+class CalculationThread;
 class InputsPage;
 class InputsWindow;
 class Launcher;
@@ -92,6 +93,8 @@ class Launcher : public QObject {
 
  private:
   enum class Worker { None, Uniform, Profile };
+  //! Starts the filled worker, which frees itself when it has ended.
+  void StartWorker(std::unique_ptr<CalculationThread> t, Worker kind);
   //! The launch's checks after the overwrite questions; true when the click goes on.
   bool PrepareOutputFolder(const std::string& folder);
   //! The box at the end of a run (from the worker, as it frees itself); none while the window goes.
