@@ -1,9 +1,9 @@
 #include "gui/calc_th.h"
 
 #include <string>
+#include <type_traits>
 
 #include "gui/entry_argument.h"
-
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/export_names.h"
@@ -21,16 +21,22 @@ std::filesystem::path (*LibraryFolder)() = &platform::ProgramFolder;
 
 namespace {
 
-double D(long double x) { return static_cast<double>(x); }
+//! Converts an extended-real field that the library takes as a double, so that a value beyond the
+//! double range raises its floating-point fault; every other field passes untouched.
+template <typename T, typename Field>
+void ConvertForRangeCheck(const Field& field) {
+  if constexpr (std::is_same_v<T, double> && std::is_same_v<Field, long double>) {
+    [[maybe_unused]] volatile double sink = static_cast<double>(field);
+  }
+}
 
 }  // namespace
 
 void CalcTh::CheckDoubleRange() const {
   platform::ClearFpFaults();
-  [[maybe_unused]] volatile double sink;
-  for (long double x : {no0, dno, nox, Bo0, dBo, Box, fo, spare1, spare2, m, col, N, a, b, c, dk, km0, kmx, LA, zp, rp,
-                        z0, zx, EB, reltol, abstol, Pga, Pgc, sP, tP, Tea, Tec, sT, tT, q1, q2, q3, q4})
-    sink = D(x);
+#define ORBEK_CHECK_FIELD(type, name) ConvertForRangeCheck<type>(name);
+  ORBEK_CLHDE_ARGUMENTS(ORBEK_CHECK_FIELD, ORBEK_ARGUMENT_NOTHING)
+#undef ORBEK_CHECK_FIELD
   platform::ThrowOnFpFault();
 }
 

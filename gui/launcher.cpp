@@ -204,11 +204,6 @@ bool Launcher::CheckRunInputs() {
   return true;
 }
 
-std::string Launcher::ReadKphiFormula() {
-  if (!outputs_.Check_Kphi->isChecked()) return {};
-  return ReadKphiFormulaFile().value_or(std::string());
-}
-
 std::optional<std::string> Launcher::ReadKphiFormulaFile() {
   const std::string path = outputs_.Edit_Kphi_Txt->text().toStdString();
   if (const auto problem = OversizedFileProblem(path, "Kphi file", "a formula file holds a few lines")) {

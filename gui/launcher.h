@@ -67,9 +67,6 @@ class Launcher : public QObject {
   void StartProfileCalculation();
   //! The six profile coefficients of the active page; the library reads them during the run.
   double* DensityProfileCoefficients();
-  //! The formula line of the user's file (line end included), empty when there is none or the
-  //! box is not ticked; an unreadable file is reported in a box.
-  std::string ReadKphiFormula();
   //! From the start of a worker until it has freed itself.
   bool CalculationRunning() const { return running_ != Worker::None; }
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "calc/output/scan.h"
 #include "calc/stages/engine_state.h"
 #include "core/physics/constants.h"
 #include "core/run/run_sizes.h"
-#include "calc/output/scan.h"
 
 namespace orbek::calc {
 
@@ -14,16 +14,8 @@ long double AutoKMax(long double no, long double Bo) {
 }
 
 long double ScanMaxKMax() {
-  long double kmxMax = 0;
-  const std::vector<long double> noValues = ScanValues(SCAN_NO);
-  for (const long double Bo : ScanValues(SCAN_BO))
-    for (const long double no : noValues) {
-      // Cancelled: no point is calculated any more, so no range needs room.
-      if (CancelRequested()) return kmxMax;
-      const long double k = AutoKMax(no, Bo);
-      if (k > kmxMax) kmxMax = k;
-    }
-  return kmxMax;
+  return run::LargestAutoKMax<long double>(engine.p.fo, engine.p.Lc, ScanValues(SCAN_NO), ScanValues(SCAN_BO),
+                                           physics::DOUBLE_PI, CancelRequested);
 }
 
 void SizeKGrid() {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #include "core/physics/constants.h"
 
@@ -80,6 +81,22 @@ Real AutoKMaxOf(std::type_identity_t<Real> fo, std::type_identity_t<Real> Lc, st
   const Real r = kh / u;
   // floor and ceil take the ratio rounded to double, as the engines' elementary functions do.
   return r < 1 ? (u * 2) * std::ceil(static_cast<double>(r)) : (u * 2) * std::floor(static_cast<double>(r));
+}
+
+//! The largest AutoKMaxOf over the points of a scan, the field outer and the density inner, 0 before
+//! the first; the search ends once cancelled() is true, since no later point is calculated and so no
+//! range needs room.
+template <typename Real, class Cancelled>
+Real LargestAutoKMax(std::type_identity_t<Real> fo, std::type_identity_t<Real> Lc, const std::vector<Real>& densities,
+                     const std::vector<Real>& fields, std::type_identity_t<Real> pi, Cancelled cancelled) {
+  Real largest = 0;
+  for (const Real Bo : fields)
+    for (const Real no : densities) {
+      if (cancelled()) return largest;
+      const Real k = AutoKMaxOf<Real>(fo, Lc, no, Bo, pi);
+      if (k > largest) largest = k;
+    }
+  return largest;
 }
 
 //! Upper bound of the k intervals of every calculation of a run, for the input checks' size test;

@@ -24,16 +24,8 @@ double AutoKMax(double no, double Bo) {
 }
 
 double ScanMaxKMax() {
-  double kept = 0;
-  const std::vector<double> densities = DensityValues();
-  for (const double Bo : FieldValues())
-    for (const double no : densities) {
-      // Cancelled: no point is calculated any more, so no range needs room.
-      if (CancelRequested()) return kept;
-      const double k = AutoKMax(no, Bo);
-      if (k > kept) kept = k;
-    }
-  return kept;
+  const LibraryParams& p = lib.p;
+  return run::LargestAutoKMax<double>(p.fo, p.Lc, DensityValues(), FieldValues(), physics::PI, CancelRequested);
 }
 
 void SizeKGrid() {

@@ -26,8 +26,6 @@ run::ScanRange<double> FieldScan() {
   return {p.Bo0, p.dBo, p.Box, p.dBoIncrem};
 }
 
-bool Requested(unsigned flags) { return (lib.p.outflags & flags) != 0; }
-
 // The calculation at the start values and its writers, each after a cancel test. A failed
 // calculation closes every writer's gate: no field map, S-Pk or S file is written, and the files of
 // an earlier run stay.
@@ -68,6 +66,8 @@ void Calculate() {
     ComputeStages();
   }
 }
+
+bool Requested(unsigned flags) { return (lib.p.outflags & flags) != 0; }
 
 bool HasScan() { return lib.p.dno != 0 || lib.p.dBo != 0; }
 

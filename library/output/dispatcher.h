@@ -20,6 +20,8 @@ void ReportUnwrittenFiles();
 //! lib.hooks.computeStages when it is set.
 void Calculate();
 
+//! Some output of the flags (run::RnB ...) is requested.
+bool Requested(unsigned flags);
 //! The run scans no or Bo (dno or dBo not 0).
 bool HasScan();
 //! 0 both vary, 1 the density varies with the field fixed, 2 the density is fixed (also without a

@@ -17,8 +17,6 @@ namespace orbek::library {
 
 namespace {
 
-bool Requested(unsigned flag) { return (lib.p.outflags & flag) != 0; }
-
 // The spectra of the earlier calculations (the RnB scan runs first) must not reach a column above
 // a point's own k range: the shared grid of a bounded-cavity scan runs to the largest range.
 void ClearSpectra() {
