@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "core/numerics/extended_complex.h"
+#include "core/physics/constants.h"
 #include "formula/kphi1_def.h"
 
 namespace orbek::formula {
 
 //! The value of pi that "PI" terms stand for.
-constexpr long double kPi = 3.141592653589793;
+constexpr long double kPi = physics::DOUBLE_PI;
 
 //! The character at a position of the operand; FormulaRangeError outside 1..length.
 char& CharAt(std::string& operand, long pos);

@@ -1,6 +1,6 @@
 #pragma once
 // A worker's field as the argument of its engine's entry, so that each worker's call is generated from
-// the entry's argument list (platform/uniform_arguments.h, platform/clhde_arguments.h).
+// the entry's argument list (calc/run/uniform_arguments.h, platform/clhde_arguments.h).
 
 #include <string>
 #include <type_traits>

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for the engines' argument lists (platform/uniform_arguments.h, platform/clhde_arguments.h):
+// Helpers for the engines' argument lists (calc/run/uniform_arguments.h, platform/clhde_arguments.h):
 // each list is a macro LIST(X, SEP) that expands X(type, name) for every argument in its order, with
 // SEP between two of them, so that a declaration, a definition, a call and a struct of the
 // arguments are all generated from the one list and cannot disagree.

@@ -20,7 +20,6 @@ namespace orbek::calc {
 namespace {
 
 long double RadialCollisionRate(long double r) {
-  using namespace calc;
   return ((DensityProfile(r) * ElectronIonRate(r)) + ElectronNeutralRate(r)) * engine.p.col;
 }
 

@@ -6,7 +6,7 @@
 
 #include "calc/run/run_control.h"
 #include "platform/fp_check.h"
-#include "platform/uniform_arguments.h"
+#include "calc/run/uniform_arguments.h"
 
 namespace orbek::testing {
 
