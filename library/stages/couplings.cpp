@@ -23,7 +23,6 @@ T KSum(int nk, TermFn&& term) {
   return sum + term(static_cast<std::size_t>(nk)) / 2;
 }
 
-std::size_t Rows() { return static_cast<std::size_t>(lib.p.N) + 1; }
 std::size_t KPoints() { return static_cast<std::size_t>(lib.p.nk) + 1; }
 
 bool AbsorbedPowerDensity() {
@@ -33,7 +32,7 @@ bool AbsorbedPowerDensity() {
   CouplingsState& c = lib.couplings;
   // SC = i (-mu0^2 eps0 omega/2) X, so that S = Re SC = (mu0^2 eps0 omega/2) Im X.
   const Complex factor(0, -0.5 * p.mu0 * p.mu0 * p.eps0 * p.omega);
-  return OverPointsInRounds(Rows(), 0, p.nk, [&](std::size_t i) {
+  return OverPointsInRounds(RadialPoints(), 0, p.nk, [&](std::size_t i) {
     return [&, i, e = Dielectric(lib.grids.r_v[i])](std::size_t j) {
       const Complex Er = t.DEr[i][j], Ep = t.DEphi[i][j], Ez = t.DEz[i][j];
       const Complex X = (e.S - 1) * Norm(Er) + (e.S - 1) * Norm(Ep) + (e.P - 1) * Norm(Ez) +
@@ -66,7 +65,7 @@ bool RadialPower() {
   const LibraryParams& p = lib.p;
   CouplingsState& c = lib.couplings;
   // Each row's k sum runs in k order.
-  return InRounds(Rows(), [&](std::size_t i, CellTest) {
+  return InRounds(RadialPoints(), [&](std::size_t i, CellTest) {
     c.Pr[i] = p.dk * KSum<double>(p.nk, [&](std::size_t j) { return c.AI[j] * c.SC[i][j].re; });
     return true;
   });

@@ -24,7 +24,7 @@ Complex Component(const double* v, int l) {
 template <typename Each, typename After>
 void OverRadii(Each&& each, After&& after) {
   InRounds(
-      static_cast<std::size_t>(lib.p.N) + 1,
+      RadialPoints(),
       [&](std::size_t i, CellTest) {
         each(i, lib.grids.r_v[i]);
         return true;
@@ -66,7 +66,7 @@ void OverAsymptotic(Point&& point) {
 
 // The solution row of radius i and k point j.
 const double* SolutionRow(const Table<double>& table, std::size_t i, std::size_t j) {
-  return table[j * (static_cast<std::size_t>(lib.p.N) + 1) + i];
+  return table[j * RadialPoints() + i];
 }
 
 // e#phi, e#z, b#phi, b#z of one exact solution from its vector Y.

@@ -66,7 +66,7 @@ bool SolveExact(const KPoint& point, KReport& report) {
   double* row = first;
   const double h = RadialStep();
   ExactPair pair(point, lib.p.dr, row + SOLUTION1, row + SOLUTION2, h);
-  std::vector<RowBasisChange> changes(static_cast<std::size_t>(lib.p.N) + 1);
+  std::vector<RowBasisChange> changes(RadialPoints());
   int last = 0;
   try {
     for (int i = 1; i <= lib.p.N; ++i) {

@@ -7,6 +7,7 @@
 // whole (ResetLibraryState). Each stage keeps its tables in a record of its own, declared beside the
 // stage (library/stages/*_state.h).
 
+#include <cstddef>
 #include <fstream>
 
 #include "core/numerics/complex.h"
@@ -130,5 +131,8 @@ void ResetLibraryState();
 //! The cancel test of every test point: the int at cancelflag, read atomically (the window writes it
 //! from the GUI thread while the run reads it).
 bool CancelRequested();
+
+//! The run's radial grid points r_v[0..N], the rows of every solution table per k point.
+inline std::size_t RadialPoints() { return static_cast<std::size_t>(lib.p.N) + 1; }
 
 }  // namespace orbek::library

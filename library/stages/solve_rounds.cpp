@@ -59,17 +59,15 @@ class RecordedReport final : public KReport {
   bool stopped_ = false;
 };
 
-std::size_t Radii() { return static_cast<std::size_t>(lib.p.N) + 1; }
-
 // The rows of k point j and their count of doubles.
 double* KPointRows(int j, std::size_t& count) {
   Table<double>& table = j <= lib.grids.split ? lib.solutions.V12 : lib.solutions.V3;
-  count = Radii() * table.columns();
+  count = RadialPoints() * table.columns();
   return FirstSolutionRow(table, j);
 }
 
 // Slot `slot` of the held rows.
-double* Slot(std::size_t slot) { return lib.solutions.heldRows[slot * Radii()]; }
+double* Slot(std::size_t slot) { return lib.solutions.heldRows[slot * RadialPoints()]; }
 
 void Hold(int j, std::size_t slot) {
   std::size_t count;
@@ -139,7 +137,7 @@ bool SolveKPointsInOrder() {
 }
 
 bool SolveKPointsInRounds() {
-  const auto slots = static_cast<int>(lib.solutions.heldRows.rows() / Radii());
+  const auto slots = static_cast<int>(lib.solutions.heldRows.rows() / RadialPoints());
   for (int first = 0; first <= lib.p.nk; first += slots)
     if (!SolveRoundOf(first, std::min(lib.p.nk, first + slots - 1))) return false;
   return true;

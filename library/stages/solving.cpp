@@ -26,8 +26,6 @@ constexpr FieldTable kFieldTables[] = {
     &SolutionsState::e3z,   &SolutionsState::e4r,   &SolutionsState::e4phi, &SolutionsState::e4z,
     &SolutionsState::PSI};
 
-int Radii() { return static_cast<int>(lib.p.N) + 1; }
-
 // Numbers in table order into count rows from the row first; a missing or unreadable number ends
 // the reading, and the entries it would have filled keep their values.
 void ReadRows(const char* name, Table<double>& table, std::size_t first, std::size_t count) {
@@ -46,14 +44,14 @@ void ReadSolutions() {
   const LibraryParams& p = lib.p;
   SolutionsState& s = lib.solutions;
   const int split = lib.grids.split;
-  const auto radii = static_cast<std::size_t>(Radii());
+  const auto radii = RadialPoints();
   if (split >= 0) ReadRows("W.prn", s.V12, 0, radii * (split + 1));
   if (split + 1 <= p.nk) ReadRows("V3.prn", s.V3, radii * (split + 1), radii * (p.nk - split));
 }
 
 }  // namespace
 
-double* FirstSolutionRow(Table<double>& table, int j) { return table[static_cast<std::size_t>(j) * Radii()]; }
+double* FirstSolutionRow(Table<double>& table, int j) { return table[static_cast<std::size_t>(j) * RadialPoints()]; }
 
 void AbsoluteTolerances(std::span<const double> y0, double reltol, double abstol, std::span<double> tolerances) {
   double scale = 0;
@@ -70,7 +68,7 @@ void AllocateSolutions() {
   const auto rows = static_cast<std::size_t>(static_cast<int>((p.nk + 1) * (p.N + 1)));
   s.V12.Allocate(rows, V12_COLUMNS);
   s.V3.Allocate(rows, V3_COLUMNS);
-  const auto radii = static_cast<std::size_t>(p.N + 1);
+  const std::size_t radii = RadialPoints();
   for (FieldTable table : kFieldTables) (s.*table).Allocate(radii, static_cast<std::size_t>(p.nk) + 1);
   if (threads::StageThreads() > 1)
     s.heldRows.Allocate(RoundKPoints(radii, static_cast<std::size_t>(p.nk) + 1) * radii, V12_COLUMNS);

@@ -9,13 +9,11 @@ namespace orbek::library {
 
 namespace {
 
-std::size_t Rows() { return static_cast<std::size_t>(lib.p.N) + 1; }
-
 // Runs point(i, j) over the rows i = 0..N and the k points from..to, the rows on the stage
 // threads, testing the cancel flag at every point. False when the flag was seen.
 template <typename PointFn>
 bool OverGrid(int from, int to, PointFn&& point) {
-  return OverPointsInRounds(Rows(), from, to, [&](std::size_t i) {
+  return OverPointsInRounds(RadialPoints(), from, to, [&](std::size_t i) {
     return [&point, i](std::size_t j) { point(i, j); };
   });
 }
@@ -37,7 +35,7 @@ bool CurrentFromField(int from, int to) {
   const LibraryParams& p = lib.p;
   TotalFieldsState& t = lib.fields;
   const double w = p.eps0 * p.omega;
-  return OverPointsInRounds(Rows(), from, to, [&t, w](std::size_t i) {
+  return OverPointsInRounds(RadialPoints(), from, to, [&t, w](std::size_t i) {
     return [&t, w, i, e = Dielectric(lib.grids.r_v[i])](std::size_t j) {
       const Complex Er = t.DEr[i][j], Ephi = t.DEphi[i][j], Ez = t.DEz[i][j];
       t.DJr[i][j] = -(w * ((e.S - 1) * Er + e.D * Ephi));
