@@ -11,6 +11,7 @@
 #include "calc/run/debug_dumps.h"
 #include "calc/stages/stage_array.h"
 #include "calc/stages/stage_pipeline.h"
+#include "core/run/log_texts.h"
 #include "core/run/run_sizes.h"
 #include "calc/output/auto_k_range.h"
 #include "calc/output/dispatcher.h"
@@ -58,7 +59,7 @@ void EndBanner() {
   const EngineParams& p = engine.p;
   if (p.errflags != 0) {
     programflow("------");
-    programflow("ERROR!");
+    programflow(run::ERROR_BANNER);
     programflow(ErrorMessage(p.errcode));
   } else {
     programflow("---------");

@@ -7,6 +7,11 @@
 
 namespace orbek::run {
 
+//! The mark of a refusal's run-log line, "<what> refused: <rule>", by which the window finds it.
+inline constexpr const char* REFUSED_MARK = " refused: ";
+//! The run-log line before the error message of a run that failed.
+inline constexpr const char* ERROR_BANNER = "ERROR!";
+
 //! A new text holding first followed by second; the caller owns it.
 std::unique_ptr<char[]> ConcatStrings(const char* first, const char* second);
 

@@ -5,7 +5,6 @@
 // need not guess which of sixty inputs is at fault.
 
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -40,7 +39,7 @@ struct NamedValue {
 inline Refusal Refuse(ErrorCode code, std::initializer_list<NamedValue> inputs, const std::string& rule) {
   std::string reason;
   for (const NamedValue& v : inputs) reason += (reason.empty() ? "" : ", ") + std::string(v.name) + " = " + LogNumber(v.value);
-  return {code, reason + " refused: " + rule};
+  return {code, reason + REFUSED_MARK + rule};
 }
 
 //! The first of the inputs for which fails(value) holds, refused with "<name> " + rule; none when
@@ -78,9 +77,11 @@ Refusal NegativeTurnsRefusal(const Params& p) {
 //! stops. p holds ion, fileout, outflags, rp and a.
 template <class Params>
 Refusal IonFileAndLineRefusal(const Params& p) {
-  if (std::strlen(p.ion) < 2 || !physics::FindIon(p.ion))
-    return {INVALID_ION, std::string("ion \"") + p.ion + "\" refused: the ion must be one of H2, He, Ne, Ar, N2"};
-  if (p.fileout[0] == '\0') return {BLANK_FILENAME, "the output file name refused: it must not be empty"};
+  if (!physics::FindIon(p.ion))
+    return {INVALID_ION,
+            std::string("ion \"") + p.ion + "\"" + REFUSED_MARK + "the ion must be one of H2, He, Ne, Ar, N2"};
+  if (p.fileout[0] == '\0')
+    return {BLANK_FILENAME, std::string("the output file name") + REFUSED_MARK + "it must not be empty"};
   if ((p.outflags & BErp) && !(0 < p.rp && p.rp <= p.a))
     return Refuse(RP_OUT_OF_RANGE, {{"rp", p.rp}, {"a", p.a}}, "the z line of the (rp,z) maps needs 0 < rp <= a");
   return {};

@@ -3,16 +3,12 @@
 #include <cmath>
 
 #include "core/run/errors.h"
+#include "core/run/log_texts.h"
 #include "platform/number_text.h"
 
 namespace orbek::gui {
 
 namespace {
-
-// The engines' refusal lines (core/run/run_checks.h, and the ion and file-name refusals of both
-// engines' input checks).
-constexpr const char* kRefusedMark = " refused: ";
-constexpr const char* kErrorBanner = "ERROR!";
 
 std::string Seconds(float startTime, float endTime) {
   const long double elapsed = static_cast<long double>(endTime) - static_cast<long double>(startTime);
@@ -26,8 +22,8 @@ void RunLogRecord::AddLine(const std::string& line) {
     errorMessage_ = line;
     afterErrorBanner_ = false;
   }
-  if (line == kErrorBanner) afterErrorBanner_ = true;
-  if (refusal_.empty() && line.find(kRefusedMark) != std::string::npos) refusal_ = line;
+  if (line == run::ERROR_BANNER) afterErrorBanner_ = true;
+  if (refusal_.empty() && line.find(run::REFUSED_MARK) != std::string::npos) refusal_ = line;
 }
 
 std::string TimerText(float startTime, float endTime) {

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/run/antennas_and_profiles.h"
+#include "core/run/log_texts.h"
 #include "core/run/run_sizes.h"
 #include "library/output/auto_k_range.h"
 #include "library/output/dispatcher.h"
@@ -181,7 +182,7 @@ void EndBanner() {
   const LibraryParams& p = lib.p;
   if (p.errflags != 0) {
     Flow("------");
-    Flow("ERROR!");
+    Flow(run::ERROR_BANNER);
     Flow(run::ErrorMessage(p.errcode));
     Flow("------");
   } else {
