@@ -18,10 +18,9 @@ namespace {
 
 using run::Refuse;
 using run::RefuseFirst;
+using run::Below0;
+using run::NotAbove0;
 using run::Refusal;
-
-const auto notAbove0 = [](long double x) { return x <= 0; };
-const auto below0 = [](long double x) { return x < 0; };
 
 // The tests in their order; the first failing one gives the code and the run-log line.
 Refusal FirstFailure(const EngineParams& p) {
@@ -39,26 +38,26 @@ Refusal FirstFailure(const EngineParams& p) {
            {"q4", p.q4}}))
     return r;
 
-  if (auto r = RefuseFirst(BAD_INPUT, {{"a", p.a}, {"b", p.b}, {"c", p.c}}, "must be above 0", notAbove0)) return r;
-  if (auto r = RefuseFirst(BAD_INPUT, {{"no0", p.no0}}, "must be above 0", notAbove0)) return r;
-  if (auto r = RefuseFirst(BAD_INPUT, {{"dno", p.dno}, {"nox", p.nox}}, "must not be below 0", below0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"a", p.a}, {"b", p.b}, {"c", p.c}}, "must be above 0", NotAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"no0", p.no0}}, "must be above 0", NotAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"dno", p.dno}, {"nox", p.nox}}, "must not be below 0", Below0)) return r;
   if (rnb && p.nox < p.no0 && p.dno != 0)
     return Refuse(BAD_INPUT, {{"no0", p.no0}, {"nox", p.nox}}, "the density scan of RnB.csv must not end below its start");
-  if (auto r = RefuseFirst(BAD_INPUT, {{"Bo0", p.Bo0}}, "must be above 0", notAbove0)) return r;
-  if (auto r = RefuseFirst(BAD_INPUT, {{"dBo", p.dBo}, {"Box", p.Box}}, "must not be below 0", below0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"Bo0", p.Bo0}}, "must be above 0", NotAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"dBo", p.dBo}, {"Box", p.Box}}, "must not be below 0", Below0)) return r;
   if (rnb && p.dBo != 0 && p.Box < p.Bo0)
     return Refuse(BAD_INPUT, {{"Bo0", p.Bo0}, {"Box", p.Box}}, "the field scan of RnB.csv must not end below its start");
-  if (auto r = RefuseFirst(BAD_INPUT, {{"fo", p.fo}}, "must be above 0", notAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"fo", p.fo}}, "must be above 0", NotAbove0)) return r;
   if (auto r = run::AntennaTypeRefusal(p)) return r;
-  if (auto r = RefuseFirst(BAD_INPUT, {{"LA", p.LA}}, "must be above 0", notAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"LA", p.LA}}, "must be above 0", NotAbove0)) return r;
   if (auto r = run::NegativeTurnsRefusal(p)) return r;
-  if (auto r = RefuseFirst(BAD_INPUT, {{"N", p.N}}, "must be above 0", notAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"N", p.N}}, "must be above 0", NotAbove0)) return r;
   if (auto r = run::IonFileAndLineRefusal(p)) return r;
   if (p.z0 > p.zx) return Refuse(Z_RANGE, {{"z0", p.z0}, {"zx", p.zx}}, "the axial range must not end below its start");
 
   // The k range: a positive step and start; without Automatic the end is not below the start, with
   // it the cavity has a length and the smallest automatic maximum 2 pi/Lc is not below km0.
-  if (auto r = RefuseFirst(BAD_INPUT, {{"dk", p.dk}, {"km0", p.km0}}, "must be above 0", notAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"dk", p.dk}, {"km0", p.km0}}, "must be above 0", NotAbove0)) return r;
   if (auto r = run::KRangeEndRefusal<long double>(p, physics::DOUBLE_PI)) return r;
 
   if (auto r = run::WholeNumberRefusal(p)) return r;

@@ -119,17 +119,19 @@ Refusal OddModeRefusal(const Params& p) {
   return {};
 }
 
+//! The tests of RefuseFirst for "must be above 0" and "must not be below 0"; a NaN fails both.
+inline bool NotAbove0(long double x) { return !(x > 0); }
+inline bool Below0(long double x) { return !(x >= 0); }
+
 //! A hot electron gas under non-negative pressure and collisions, its profiles between their axis
 //! and edge values: p holds Tea, Tec, Pga, Pgc, col, sP, sT, tP, tT.
 template <class Params>
 Refusal ElectronGasRefusal(const Params& p) {
-  const auto notAbove0 = [](long double x) { return !(x > 0); };
-  const auto below0 = [](long double x) { return !(x >= 0); };
-  if (auto r = RefuseFirst(BAD_INPUT, {{"Tea", p.Tea}, {"Tec", p.Tec}}, "must be above 0", notAbove0)) return r;
-  if (auto r = RefuseFirst(BAD_INPUT, {{"Pga", p.Pga}, {"Pgc", p.Pgc}, {"col", p.col}}, "must not be below 0", below0))
+  if (auto r = RefuseFirst(BAD_INPUT, {{"Tea", p.Tea}, {"Tec", p.Tec}}, "must be above 0", NotAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"Pga", p.Pga}, {"Pgc", p.Pgc}, {"col", p.col}}, "must not be below 0", Below0))
     return r;
-  if (auto r = RefuseFirst(BAD_INPUT, {{"sP", p.sP}, {"sT", p.sT}}, "must be above 0", notAbove0)) return r;
-  return RefuseFirst(BAD_INPUT, {{"tP", p.tP}, {"tT", p.tT}}, "must not be below 0", below0);
+  if (auto r = RefuseFirst(BAD_INPUT, {{"sP", p.sP}, {"sT", p.sT}}, "must be above 0", NotAbove0)) return r;
+  return RefuseFirst(BAD_INPUT, {{"tP", p.tP}, {"tT", p.tT}}, "must not be below 0", Below0);
 }
 
 //! Whole numbers and their caps: N (the edge row is r = a only for a whole N) and m (the Bessel

@@ -18,10 +18,9 @@ namespace {
 
 using run::Refuse;
 using run::RefuseFirst;
+using run::Below0;
+using run::NotAbove0;
 using run::Refusal;
-
-const auto notAbove0 = [](long double x) { return !(x > 0); };
-const auto below0 = [](long double x) { return !(x >= 0); };
 
 // The polynomial profile must give a positive density on the radial grid and on the axis: its
 // logarithm enters the phase correction and its root the local plasma frequency.
@@ -41,14 +40,14 @@ long double Whole(int x) { return static_cast<long double>(x); }
 Refusal FirstFailure(const LibraryParams& p) {
   using run::BAD_INPUT;
   // ---- the ten checks; written so that a value that is not a number fails them ----
-  if (auto r = RefuseFirst(BAD_INPUT, {{"a", p.a}, {"b", p.b}, {"c", p.c}, {"no0", p.no0}}, "must be above 0", notAbove0))
+  if (auto r = RefuseFirst(BAD_INPUT, {{"a", p.a}, {"b", p.b}, {"c", p.c}, {"no0", p.no0}}, "must be above 0", NotAbove0))
     return r;
-  if (auto r = RefuseFirst(BAD_INPUT, {{"dno", p.dno}, {"nox", p.nox}}, "must not be below 0", below0)) return r;
-  if (auto r = RefuseFirst(BAD_INPUT, {{"Bo0", p.Bo0}}, "must be above 0", notAbove0)) return r;
-  if (auto r = RefuseFirst(BAD_INPUT, {{"dBo", p.dBo}, {"Box", p.Box}}, "must not be below 0", below0)) return r;
-  if (auto r = RefuseFirst(BAD_INPUT, {{"fo", p.fo}}, "must be above 0", notAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"dno", p.dno}, {"nox", p.nox}}, "must not be below 0", Below0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"Bo0", p.Bo0}}, "must be above 0", NotAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"dBo", p.dBo}, {"Box", p.Box}}, "must not be below 0", Below0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"fo", p.fo}}, "must be above 0", NotAbove0)) return r;
   if (auto r = run::AntennaTypeRefusal(p)) return r;
-  if (auto r = RefuseFirst(BAD_INPUT, {{"LA", p.LA}, {"N", p.N}}, "must be above 0", notAbove0)) return r;
+  if (auto r = RefuseFirst(BAD_INPUT, {{"LA", p.LA}, {"N", p.N}}, "must be above 0", NotAbove0)) return r;
   if (auto r = run::NegativeTurnsRefusal(p)) return r;
   if (auto r = run::IonFileAndLineRefusal(p)) return r;
   if (!(p.z0x100 <= p.zx100) || !std::isfinite(p.z0) || !std::isfinite(p.zx))
@@ -89,8 +88,8 @@ Refusal FirstFailure(const LibraryParams& p) {
   if (p.profile == run::STFA_DENSITY && !(p.fa > 0 && p.fa < 1))
     return Refuse(BAD_INPUT, {{"fa", p.fa}}, "the s, t, fa profile needs 0 < fa < 1");
   if (p.profile == run::STFA_DENSITY) {
-    if (auto r = RefuseFirst(BAD_INPUT, {{"s", p.s}}, "must be above 0", notAbove0)) return r;
-    if (auto r = RefuseFirst(BAD_INPUT, {{"tt", p.tt}}, "must not be below 0", below0)) return r;
+    if (auto r = RefuseFirst(BAD_INPUT, {{"s", p.s}}, "must be above 0", NotAbove0)) return r;
+    if (auto r = RefuseFirst(BAD_INPUT, {{"tt", p.tt}}, "must not be below 0", Below0)) return r;
   }
   if (p.profile == run::POLYNOMIAL_DENSITY && !PositiveDensityOnGrid(p))
     return Refuse(BAD_INPUT, {{"a1", p.a1}, {"a2", p.a2}, {"a3", p.a3}, {"a4", p.a4}, {"a5", p.a5}, {"a6", p.a6}},
