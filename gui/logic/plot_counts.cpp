@@ -5,7 +5,6 @@
 
 #include "core/physics/constants.h"
 #include "core/run/run_sizes.h"
-#include "gui/logic/field_numbers.h"
 #include "gui/logic/scan_lists.h"
 #include "platform/errors.h"
 #include "platform/fp_check.h"
@@ -13,8 +12,6 @@
 namespace orbek::gui {
 
 namespace {
-
-long double Edit(const PlotWindow& w, const char* key) { return FieldNumber(key, w.editText(key)); }
 
 // A count from extended arithmetic, refused when it is not a number or below zero; a count beyond
 // an int is held at the int's largest value (the file ends long before).
@@ -46,7 +43,7 @@ int BoundedKCount(bool uniform, long double fo, long double Lc, long double no, 
 int PlotKCount(const PlotWindow& w, long double no, long double Bo) {
   const bool uniform = w.uniformProfile();
   if (w.bounded()) {
-    const long double fo = Edit(w, "fo"), Lc = Edit(w, "Lc");
+    const long double fo = EditNumber(w, "fo"), Lc = EditNumber(w, "Lc");
     if (!(Lc > 0) || !(Bo > 0) || !(fo * no >= 0))
       throw PlotSettingsProblem("The plot settings give no k range: Lc and Bo must be positive, fo and no not negative.");
     platform::ClearFpFaults();
@@ -54,7 +51,7 @@ int PlotKCount(const PlotWindow& w, long double no, long double Bo) {
     platform::ThrowOnFpFault();
     return nk;
   }
-  const long double km0 = Edit(w, "km0"), kmx = Edit(w, "kmx"), dk = Edit(w, "dk");
+  const long double km0 = EditNumber(w, "km0"), kmx = EditNumber(w, "kmx"), dk = EditNumber(w, "dk");
   if (!(dk > 0)) throw PlotSettingsProblem("The plot settings give no k range: dk must be positive.");
   platform::ClearFpFaults();
   const long double q = uniform ? std::trunc((kmx - km0) / dk)
@@ -95,7 +92,7 @@ int AxialRowCount(const PlotWindow& w) {
   // The z line as the launch hands it to the engine: -zx .. zx of the cavity with "Bounded", else the
   // typed Zmin .. Zmax, which need not be symmetric (0 .. 0.63 writes 64 rows, not 127).
   const long double zx = w.AxialRangeEnd();
-  const long double z0 = w.bounded() ? -zx : Edit(w, "z0");
+  const long double z0 = w.bounded() ? -zx : EditNumber(w, "z0");
   if (!std::isfinite(z0) || !std::isfinite(zx) || !(z0 <= zx))
     throw PlotSettingsProblem("The plot settings give no axial rows: Zmin must not be above Zmax.");
   // Beyond this the count leaves the int range; the file ends long before.

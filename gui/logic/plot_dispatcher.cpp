@@ -1,6 +1,5 @@
 #include "gui/logic/plots.h"
 
-#include "gui/logic/field_numbers.h"
 #include "gui/logic/plot_counts.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
@@ -47,7 +46,7 @@ bool CheckWhichLine(PlotWindow& w) {
 }
 
 bool NoScan(const PlotWindow& w) {
-  return FieldNumber("dno", w.editText("dno")) == 0 && FieldNumber("dBo", w.editText("dBo")) == 0;
+  return EditNumber(w, "dno") == 0 && EditNumber(w, "dBo") == 0;
 }
 
 std::string TitleNumber(long double x) { return platform::FloatToStr(static_cast<double>(x)); }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gui/logic/field_numbers.h"
+
 namespace orbek::platform {
 class Dialogs;
 }
@@ -61,5 +63,9 @@ class PlotWindow {
   virtual void focusDomainGroup() = 0;
   virtual platform::Dialogs& dialogs() = 0;
 };
+
+//! An edit's number by its quantity name; a text that is no number raises the conversion error
+//! that names it.
+inline long double EditNumber(const PlotWindow& w, std::string_view key) { return FieldNumber(key, w.editText(key)); }
 
 }  // namespace orbek::gui

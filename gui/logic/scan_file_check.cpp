@@ -6,7 +6,6 @@
 
 #include "core/physics/constants.h"
 #include "core/run/scan_stepping.h"
-#include "gui/logic/field_numbers.h"
 #include "gui/logic/plot_counts.h"
 #include "gui/logic/plots.h"
 #include "gui/logic/scan_lists.h"
@@ -76,8 +75,7 @@ void CheckScanFileHeads(const PlotWindow& w, ResultFile& file, ScanHeads heads, 
 }
 
 void CheckSpectrumStart(const PlotWindow& w, ResultFile& file) {
-  const long double km0 = w.bounded() ? physics::DOUBLE_PI / FieldNumber("Lc", w.editText("Lc"))
-                                      : FieldNumber("km0", w.editText("km0"));
+  const long double km0 = w.bounded() ? physics::DOUBLE_PI / EditNumber(w, "Lc") : EditNumber(w, "km0");
   CheckValue(file, 1, 0, km0, "the k range of the settings starts at");
 }
 

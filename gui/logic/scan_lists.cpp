@@ -1,6 +1,5 @@
 #include "gui/logic/scan_lists.h"
 
-#include "gui/logic/field_numbers.h"
 #include "platform/number_text.h"
 
 namespace orbek::gui {
@@ -27,9 +26,8 @@ std::vector<std::string> Items(const char* prefix, const std::vector<long double
 }  // namespace
 
 ScanSettings ReadScanSettings(const PlotWindow& w) {
-  const auto read = [&w](const char* key) { return FieldNumber(key, w.editText(key)); };
-  const long double no0 = read("no0"), dno = read("dno"), nox = read("nox");
-  const long double Bo0 = read("Bo0"), dBo = read("dBo"), Box = read("Box");
+  const long double no0 = EditNumber(w, "no0"), dno = EditNumber(w, "dno"), nox = EditNumber(w, "nox");
+  const long double Bo0 = EditNumber(w, "Bo0"), dBo = EditNumber(w, "dBo"), Box = EditNumber(w, "Box");
   ScanSettings s;
   s.no = {no0, dno, nox, w.incrementIndex("dno")};
   s.Bo = {Bo0, dBo, Box, w.incrementIndex("dBo")};

@@ -16,8 +16,8 @@
 
 namespace orbek::gui {
 
-//! Most items of one list; a two-variable scan with more pairs is not listed.
-inline constexpr std::size_t PLOT_LIST_ITEMS_MAX = 100000;
+//! Most items of one list: a two-variable scan with more pairs is not listed, as no run writes it.
+inline constexpr std::size_t PLOT_LIST_ITEMS_MAX = run::SCAN_POINTS_MAX;
 
 struct ScanSettings {
   run::ScanRange<long double> no, Bo;

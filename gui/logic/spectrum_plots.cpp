@@ -6,7 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "gui/logic/field_numbers.h"
 #include "gui/logic/plot_counts.h"
 #include "gui/logic/plots.h"
 #include "gui/logic/scan_file_check.h"
@@ -87,7 +86,7 @@ bool PlotSpectrumSingle(PlotContext& c, bool uniform) {
   OpenResultFile(c, "S-Pk.csv");
   CheckScanFileHeads(c.w, c.file, ScanHeads::Spectrum, kSinglePointSpectrumFields);
   CheckSpectrumStart(c.w, c.file);
-  const int count = PlotKCount(c.w, FieldNumber("no0", c.w.editText("no0")), FieldNumber("Bo0", c.w.editText("Bo0")));
+  const int count = PlotKCount(c.w, EditNumber(c.w, "no0"), EditNumber(c.w, "Bo0"));
   const long double Rant = c.file.Value(0, 3);
   Line pk, pantk;
   for (int j = 0; j <= count; ++j) {
