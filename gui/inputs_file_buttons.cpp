@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "gui/form_headquarter.h"
+#include "gui/logic/file_stub_problem.h"
 #include "gui/logic/inputs_file.h"
 #include "gui/outputs_page.h"
 #include "gui/plot_selection_page.h"
@@ -41,8 +42,13 @@ void TFormHeadquarter::Button_readinputsClick() {
 
 void TFormHeadquarter::BPlot_InputClick() {
   const OutputsPage& outputs = *TabSheet_outputs;
-  ReadInputsFile(outputs.OutputFolderText() + "/" + outputs.Edit_fileout->text().toStdString() + "Input.csv",
-                 inputsFile(), dialogs_);
+  const std::string stub = outputs.Edit_fileout->text().toStdString();
+  if (const auto problem = FileStubProblem(stub)) {
+    dialogs_.message(*problem, "Invalid file path", platform::Icon::Warning);
+    inputsFile().focusFileStub();
+    return;
+  }
+  ReadInputsFile(outputs.OutputFolderText() + "/" + stub + "Input.csv", inputsFile(), dialogs_);
   TagSheet_PlotSelection->PreparePlotSelection();
 }
 

@@ -19,6 +19,7 @@
 #include "gui/calc_th.h"
 #include "gui/inputs_page.h"
 #include "gui/log_page.h"
+#include "gui/logic/file_stub_problem.h"
 #include "gui/logic/inputs_file.h"
 #include "gui/logic/kphi_file.h"
 #include "gui/logic/small_text_file.h"
@@ -86,6 +87,15 @@ void Launcher::Button_calculateClick() {
   std::string OutputSelection;
   for (const QCheckBox* box : boxes) OutputSelection += box->isChecked() ? '1' : '0';
 
+  // The stub names every file of the run, the questions below and the inputs file as well: one that
+  // would name them outside the output folder is refused before anything is asked or written.
+  const std::string stub = outputs_.Edit_fileout->text().toStdString();
+  if (const auto problem = FileStubProblem(stub)) {
+    RefuseInput(1, *problem);
+    host_.focus().setFocusTo(outputs_.Edit_fileout);
+    return;
+  }
+
   // A relative folder would be taken relative to the previous output folder at every launch, each
   // one a level deeper: it is made absolute once, and every step uses that path.
   // A leading "~" is the home folder, as in a shell, not a folder named "~" in the current one.
@@ -107,7 +117,6 @@ void Launcher::Button_calculateClick() {
   }
   if (CheckOutputFolder(folder)) return;
 
-  const std::string stub = outputs_.Edit_fileout->text().toStdString();
   for (int i = 0; i < 19; ++i) {
     if (OutputSelection[i] != '1') continue;
     const std::string path = folder + "/" + stub + kOutputFileNames[i];

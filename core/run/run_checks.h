@@ -12,6 +12,7 @@
 #include "core/physics/ion_table.h"
 #include "core/run/antennas_and_profiles.h"
 #include "core/run/errors.h"
+#include "core/run/file_stub.h"
 #include "core/run/log_texts.h"
 #include "core/run/outflags.h"
 #include "core/run/run_limits.h"
@@ -72,9 +73,9 @@ Refusal NegativeTurnsRefusal(const Params& p) {
   return {};
 }
 
-//! The ion is one of the table's, the result files have a name, and the z line of the (rp,z) maps
-//! lies inside the plasma. An ion outside the table has no mass and no neutral rates, so the run
-//! stops. p holds ion, fileout, outflags, rp and a.
+//! The ion is one of the table's, the result files have a name in the current folder, and the z
+//! line of the (rp,z) maps lies inside the plasma. An ion outside the table has no mass and no
+//! neutral rates, so the run stops. p holds ion, fileout, outflags, rp and a.
 template <class Params>
 Refusal IonFileAndLineRefusal(const Params& p) {
   if (!physics::FindIon(p.ion))
@@ -82,6 +83,8 @@ Refusal IonFileAndLineRefusal(const Params& p) {
             std::string("ion \"") + p.ion + "\"" + REFUSED_MARK + "the ion must be one of H2, He, Ne, Ar, N2"};
   if (p.fileout[0] == '\0')
     return {BLANK_FILENAME, std::string("the output file name") + REFUSED_MARK + "it must not be empty"};
+  if (!IsFileStub(p.fileout))
+    return {BLANK_FILENAME, std::string("the output file name") + REFUSED_MARK + "it " + FILE_STUB_RULE};
   if ((p.outflags & BErp) && !(0 < p.rp && p.rp <= p.a))
     return Refuse(RP_OUT_OF_RANGE, {{"rp", p.rp}, {"a", p.a}}, "the z line of the (rp,z) maps needs 0 < rp <= a");
   return {};

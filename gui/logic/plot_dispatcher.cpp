@@ -1,5 +1,6 @@
 #include "gui/logic/plots.h"
 
+#include "gui/logic/file_stub_problem.h"
 #include "gui/logic/plot_counts.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
@@ -52,7 +53,9 @@ bool NoScan(const PlotWindow& w) {
 std::string TitleNumber(long double x) { return platform::FloatToStr(static_cast<double>(x)); }
 
 void OpenResultFile(PlotContext& c, const char* name) {
-  switch (c.file.Open(c.w.editText("fileout") + name)) {
+  const std::string stub = c.w.editText("fileout");
+  if (const auto problem = FileStubProblem(stub)) throw PlotFileFailure(*problem);
+  switch (c.file.Open(stub + name)) {
     case ResultFile::OpenStatus::Opened:
       return;
     case ResultFile::OpenStatus::Missing:

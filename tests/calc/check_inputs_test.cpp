@@ -66,6 +66,12 @@ const CheckCase kChecks[] = {
     {"ion Argon", [](UniformRunArgs& r) { r.ion = "Argon"; }, NO_ERROR},
     // 10 file name
     {"fileout empty", [](UniformRunArgs& r) { r.fileout = ""; }, BLANK_FILENAME},
+    // the stub is a name in the current folder, never a path
+    {"fileout into the parent folder", [](UniformRunArgs& r) { r.fileout = "../escape_"; }, BLANK_FILENAME},
+    {"fileout absolute", [](UniformRunArgs& r) { r.fileout = "/tmp/escape_"; }, BLANK_FILENAME},
+    {"fileout into a subfolder", [](UniformRunArgs& r) { r.fileout = "runs/t"; }, BLANK_FILENAME},
+    {"fileout of dots", [](UniformRunArgs& r) { r.fileout = ".."; }, NO_ERROR},
+    {"fileout of blanks, a backslash and other signs", [](UniformRunArgs& r) { r.fileout = "run 1\\a;b*c~"; }, NO_ERROR},
     // 11 rp, with the row rule of the z line
     {"BErp, rp = 0", [](UniformRunArgs& r) { r.outflags = BERP; r.rp = 0; }, RP_OUT_OF_RANGE},
     {"BErp, rp > a", [](UniformRunArgs& r) { r.outflags = BERP; r.rp = 0.06L; }, RP_OUT_OF_RANGE},

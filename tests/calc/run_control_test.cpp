@@ -168,6 +168,10 @@ TEST_F(RunControl, StoppedRunsLogTheirMessageAndAllocateNothing) {
   const StopCase cases[] = {
       {"fileout empty", [](UniformRunArgs& r) { r.fileout = ""; }, ERR_INPUT,
        "the output file name refused: it must not be empty", "Blank output filename"},
+      {"fileout into a subfolder", [](UniformRunArgs& r) { r.fileout = "no folder/t"; }, ERR_INPUT,
+       "the output file name refused: it must hold no '/' and no NUL character, as the files it names are in the "
+       "output folder",
+       "Blank output filename"},
       {"ion of one character", [](UniformRunArgs& r) { r.ion = "A"; }, ERR_INPUT,
        "ion \"A\" refused: the ion must be one of H2, He, Ne, Ar, N2", "Invalid ion"},
       {"unknown ion", [](UniformRunArgs& r) { r.ion = "Xe"; }, ERR_INPUT,
@@ -194,6 +198,24 @@ TEST_F(RunControl, StoppedRunsLogTheirMessageAndAllocateNothing) {
     const Lines tail = c.reason ? Lines{"checking inputs...", c.reason} : Lines{};
     EXPECT_EQ(Recorder::Instance().RunLog(), (kStart + tail + Lines{"------", "ERROR!", c.message}));
     ExpectEndOfRun();
+  }
+}
+
+// A stub that is a path would put the files elsewhere: the run into the parent folder, an absolute
+// one anywhere. The run is refused before it computes, and nothing is written in either place.
+TEST_F(RunControl, AStubThatIsNoNameWritesNothingOutsideTheFolder) {
+  const std::filesystem::path out = folder_.EnterSubfolder("out");
+  const std::string stubs[] = {"../escape_", (folder_.path() / "escape_").string(), "../out/escape_"};
+  for (const std::string& stub : stubs) {
+    SCOPED_TRACE(stub);
+    SetUp();
+    UniformRunArgs args;
+    args.fileout = stub;
+    args.outflags = 0x01 | 0x20 | 0x10;  // S-Pk with Skj, and RnB
+    EXPECT_EQ(testing::RunUniform(args), ERR_INPUT);
+    EXPECT_EQ(engine.p.errcode, BLANK_FILENAME);
+    ExpectEndOfRun();
+    EXPECT_TRUE(folder_.HoldsOnlyEmpty(out)) << "nothing written";
   }
 }
 

@@ -213,6 +213,35 @@ TEST_F(LaunchChecks, RefusesRunsTheEnginesCannotDo) {
   EXPECT_EQ(FakeUniformEngine::calls, 0);
 }
 
+// The stub names every file of the run in the output folder. One that is a path, into the parent
+// folder or absolute, is refused before any question about a file of that path and before the
+// inputs file is saved, so nothing is written anywhere.
+TEST_F(LaunchChecks, AStubThatIsNoNameIsRefusedBeforeAnythingIsWritten) {
+  tick(w().outputs().Check_Input);
+  touch(folder / "escape_S-Pk.csv");  // a question about it would come first
+  const std::string stubs[] = {"../escape_", (folder / "escape_").string(), "../out/escape_"};
+  for (const std::string& stub : stubs) {
+    SCOPED_TRACE(stub);
+    boxes.clear();
+    w().outputs().Edit_fileout->setText(QString::fromStdString(stub));
+    w().focus().silently([&] { w().PageControl1->setCurrentIndex(0); });
+    calculate();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "The File name stub must hold no '/' and no NUL character, as the files it names are in the output "
+              "folder.");
+    EXPECT_EQ(boxes[0].caption, "Input required");
+    EXPECT_EQ(boxes[0].icon, Icon::Warning);
+    EXPECT_EQ(w().PageControl1->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), w().outputs().Edit_fileout);
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(ReadFile(folder / "escape_S-Pk.csv"), "old\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "escape_Input.csv"));
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+  }
+  EXPECT_EQ(FakeUniformEngine::calls, 0);
+}
+
 TEST_F(LaunchChecks, OnlyTheInputsFileIsSavedBeforeTheRefusal) {
   tick(w().outputs().CheckBox_RPk);
   tick(w().outputs().Check_Input);

@@ -422,6 +422,29 @@ TEST_F(PlotsTest, FileProblemsAreReportedAndLeaveTheChartAsItWas) {
   }
 }
 
+// The plot reads <stub><fixed name> in the output folder (the current one): a stub that is a path,
+// into the parent folder or absolute, is refused even where it names a good file.
+TEST_F(PlotsTest, AStubThatIsNoNameIsNotFollowed) {
+  WriteFile("escape_S-Pk.csv", SinglePointSpectrum());
+  folder_.EnterSubfolder("out");
+  w.file = PlotFile::RPk;
+  for (const std::string& stub : {std::string("../escape_"), (folder_.path() / "escape_").string()}) {
+    SCOPED_TRACE(stub);
+    w.edits["fileout"] = stub;
+    w.boxes.clear();
+    chart = {};
+    chart.title = {"earlier plot"};
+    EXPECT_FALSE(Plot());
+    const auto boxes = w.boxes.messages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "The File name stub must hold no '/' and no NUL character, as the files it names are in the output "
+              "folder.");
+    EXPECT_EQ(boxes[0].caption, "File IO Error");
+    EXPECT_EQ(chart.title, std::vector<std::string>{"earlier plot"});
+  }
+}
+
 // A scan file read by the settings of another scan, or of one point, and the other way round: the
 // first rows tell them apart, alike for every plot of a scan file, and the plot draws nothing.
 TEST_F(PlotsTest, FileOfOtherScanSettingsIsReported) {

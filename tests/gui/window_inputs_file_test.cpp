@@ -174,6 +174,30 @@ TEST_F(WindowInputsFile, ButtonsUseTheirDialogsAndKeepTheCurrentDirectory) {
   EXPECT_EQ(dialogs.messages().back().text, "Input parameters read from file successfully");
 }
 
+// "Upload Plot Inputs" reads Folder/<stub>Input.csv: a stub that is a path (here into the parent of
+// the output folder, where an inputs file lies) is refused and nothing is read.
+TEST_F(WindowInputsFile, UploadDoesNotFollowAStubThatIsNoName) {
+  TFormHeadquarter& m = w();
+  OutputsPage& out = m.outputs();
+  std::filesystem::create_directory(folder / "out");
+  out.Edit_Brow->setText(QString::fromStdString((folder / "out").string()));
+  Saved(m, folder / "escape_Input.csv");
+  m.inputs().Edit_b->setText("0.09");
+  for (const char* stub : {"../escape_", "../out/../escape_"}) {
+    SCOPED_TRACE(stub);
+    dialogs.clear();
+    out.Edit_fileout->setText(QString(stub));
+    out.BPlot_Input->click();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              "The File name stub must hold no '/' and no NUL character, as the files it names are in the output "
+              "folder.");
+    EXPECT_EQ(dialogs.messages()[0].caption, "Invalid file path");
+    EXPECT_EQ(QApplication::focusWidget(), out.Edit_fileout);
+    EXPECT_EQ(m.inputs().Edit_b->text(), "0.09");
+  }
+}
+
 // A field that is no number refuses the write before the file is opened: the good file of that
 // name keeps every byte, and the box names the field.
 TEST_F(WindowInputsFile, FieldThatIsNoNumberKeepsTheFileAndNamesTheField) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "tests/library/library_host.h"
+#include "tests/support/temporary_folder.h"
 
 namespace orbek::testing {
 namespace {
@@ -134,6 +136,26 @@ TEST(LibraryChecks, RefusalNamesTheInputAndTheRule) {
     change(r);
     EXPECT_EQ(RunLoadedLibrary(r), 0x20u);
     EXPECT_EQ(Recorder::Instance().RunLog(), RefusalLog(reason, kBadInput));
+  }
+}
+
+// A stub that is a path would put the files elsewhere: the run into the parent folder, an absolute
+// one anywhere. A direct caller's run is refused as a bad input, and nothing is written in either place.
+TEST(LibraryChecks, AStubThatIsNoNameWritesNothingOutsideTheFolder) {
+  TemporaryCurrentFolder folder;
+  const std::filesystem::path out = folder.EnterSubfolder("out");
+  const std::string stubs[] = {"../escape_", (folder.path() / "escape_").string(), "../out/escape_"};
+  for (const std::string& stub : stubs) {
+    SCOPED_TRACE(stub);
+    LibraryRunArgs r;
+    r.fileout = stub;
+    r.outflags |= 0x10;  // RnB as well
+    EXPECT_EQ(RunLoadedLibrary(r), 0x20u);
+    EXPECT_EQ(Recorder::Instance().RunLog(),
+              RefusalLog("the output file name refused: it must hold no '/' and no NUL character, as the files it "
+                         "names are in the output folder",
+                         "Blank output filename"));
+    EXPECT_TRUE(folder.HoldsOnlyEmpty(out)) << "nothing written";
   }
 }
 

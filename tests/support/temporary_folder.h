@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace orbek::testing {
 
@@ -26,6 +28,19 @@ class TemporaryCurrentFolder {
   TemporaryCurrentFolder& operator=(const TemporaryCurrentFolder&) = delete;
 
   const std::filesystem::path& path() const { return folder_; }
+
+  //! A new folder of that name inside, made the current directory: what a run writes outside it
+  //! lands in this folder, where the test sees it.
+  std::filesystem::path EnterSubfolder(const std::string& name) const {
+    const std::filesystem::path inner = folder_ / name;
+    std::filesystem::create_directory(inner);
+    std::filesystem::current_path(inner);
+    return inner;
+  }
+  //! True when this folder holds nothing but the subfolder, and the subfolder nothing.
+  bool HoldsOnlyEmpty(const std::filesystem::path& inner) const {
+    return std::distance(std::filesystem::directory_iterator(folder_), {}) == 1 && std::filesystem::is_empty(inner);
+  }
 
  private:
   std::filesystem::path previous_, folder_;
