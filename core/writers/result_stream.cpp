@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
-#include <random>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -18,8 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kTagLength = 6;  // random characters that make a temporary's name its own
-constexpr const char* kTagCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// A temporary is ".<name>.<slot>.writing": a stream takes the first free slot of its name, so that
+// the temporaries of a name sit under a few names known in advance and the leftovers of crashed
+// runs are found without reading the folder, whatever else it holds.
+constexpr int kCheckedSlots = 8;  // the slots every Open clears of leftovers
+constexpr int kSlots = 1024;      // the most streams that write one name at once
 constexpr std::string_view kSuffix = ".writing";
 
 // A file Close replaces: its path (the target of a symbolic link, as writing through the link
@@ -58,27 +61,14 @@ Place PlaceOf(const std::string& path) {
   return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
-std::string RandomTag() {
-  std::random_device device;
-  std::uniform_int_distribution<std::size_t> pick(0, std::char_traits<char>::length(kTagCharacters) - 1);
-  std::string tag(kTagLength, ' ');
-  for (char& c : tag) c = kTagCharacters[pick(device)];
-  return tag;
-}
-
-// ".<base>.XXXXXX.writing": a temporary of this program for the file base.
-bool IsTemporaryOf(std::string_view entry, std::string_view base) {
-  if (entry.size() != 1 + base.size() + 1 + kTagLength + kSuffix.size()) return false;
-  if (entry[0] != '.' || entry.substr(1, base.size()) != base || entry[1 + base.size()] != '.') return false;
-  if (!entry.ends_with(kSuffix)) return false;
-  for (const char c : entry.substr(2 + base.size(), kTagLength))
-    if (std::string_view(kTagCharacters).find(c) == std::string_view::npos) return false;
-  return true;
+std::string SlotName(const Place& place, int slot) {
+  return place.folder + "." + place.base + "." + std::to_string(slot) + std::string(kSuffix);
 }
 
 // A stream holds an exclusive lock on its temporary for as long as it writes it, and the lock ends
 // with its process: an unlocked temporary is one a crashed run left. Such a one is removed; one
-// that another run is writing, or that cannot be locked on this file system, stays.
+// that another run is writing, or that cannot be locked on this file system, stays, and so does
+// anything that is not a regular file (a link planted there is not followed).
 void RemoveIfAbandoned(const std::string& name) {
   const int fd = open(name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;
@@ -89,15 +79,6 @@ void RemoveIfAbandoned(const std::string& name) {
   close(fd);
 }
 
-void RemoveLeftovers(const Place& place) {
-  std::error_code error;
-  const fs::path folder = place.folder.empty() ? fs::path(".") : fs::path(place.folder);
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string entry = it->path().filename().string();
-    if (IsTemporaryOf(entry, place.base)) RemoveIfAbandoned(place.folder + entry);
-  }
-}
-
 // Locks a new temporary for the life of the stream. False when a run that clears leftovers took
 // it between its creation and the lock (it is removing it).
 bool Claim(int fd) {
@@ -106,20 +87,28 @@ bool Claim(int fd) {
   return fstat(fd, &s) == 0 && s.st_nlink > 0;
 }
 
-// A temporary of a name nobody else uses, created new: an existing name or a symbolic link planted
-// there is never opened. -1 when the folder takes no new file.
+// Clears the first slots of the name of leftovers and creates the temporary in the first free
+// slot, new: an existing name or a symbolic link planted there is never opened. -1 when the folder
+// takes no new file or every slot is taken.
 int CreateTemporary(const Place& place, std::string& temporary) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = place.folder + "." + place.base + "." + RandomTag() + std::string(kSuffix);
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  int claimed = -1;
+  for (int slot = 0; slot < kSlots && (claimed < 0 || slot < kCheckedSlots); ++slot) {
+    const std::string name = SlotName(place, slot);
+    RemoveIfAbandoned(name);
+    if (claimed >= 0) continue;
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return -1;
     }
-    if (Claim(fd)) return fd;
-    close(fd);
+    if (Claim(fd)) {
+      claimed = fd;
+      temporary = name;
+    } else {
+      close(fd);
+    }
   }
-  return -1;
+  return claimed;
 }
 
 // The rename reaches the disk only with its folder.
@@ -140,10 +129,8 @@ bool ResultStream::Open(const std::string& path) {
   Discard();
   const std::optional<Target> target = ReplaceableTarget(path);
   if (!target) return false;
-  const Place place = PlaceOf(target->path);
-  RemoveLeftovers(place);
   std::string temporary;
-  const int fd = CreateTemporary(place, temporary);
+  const int fd = CreateTemporary(PlaceOf(target->path), temporary);
   if (fd < 0) return false;
   if (target->mode) fchmod(fd, *target->mode);
   file_ = fdopen(fd, "wb");

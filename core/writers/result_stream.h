@@ -4,13 +4,14 @@
 // "1000000000000", 1e20 "1e+20", every NaN "nan"), every value of a comma-separated file followed by
 // ",", rows ended by CR LF whatever the platform (the files are written in binary mode).
 //
-// A file is written under a temporary name of its own in its folder (".<name>.XXXXXX.writing",
-// created new, never through an existing name or link) and renamed over its name only when it is
-// complete and on the disk (Close), so that a cancel, a fault, a crash or a power loss never leaves
-// a cut-off result file, and two runs that write one name at once never write into each other's
-// file: each file is whole and from one run. A file that is discarded, or whose writing fails,
-// leaves the previous file of that name as it was and no temporary behind. A temporary that a
-// crashed run left is removed by the next Open of its name.
+// A file is written under a temporary name of its own in its folder (".<name>.<slot>.writing", the
+// first slot no other stream holds, created new, never through an existing name or link) and
+// renamed over its name only when it is complete and on the disk (Close), so that a cancel, a
+// fault, a crash or a power loss never leaves a cut-off result file, and two runs that write one
+// name at once never write into each other's file: each file is whole and from one run. A file that
+// is discarded, or whose writing fails, leaves the previous file of that name as it was and no
+// temporary behind. A temporary that a crashed run left is removed by the next Open of its name,
+// which looks at a few slot names only, never through the whole folder.
 
 #include <concepts>
 #include <cstdio>

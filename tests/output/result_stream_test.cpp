@@ -36,12 +36,12 @@ std::vector<std::string> Entries() {
   return names;
 }
 
-// The hidden temporary of a file while it is written: ".<name>.XXXXXX.writing", six letters or digits.
+// The hidden temporary of a file while it is written: ".<name>.<slot>.writing", the slot a number.
 bool IsTemporaryOf(const std::string& entry, const std::string& name) {
   const std::string head = "." + name + ".", tail = ".writing";
-  if (entry.size() != head.size() + 6 + tail.size() || !entry.starts_with(head) || !entry.ends_with(tail)) return false;
-  const std::string tag = entry.substr(head.size(), 6);
-  return std::all_of(tag.begin(), tag.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+  if (entry.size() <= head.size() + tail.size() || !entry.starts_with(head) || !entry.ends_with(tail)) return false;
+  const std::string slot = entry.substr(head.size(), entry.size() - head.size() - tail.size());
+  return std::all_of(slot.begin(), slot.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 // The permission bits of a file.
@@ -186,13 +186,14 @@ TEST(ResultStream, TwoProcessesWritingOneNameAtOnceLeaveWholeFiles) {
   for (int fd : {toSecond[0], toSecond[1], toFirst[0], toFirst[1]}) close(fd);
 }
 
-// A symbolic link planted where a temporary could be (the fixed name of earlier versions, or one
-// of the form of the random names) is never followed: its target is not touched.
+// A symbolic link planted where a temporary could be (the fixed name and the random names of
+// earlier versions, or a slot of this one) is never followed, nor removed: its target is not touched.
 TEST(ResultStream, ALinkUnderTheTemporaryNameIsNotFollowed) {
   TemporaryCurrentFolder folder;
   Put("victim", "not yours");
   fs::create_symlink("victim", ".tPr.csv.writing");
   fs::create_symlink("victim", ".tPr.csv.AAAAAA.writing");
+  fs::create_symlink("victim", ".tPr.csv.0.writing");
   ResultStream s;
   ASSERT_TRUE(s.Open("tPr.csv"));
   WriteRows(s, "run", 2);
@@ -200,6 +201,7 @@ TEST(ResultStream, ALinkUnderTheTemporaryNameIsNotFollowed) {
   EXPECT_EQ(FileBytes("victim"), "not yours");
   EXPECT_EQ(FileBytes("tPr.csv"), RowsOf("run", 2));
   EXPECT_FALSE(fs::is_symlink("tPr.csv"));
+  EXPECT_TRUE(fs::is_symlink(".tPr.csv.0.writing"));
 }
 
 // The new file takes the permissions of the file it replaces; a new name gets the usual ones.
@@ -223,37 +225,62 @@ TEST(ResultStream, TheReplacedFilesModeIsKept) {
   EXPECT_EQ(ModeOf("tRnB.csv"), 0644u);
 }
 
-// A run that ends without completing its file (a crash) leaves its temporary; the next open of
-// that name removes it, but not the temporary of a run that is still writing the name.
-TEST(ResultStream, ACrashedRunsTemporaryIsRemovedALiveOneKept) {
+// Runs that end without completing their files (a crash) leave their temporaries; the next open of
+// that name removes them, but not the temporary of a run that is still writing the name, nor a
+// file of the form that is not a temporary of this name.
+TEST(ResultStream, ACrashedRunsTemporariesAreRemovedALiveOneKept) {
   TemporaryCurrentFolder folder;
+  Put(".tPr.csv.AB12cd.writing", "not one of ours");
+  Put(".tPz.csv.0.writing", "another name's");
   const pid_t crashed = fork();
   ASSERT_GE(crashed, 0);
   if (crashed == 0) {
-    ResultStream s;
-    s.Open("tPr.csv");
-    WriteRows(s, "crashed", 2);
+    ResultStream s[3];  // three runs that wrote the name at once
+    for (ResultStream& one : s) {
+      one.Open("tPr.csv");
+      WriteRows(one, "crashed", 2);
+    }
     _exit(0);  // no destructor, no Close: as a crash
   }
   int status = 0;
   waitpid(crashed, &status, 0);
-  const std::vector<std::string> left = Entries();
-  ASSERT_EQ(left.size(), 1u);
-  EXPECT_TRUE(IsTemporaryOf(left[0], "tPr.csv")) << left[0];
+  std::vector<std::string> left;
+  for (const std::string& e : Entries())
+    if (IsTemporaryOf(e, "tPr.csv")) left.push_back(e);
+  ASSERT_EQ(left.size(), 3u);
+  // A name that keeps the crashed file's contents, so that a new temporary is seen to be another file.
+  fs::create_hard_link(left[0], "crashed copy");
 
   ResultStream live;
-  ASSERT_TRUE(live.Open("tPr.csv"));  // removes the crashed run's temporary
-  std::vector<std::string> writing = Entries();
+  ASSERT_TRUE(live.Open("tPr.csv"));  // removes the crashed runs' temporaries
+  EXPECT_EQ(fs::hard_link_count("crashed copy"), 1u) << "the crashed temporary is gone";
+  std::vector<std::string> writing;
+  for (const std::string& e : Entries())
+    if (IsTemporaryOf(e, "tPr.csv")) writing.push_back(e);
   ASSERT_EQ(writing.size(), 1u);
-  EXPECT_NE(writing[0], left[0]);
   ResultStream next;
   ASSERT_TRUE(next.Open("tPr.csv"));  // keeps the live one
-  EXPECT_EQ(Entries().size(), 2u);
   WriteRows(live, "live", 1);
   EXPECT_TRUE(live.Close());
   EXPECT_EQ(FileBytes("tPr.csv"), RowsOf("live", 1));
   next.Discard();
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"tPr.csv"}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{".tPr.csv.AB12cd.writing", ".tPz.csv.0.writing", "crashed copy",
+                                                 "tPr.csv"}));
+}
+
+// More runs than the slots an open clears write one name at once: each has a temporary of its own
+// and completes a whole file.
+TEST(ResultStream, ManyStreamsOfOneNameEachWriteAWholeFile) {
+  TemporaryCurrentFolder folder;
+  std::vector<ResultStream> s(20);
+  for (ResultStream& one : s) ASSERT_TRUE(one.Open("tS.prn"));
+  EXPECT_EQ(Entries().size(), 20u);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    WriteRows(s[i], ("run" + std::to_string(i)).c_str(), 3);
+    ASSERT_TRUE(s[i].Close());
+    EXPECT_EQ(FileBytes("tS.prn"), RowsOf(("run" + std::to_string(i)).c_str(), 3));
+  }
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"tS.prn"}));
 }
 
 TEST(ResultStream, NumbersInEitherEnginesType) {
