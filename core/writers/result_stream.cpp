@@ -6,17 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace orbek::writers {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A temporary is ".<name>.<slot>.writing": a stream takes the first free slot of its name, so that
 // the temporaries of a name sit under a few names known in advance and the leftovers of crashed
@@ -25,29 +21,21 @@ constexpr int kCheckedSlots = 8;  // the slots every Open clears of leftovers
 constexpr int kSlots = 1024;      // the most streams that write one name at once
 constexpr std::string_view kSuffix = ".writing";
 
-// A file Close replaces: its path (the target of a symbolic link, as writing through the link
-// would change it) and, when it exists, its permissions, which the new file takes.
-struct Target {
-  std::string path;
+// What a name holds when a file is opened there: whether the new file may replace it, and the
+// permission bits the new file takes, those of the file it replaces. A new name or a symbolic link,
+// which the new file replaces like any other name (its target is not touched), gives the usual
+// bits; a folder, or an existing file without write permission, which stays protected as it was
+// before, cannot be replaced.
+struct Replaced {
+  bool possible = true;
   std::optional<mode_t> mode;
 };
 
-// Empty when the name cannot take a file we write: a folder, or an existing file without write
-// permission, which stays protected as it was before.
-std::optional<Target> ReplaceableTarget(const std::string& path) {
-  std::error_code error;
-  fs::path target = path;
-  if (fs::is_symlink(target, error)) {
-    target = fs::weakly_canonical(target, error);
-    if (error) return std::nullopt;
-  }
-  Target t{target.string(), std::nullopt};
+Replaced ReplacedAt(const std::string& path) {
   struct stat s;
-  if (stat(t.path.c_str(), &s) == 0) {
-    if (S_ISDIR(s.st_mode) || access(t.path.c_str(), W_OK) != 0) return std::nullopt;
-    t.mode = s.st_mode & 0777;
-  }
-  return t;
+  if (lstat(path.c_str(), &s) != 0 || S_ISLNK(s.st_mode)) return {};
+  if (S_ISDIR(s.st_mode) || access(path.c_str(), W_OK) != 0) return {false, std::nullopt};
+  return {true, s.st_mode & 0777};
 }
 
 // The folder of a path ("" for the current one, else ending in '/') and the file's own name.
@@ -127,12 +115,12 @@ ResultStream::~ResultStream() { Discard(); }
 
 bool ResultStream::Open(const std::string& path) {
   Discard();
-  const std::optional<Target> target = ReplaceableTarget(path);
-  if (!target) return false;
+  const Replaced replaced = ReplacedAt(path);
+  if (!replaced.possible) return false;
   std::string temporary;
-  const int fd = CreateTemporary(PlaceOf(target->path), temporary);
+  const int fd = CreateTemporary(PlaceOf(path), temporary);
   if (fd < 0) return false;
-  if (target->mode) fchmod(fd, *target->mode);
+  if (replaced.mode) fchmod(fd, *replaced.mode);
   file_ = fdopen(fd, "wb");
   if (!file_) {
     unlink(temporary.c_str());
@@ -141,7 +129,6 @@ bool ResultStream::Open(const std::string& path) {
   }
   std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
   name_ = path;
-  path_ = target->path;
   temporary_ = temporary;
   return true;
 }
@@ -166,9 +153,9 @@ bool ResultStream::Close() {
   // The contents reach the disk before the name does, and the temporary stays locked until it has
   // its name.
   bool written = std::fflush(file_) == 0 && !std::ferror(file_) && fsync(fileno(file_)) == 0 &&
-                 std::rename(temporary_.c_str(), path_.c_str()) == 0;
+                 std::rename(temporary_.c_str(), name_.c_str()) == 0;
   if (written) {
-    written = FlushFolder(path_);
+    written = FlushFolder(name_);
   } else {
     unlink(temporary_.c_str());
   }
@@ -187,7 +174,6 @@ void ResultStream::Discard() {
 void ResultStream::Forget() {
   file_ = nullptr;
   name_.clear();
-  path_.clear();
   temporary_.clear();
 }
 

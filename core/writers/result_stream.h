@@ -31,8 +31,9 @@ class ResultStream {
 
   //! Starts the file at path (relative to the current directory). False, with nothing changed on
   //! disk, when the file could not be written there: the name is a folder, an existing file that
-  //! may not be written, or the folder takes no new file. A symbolic link is followed: its target
-  //! is replaced. The new file takes the mode of the file it replaces.
+  //! may not be written, or the folder takes no new file. A symbolic link at the name is replaced
+  //! by the new file, as any other name is: the link is not followed, and its target, existing or
+  //! not, is not touched. The new file takes the mode of the file it replaces.
   bool Open(const std::string& path);
   bool IsOpen() const { return file_ != nullptr; }
   //! The path as Open was given it, while the file is open.
@@ -66,8 +67,7 @@ class ResultStream {
   void Forget();
 
   std::FILE* file_ = nullptr;
-  std::string name_;       //!< the path as Open was given it
-  std::string path_;       //!< the file Close replaces
+  std::string name_;       //!< the path as Open was given it, which Close replaces
   std::string temporary_;  //!< the name it is written under until Close
 };
 

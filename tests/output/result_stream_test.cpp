@@ -130,18 +130,31 @@ TEST(ResultStream, OpenFailsWhereNoFileCanBeWritten) {
   EXPECT_TRUE(fs::is_empty("tW(r,zp).csv"));
 }
 
-TEST(ResultStream, ASymbolicLinkKeepsPointingAtTheNewFile) {
+// A symbolic link at a result's name is replaced by the new file, as any other name: whatever it
+// points to, a file elsewhere, a name that does not exist or a folder, stays as it was, and nothing
+// is written outside the folder through it.
+TEST(ResultStream, ASymbolicLinkAtTheNameIsReplacedItsTargetKept) {
   TemporaryCurrentFolder folder;
-  fs::create_directory("kept");
-  Put("kept/S-Pk.csv", "earlier");
-  fs::create_symlink("kept/S-Pk.csv", "tS-Pk.csv");
-  ResultStream s;
-  ASSERT_TRUE(s.Open("tS-Pk.csv"));
-  s.Value(3.0);
-  ASSERT_TRUE(s.Close());
-  EXPECT_TRUE(fs::is_symlink("tS-Pk.csv"));
-  EXPECT_EQ(FileBytes("kept/S-Pk.csv"), "3,");
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"kept", "tS-Pk.csv"}));
+  fs::create_directory("elsewhere");
+  Put("elsewhere/S-Pk.csv", "earlier");
+  const struct {
+    const char* name;
+    const char* target;
+  } cases[] = {{"tS-Pk.csv", "elsewhere/S-Pk.csv"}, {"tPr.csv", "elsewhere/Pr.csv"}, {"tPz.csv", "elsewhere"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    fs::create_symlink(c.target, c.name);
+    ResultStream s;
+    ASSERT_TRUE(s.Open(c.name));
+    s.Value(3.0);
+    ASSERT_TRUE(s.Close());
+    EXPECT_FALSE(fs::is_symlink(c.name));
+    EXPECT_EQ(FileBytes(c.name), "3,");
+  }
+  EXPECT_EQ(FileBytes("elsewhere/S-Pk.csv"), "earlier");
+  EXPECT_FALSE(fs::exists("elsewhere/Pr.csv"));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"elsewhere", "tPr.csv", "tPz.csv", "tS-Pk.csv"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), {}), 1);
 }
 
 // Two runs write one folder with one prefix at the same moment (two windows, or a window and a
