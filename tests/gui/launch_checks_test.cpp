@@ -219,7 +219,9 @@ TEST_F(LaunchChecks, RefusesRunsTheEnginesCannotDo) {
 TEST_F(LaunchChecks, AStubThatIsNoNameIsRefusedBeforeAnythingIsWritten) {
   tick(w().outputs().Check_Input);
   touch(folder / "escape_S-Pk.csv");  // a question about it would come first
-  const std::string stubs[] = {"../escape_", (folder / "escape_").string(), "../out/escape_"};
+  // A NUL (pasted) would cut the name where the system reads it: "escape" NUL gives out/escape.
+  const std::string stubs[] = {"../escape_", (folder / "escape_").string(), "../out/escape_",
+                               std::string("escape\0", 7)};
   for (const std::string& stub : stubs) {
     SCOPED_TRACE(stub);
     boxes.clear();
