@@ -1,6 +1,7 @@
 #include "gui/logic/run_end.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/run/errors.h"
 #include "core/run/log_texts.h"
@@ -24,6 +25,7 @@ void RunLogRecord::AddLine(const std::string& line) {
   }
   if (line == run::ERROR_BANNER) afterErrorBanner_ = true;
   if (refusal_.empty() && line.find(run::REFUSED_MARK) != std::string::npos) refusal_ = line;
+  if (failure_.empty() && line.starts_with(run::FAILURE_MARK)) failure_ = line.substr(std::strlen(run::FAILURE_MARK));
 }
 
 std::string TimerText(float startTime, float endTime) {
@@ -37,15 +39,17 @@ EndBox RunEndBox(const RunLogRecord& log, const RunEnd& end) {
     return {"The calculation was refused; nothing was computed." + (why.empty() ? "" : "\n" + why),
             platform::Icon::Warning};
   }
-  const std::string error = flags != 0 && !log.errorMessage().empty()
-                                ? "\nThe calculation ended with an error: " + log.errorMessage()
-                                : std::string();
+  // The banner's message says what kind of error ended the run, the first failure line where.
+  std::string error;
+  if (flags != 0) error = log.errorMessage();
+  if (!log.failure().empty()) error += (error.empty() ? "" : "\n") + log.failure();
+  if (!error.empty()) error = "\nThe calculation ended with an error: " + error;
+  const bool failed = flags != 0 || !log.failure().empty();
   if (log.cancelRequested())
     return {"The calculation was cancelled after " + Seconds(end.startTime, end.endTime) +
                 " seconds; the files of the passes it stopped were not written." + error,
-            flags != 0 ? platform::Icon::Warning : platform::Icon::Information};
-  if (flags != 0 || !end.errflags)
-    return {TimerText(end.startTime, end.endTime) + error, platform::Icon::Warning};
+            failed ? platform::Icon::Warning : platform::Icon::Information};
+  if (failed || !end.errflags) return {TimerText(end.startTime, end.endTime) + error, platform::Icon::Warning};
   return {TimerText(end.startTime, end.endTime), platform::Icon::Information};
 }
 

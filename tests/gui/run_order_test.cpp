@@ -4,6 +4,7 @@
 
 #include <QTabWidget>
 #include <algorithm>
+#include <fstream>
 
 #include "fake_uniform_engine.h"
 #include "launch_fixture.h"
@@ -28,6 +29,16 @@ class RunOrder : public testing::LaunchFixture {
   }
   void profilePage(int page) { w().focus().silently([&] { w().inputs().PageControl2->setCurrentIndex(page); }); }
   const testing::BoxSeen& lastBox() const { return boxes.back(); }
+  //! A run in a new window on the density-profile page, after `set`: its one box is the "Timer" box.
+  void runInNewWindow(int page, const std::function<void()>& set) {
+    renewWindow();
+    profilePage(page);
+    set();
+    boxes.clear();
+    calculate();
+    ASSERT_TRUE(waitForRunEnd());
+    ASSERT_EQ(captions(), std::vector<std::string>{"Timer"});
+  }
   //! The "Timer" box is the last box, shown after every line of the run and after the reset of
   //! "&Cancel", while "&Calculate" still waits for the worker; afterwards the window is idle. Its
   //! text begins with `start`; only a finished run's box shows the information icon.
@@ -240,16 +251,49 @@ TEST_F(RunOrder, RefusedRunSaysWhyInItsBox) {
   LibraryFolder = [] { return std::filesystem::path(TRIVANE_DIR); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    renewWindow();
-    profilePage(c.profilePage);
-    c.set();
-    boxes.clear();
-    calculate();
-    ASSERT_TRUE(waitForRunEnd());
-    ASSERT_EQ(captions(), std::vector<std::string>{"Timer"});
+    ASSERT_NO_FATAL_FAILURE(runInNewWindow(c.profilePage, c.set));
     const auto& log = boxes.back().runLog;
     EXPECT_NE(std::find(log.begin(), log.end(), c.why), log.end()) << "the run log names it";
     EXPECT_EQ(boxes.back().text, kRefused + c.why);
+    EXPECT_EQ(boxes.back().icon, Icon::Warning);
+  }
+}
+
+// A run that failed on the way says in its box where: after the banner's message, the run log's
+// first failure line without its mark; the library's solve of a k point, the user formula at one.
+TEST_F(RunOrder, FailedRunSaysWhatFailedInItsBox) {
+  const std::string mark = "ERROR! ";
+  const auto formulaFile = folder / "kphi.txt";
+  std::ofstream(formulaFile, std::ios::binary) << "(k)/(0)\n";
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    std::string message;  // the banner's
+    std::string failure;  // the start of the first failure line, after its mark
+  };
+  const Case cases[] = {
+      {"library solve at m = 50", [&] { type(w().inputs().Edit_m, "50"); },
+       "Error encountered while solving the wave equations. May be caused by inappropriate input values",
+       "solver failed at k = "},
+      {"library user formula",
+       [&] {
+         tick(w().outputs().Check_Kphi);
+         w().outputs().Edit_Kphi_Txt->setText(QString::fromStdString(formulaFile.string()));
+       },
+       "Error encountered while computing. May be caused by inappropriate input values",
+       "The user antenna formula could not be evaluated at k = 5"},
+  };
+  LibraryFolder = [] { return std::filesystem::path(TRIVANE_DIR); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(runInNewWindow(1, c.set));
+    const auto& log = boxes.back().runLog;
+    const auto first = std::find_if(log.begin(), log.end(), [&](const std::string& l) { return l.starts_with(mark); });
+    ASSERT_NE(first, log.end()) << "the run log names it";
+    EXPECT_EQ(first->substr(mark.size(), c.failure.size()), c.failure);
+    const std::string& text = boxes.back().text;
+    EXPECT_EQ(text.substr(text.find('\n')),
+              "\nThe calculation ended with an error: " + c.message + "\n" + first->substr(mark.size()));
     EXPECT_EQ(boxes.back().icon, Icon::Warning);
   }
 }
