@@ -159,5 +159,35 @@ TEST(TimerBox, SaysHowTheRunEnded) {
   }
 }
 
+// The refused run's box names the inputs as the window labels them (the run log keeps the engines'
+// names): in the names, and in the rule where it names them again; other words of the rule stay.
+TEST(TimerBox, RefusalNamesTheFieldsByTheirLabels) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"z0 = 0.5, zx = -0.5 refused: the axial range must not end below its start",
+       "Zmin = 0.5, Zmax = -0.5 refused: the axial range must not end below its start"},
+      {"no0 = -1 refused: no0 must be above 0", "Nmin = -1 refused: Nmin must be above 0"},
+      {"Bo0 = 200, Box = 100 refused: the field scan of RnB.csv must not end below its start",
+       "Bmin = 200, Bmax = 100 refused: the field scan of RnB.csv must not end below its start"},
+      {"km0 = 0.1, k0 = 0.2841966954 refused: km0 must be above the vacuum wave number k0 of fo",
+       "Kmin = 0.1, k0 = 0.2841966954 refused: Kmin must be above the vacuum wave number k0 of fo"},
+      {"km0 = 5, dk = 2, kmx = 1e+09 refused: the k range (kmx - km0)/dk may hold at most 100000 steps",
+       "Kmin = 5, dk = 2, Kmax = 1e+09 refused: the k range (Kmax - Kmin)/dk may hold at most 100000 steps"},
+      {"m = 1.5 refused: m must be a whole number", "Wave m = 1.5 refused: Wave m must be a whole number"},
+      // The m of the unit is no input of this line.
+      {"z0 = -600, zx = 600 refused: the axial range may hold at most 100000 steps of 0.01 m",
+       "Zmin = -600, Zmax = 600 refused: the axial range may hold at most 100000 steps of 0.01 m"},
+      {"N = 100000 refused: N may be at most 10000", "N = 100000 refused: N may be at most 10000"},
+  };
+  for (const auto& [line, shown] : cases) {
+    SCOPED_TRACE(line);
+    RunLogRecord log;
+    log.AddLine(line);
+    log.AddLine("ERROR!");
+    log.AddLine("Some inputs are zero and/or negative");
+    EXPECT_EQ(log.refusal(), line) << "the record keeps the run log's line";
+    EXPECT_EQ(RunEndBox(log, {1.0f, 3.5f, 0x20u}).text, "The calculation was refused; nothing was computed.\n" + shown);
+  }
+}
+
 }  // namespace
 }  // namespace orbek::gui

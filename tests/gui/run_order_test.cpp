@@ -231,7 +231,8 @@ TEST_F(RunOrder, RefusedRunSaysWhyInItsBox) {
     const char* name;
     int profilePage;
     std::function<void()> set;
-    const char* why;  // the run log's refusal line
+    const char* why;          // the run log's refusal line
+    const char* box = nullptr;  // the box's, when it names an input by its label
   };
   const Case cases[] = {
       {"N negative", 0, [&] { type(w().inputs().Edit_N, "-5"); }, "N = -5 refused: N must be above 0"},
@@ -243,10 +244,15 @@ TEST_F(RunOrder, RefusedRunSaysWhyInItsBox) {
          type(w().inputs().Edit_z0, "0.5");
          type(w().inputs().Edit_zx, "0.2");
        },
-       "z0 = 0.5, zx = 0.2 refused: the axial range must not end below its start"},
+       "z0 = 0.5, zx = 0.2 refused: the axial range must not end below its start",
+       "Zmin = 0.5, Zmax = 0.2 refused: the axial range must not end below its start"},
+      {"Kmin negative", 0, [&] { type(w().inputs().Edit_km0, "-1"); }, "km0 = -1 refused: km0 must be above 0",
+       "Kmin = -1 refused: Kmin must be above 0"},
       // The calculation library beside the program refuses its own inputs alike.
       {"fa beyond 1", 1, [&] { type(w().inputs().Edit_fa, "2"); },
        "fa = 2 refused: the s, t, fa profile needs 0 < fa < 1"},
+      {"Nmin negative in the library", 1, [&] { type(w().inputs().Edit_no0, "-1"); },
+       "no0 = -1 refused: no0 must be above 0", "Nmin = -1 refused: Nmin must be above 0"},
   };
   LibraryFolder = [] { return std::filesystem::path(TRIVANE_DIR); };
   for (const Case& c : cases) {
@@ -254,7 +260,7 @@ TEST_F(RunOrder, RefusedRunSaysWhyInItsBox) {
     ASSERT_NO_FATAL_FAILURE(runInNewWindow(c.profilePage, c.set));
     const auto& log = boxes.back().runLog;
     EXPECT_NE(std::find(log.begin(), log.end(), c.why), log.end()) << "the run log names it";
-    EXPECT_EQ(boxes.back().text, kRefused + c.why);
+    EXPECT_EQ(boxes.back().text, kRefused + (c.box ? c.box : c.why));
     EXPECT_EQ(boxes.back().icon, Icon::Warning);
   }
 }
