@@ -240,6 +240,9 @@ void Launcher::StartCalculation() {
     // The caption may be cut by the title bar: the text names the field as well.
     failure = std::string("Do not understand some input parameters. Please check them.\n") + e.what();
     caption = e.what();
+  } catch (const platform::InputRefusal& e) {
+    failure = RefusedRunText(e.what());
+    caption = "Input required";
   } catch (const platform::FloatingPointError& e) {
     failure = "Floating-point math error. If this error persists, please contact programmer.";
     caption = e.what();

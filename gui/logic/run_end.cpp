@@ -70,6 +70,10 @@ void RunLogRecord::AddLine(const std::string& line) {
   if (failure_.empty() && line.starts_with(run::FAILURE_MARK)) failure_ = line.substr(std::strlen(run::FAILURE_MARK));
 }
 
+std::string RefusedRunText(const std::string& why) {
+  return "The calculation was refused; nothing was computed." + (why.empty() ? "" : "\n" + WithFieldLabels(why));
+}
+
 std::string TimerText(float startTime, float endTime) {
   return "Calculations took (in seconds):" + Seconds(startTime, endTime);
 }
@@ -77,9 +81,7 @@ std::string TimerText(float startTime, float endTime) {
 EndBox RunEndBox(const RunLogRecord& log, const RunEnd& end) {
   const unsigned flags = end.errflags.value_or(0);
   if (flags & (run::ERR_INPUT | run::ERR_NO_OUTPUT)) {
-    const std::string why = log.refusal().empty() ? log.errorMessage() : WithFieldLabels(log.refusal());
-    return {"The calculation was refused; nothing was computed." + (why.empty() ? "" : "\n" + why),
-            platform::Icon::Warning};
+    return {RefusedRunText(log.refusal().empty() ? log.errorMessage() : log.refusal()), platform::Icon::Warning};
   }
   // The banner's message says what kind of error ended the run, the first failure line where.
   std::string error;

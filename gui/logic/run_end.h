@@ -55,6 +55,10 @@ struct EndBox {
 //! (1, 1.234) ":0.23"; both ends pass through single precision, so finer digits would be noise.
 std::string TimerText(float startTime, float endTime);
 
+//! "The calculation was refused; nothing was computed." and, on a line of its own, why: a refusal
+//! line with its inputs named as the window labels them, or another reason as it is.
+std::string RefusedRunText(const std::string& why);
+
 //! The box of the run: refused (an input check or no output; the refusal line, else the error
 //! message), cancelled, ended with an error (the banner's message and the first failure line; also a
 //! run whose banner said "all done!" after a failure line), or finished, which alone shows the

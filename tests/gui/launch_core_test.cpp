@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -69,9 +70,38 @@ TEST(BoundedCavity, ModesOfTheCavityLength) {
   }
   EXPECT_NEAR(static_cast<double>(BoundedKRange(1.356e7L, 1e12L, 200, 1).kmx), 56.5487, 1e-4);
   EXPECT_NEAR(static_cast<double>(BoundedKRange(1.356e7L, 1e12L, 200, 0.837L).zx), 0.42, 1e-15);
-  EXPECT_THROW(BoundedKRange(1.356e7L, 1e12L, 0, 1), platform::FloatingPointError);
-  EXPECT_THROW(BoundedKRange(1.356e7L, 1e12L, -200, 1), platform::FloatingPointError);
-  EXPECT_THROW(BoundedKRange(1.356e7L, 1e12L, 200, 0), platform::FloatingPointError);
+  // Within the checks, the product fo no0 may still leave the range of a double.
+  EXPECT_THROW(BoundedKRange(1e300L, 1e300L, 200, 1), platform::FloatingPointError);
+}
+
+// An input the modes cannot be derived from is refused by its name, before any arithmetic faults on
+// it (a division by 0 or the root of a negative number gave the floating-point box).
+TEST(BoundedCavity, RefusesInputsThatAreNoFiniteNumberAbove0) {
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  const long double inf = std::numeric_limits<long double>::infinity();
+  struct Case {
+    long double fo, no0, Bo0, Lc;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {1.356e7L, 1e12L, 200, 0, "Lc = 0 refused: Lc must be above 0"},
+      {1.356e7L, 1e12L, 200, -1, "Lc = -1 refused: Lc must be above 0"},
+      {1.356e7L, 1e12L, 200, nan, "Lc = nan refused: Lc must be a finite number"},
+      {1.356e7L, 1e12L, 200, inf, "Lc = inf refused: Lc must be a finite number"},
+      {1.356e7L, 1e12L, 0, 1, "Bo0 = 0 refused: Bo0 must be above 0"},
+      {1.356e7L, 1e12L, -1, 1, "Bo0 = -1 refused: Bo0 must be above 0"},
+      {1.356e7L, -1e12L, 200, 1, "no0 = -1e+12 refused: no0 must be above 0"},
+      {-1.356e7L, 1e12L, 200, 1, "fo = -13560000 refused: fo must be above 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    try {
+      BoundedKRange(c.fo, c.no0, c.Bo0, c.Lc);
+      ADD_FAILURE() << "not refused";
+    } catch (const platform::InputRefusal& e) {
+      EXPECT_EQ(e.what(), c.refusal);
+    }
+  }
 }
 
 TEST(TimerBox, BothEndsPassThroughSinglePrecisionAndTheSecondsAreRounded) {
