@@ -287,8 +287,7 @@ void Launcher::ResetButtonsAfterRun() {
 
 void Launcher::ShowRunEnd(const RunEnd& end) {
   if (closing_) return;
-  const EndBox box = RunEndBox(runLog_, end);
-  host_.dialogs().message(box.text, "Timer", box.icon);
+  if (const auto box = RunEndBox(runLog_, end)) host_.dialogs().message(box->text, "Timer", box->icon);
 }
 
 void Launcher::WorkerEnded() {

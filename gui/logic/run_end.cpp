@@ -78,10 +78,11 @@ std::string TimerText(float startTime, float endTime) {
   return "Calculations took (in seconds):" + Seconds(startTime, endTime);
 }
 
-EndBox RunEndBox(const RunLogRecord& log, const RunEnd& end) {
-  const unsigned flags = end.errflags.value_or(0);
+std::optional<EndBox> RunEndBox(const RunLogRecord& log, const RunEnd& end) {
+  if (!end.errflags) return std::nullopt;
+  const unsigned flags = *end.errflags;
   if (flags & (run::ERR_INPUT | run::ERR_NO_OUTPUT)) {
-    return {RefusedRunText(log.refusal().empty() ? log.errorMessage() : log.refusal()), platform::Icon::Warning};
+    return EndBox{RefusedRunText(log.refusal().empty() ? log.errorMessage() : log.refusal()), platform::Icon::Warning};
   }
   // The banner's message says what kind of error ended the run, the first failure line where.
   std::string error;
@@ -90,11 +91,10 @@ EndBox RunEndBox(const RunLogRecord& log, const RunEnd& end) {
   if (!error.empty()) error = "\nThe calculation ended with an error: " + error;
   const bool failed = flags != 0 || !log.failure().empty();
   if (log.cancelRequested())
-    return {"The calculation was cancelled after " + Seconds(end.startTime, end.endTime) +
-                " seconds; the files of the passes it stopped were not written." + error,
-            failed ? platform::Icon::Warning : platform::Icon::Information};
-  if (failed || !end.errflags) return {TimerText(end.startTime, end.endTime) + error, platform::Icon::Warning};
-  return {TimerText(end.startTime, end.endTime), platform::Icon::Information};
+    return EndBox{"The calculation was cancelled after " + Seconds(end.startTime, end.endTime) +
+                      " seconds; the files of the passes it stopped were not written." + error,
+                  failed ? platform::Icon::Warning : platform::Icon::Information};
+  return EndBox{TimerText(end.startTime, end.endTime) + error, failed ? platform::Icon::Warning : platform::Icon::Information};
 }
 
 }  // namespace orbek::gui

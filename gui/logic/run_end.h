@@ -1,6 +1,7 @@
 #pragma once
-// The box that ends every run ("Timer"): how long a finished run took, or that the run was refused
-// before anything was computed and why, that it was cancelled, or that it ended with an error.
+// The box that ends every run of an engine ("Timer"): how long a finished run took, or that the run
+// was refused before anything was computed and why, that it was cancelled, or that it ended with an
+// error.
 //
 // The engines return their error flags, and tell the rest only through the run log: a refusal as
 // the line "<input> = <value> refused: <rule>" before the end banner, a failure during the run as a
@@ -63,6 +64,8 @@ std::string RefusedRunText(const std::string& why);
 //! message), cancelled, ended with an error (the banner's message and the first failure line; also a
 //! run whose banner said "all done!" after a failure line), or finished, which alone shows the
 //! information icon.
-EndBox RunEndBox(const RunLogRecord& log, const RunEnd& end);
+//! None when no engine was called: the launch ended before, and the box that said why was shown
+//! (a library that could not be loaded), so a time would count only the seconds spent on that box.
+std::optional<EndBox> RunEndBox(const RunLogRecord& log, const RunEnd& end);
 
 }  // namespace orbek::gui

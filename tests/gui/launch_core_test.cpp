@@ -142,7 +142,7 @@ TEST(TimerBox, SaysHowTheRunEnded) {
     const char* name;
     std::vector<std::string> lines;
     bool cancelled;
-    std::optional<unsigned> errflags;
+    unsigned errflags;
     std::string text;
     Icon icon;
   };
@@ -161,7 +161,6 @@ TEST(TimerBox, SaysHowTheRunEnded) {
        "Calculations took (in seconds):2.5\nThe calculation ended with an error: Error encountered while computing. "
        "May be caused by inappropriate input values",
        Icon::Warning},
-      {"no engine called (no library)", {}, false, std::nullopt, "Calculations took (in seconds):2.5", Icon::Warning},
       {"failed at a k point", solverFailed, false, 0x80u,
        "Calculations took (in seconds):2.5\nThe calculation ended with an error: " + solverError +
            "\nsolver failed at k = 7: CVode CV_TOO_MUCH_WORK, r = 0.01",
@@ -183,10 +182,14 @@ TEST(TimerBox, SaysHowTheRunEnded) {
     log.Start();
     for (const auto& line : c.lines) log.AddLine(line);
     if (c.cancelled) log.MarkCancelRequested();
-    const EndBox box = RunEndBox(log, {1.0f, 3.5f, c.errflags});
-    EXPECT_EQ(box.text, c.text);
-    EXPECT_EQ(box.icon, c.icon);
+    const auto box = RunEndBox(log, {1.0f, 3.5f, c.errflags});
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, c.text);
+    EXPECT_EQ(box->icon, c.icon);
   }
+  // No engine was called (a library that could not be loaded): the launch's box said why, and a time
+  // would count the seconds spent on it.
+  EXPECT_FALSE(RunEndBox(RunLogRecord(), {1.0f, 3.5f, std::nullopt}));
 }
 
 // The refused run's box names the inputs as the window labels them (the run log keeps the engines'
@@ -215,7 +218,7 @@ TEST(TimerBox, RefusalNamesTheFieldsByTheirLabels) {
     log.AddLine("ERROR!");
     log.AddLine("Some inputs are zero and/or negative");
     EXPECT_EQ(log.refusal(), line) << "the record keeps the run log's line";
-    EXPECT_EQ(RunEndBox(log, {1.0f, 3.5f, 0x20u}).text, "The calculation was refused; nothing was computed.\n" + shown);
+    EXPECT_EQ(RunEndBox(log, {1.0f, 3.5f, 0x20u})->text, "The calculation was refused; nothing was computed.\n" + shown);
   }
 }
 

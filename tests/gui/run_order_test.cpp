@@ -144,23 +144,50 @@ TEST_F(RunOrder, BuiltInRunCancelledAtOnceEndsCleanly) {
   EXPECT_EQ(ConstThCancel.load(), 1);
 }
 
+// A library that cannot be loaded: the box names the folder it was looked for in (and the loader's
+// reason for a file that is there), and the launch ends as a refused one does, without a "Timer"
+// box that would count the seconds spent on the first.
 TEST_F(RunOrder, MissingLibraryIsReportedBeforeTheReset) {
-  LibraryFolder = [] { return std::filesystem::path(FAKE_TRIVANE_DIR) / "nowhere"; };
-  profilePage(1);
-  calculate();
-  ASSERT_TRUE(waitForRunEnd());
-  ASSERT_EQ(captions(), (std::vector<std::string>{"Error", "Timer"}));
-  EXPECT_EQ(boxes[0].text, "A required file, Trivane.so is missing!");
-  EXPECT_EQ(boxes[0].icon, Icon::Warning);
-  EXPECT_TRUE(boxes[0].cancelEnabled) << "the reset follows the box";
-  EXPECT_FALSE(boxes[0].calculateEnabled);
-  EXPECT_TRUE(w().logs().MemoRunning->lines().empty());
-  const auto& timer = boxes[1];
-  EXPECT_EQ(timer.text.substr(0, kTimer.size()), kTimer);
-  EXPECT_EQ(timer.icon, Icon::Warning) << "nothing was calculated";
-  EXPECT_FALSE(timer.cancelEnabled);
-  EXPECT_FALSE(timer.calculateEnabled);
-  EXPECT_TRUE(idle());
+  static std::filesystem::path libraryFolder;
+  const auto noLibrary = folder / "no library";
+  std::filesystem::create_directories(noLibrary);
+  std::ofstream(noLibrary / "Trivane.so", std::ios::binary) << "not a shared library\n";
+  struct Case {
+    const char* name;
+    std::filesystem::path folder;
+    std::string text;    // the box's, or its start
+    bool reasonFollows;  // the loader's reason ends the text
+  };
+  const std::string nowhere = std::string(FAKE_TRIVANE_DIR) + "/nowhere";
+  const Case cases[] = {
+      {"no file", nowhere, "A required file, Trivane.so is missing from " + nowhere + "!", false},
+      {"a file that is no library", noLibrary,
+       "A required file, Trivane.so, could not be loaded from " + noLibrary.string() + ": " + noLibrary.string() +
+           "/Trivane.so: ",
+       true},
+  };
+  LibraryFolder = [] { return libraryFolder; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    libraryFolder = c.folder;
+    renewWindow();
+    profilePage(1);
+    boxes.clear();
+    calculate();
+    ASSERT_TRUE(waitForRunEnd());
+    ASSERT_EQ(captions(), (std::vector<std::string>{"Error"}));
+    if (c.reasonFollows) {
+      EXPECT_EQ(boxes[0].text.substr(0, c.text.size()), c.text);
+      EXPECT_GT(boxes[0].text.size(), c.text.size()) << boxes[0].text;
+    } else {
+      EXPECT_EQ(boxes[0].text, c.text);
+    }
+    EXPECT_EQ(boxes[0].icon, Icon::Warning);
+    EXPECT_TRUE(boxes[0].cancelEnabled) << "the reset follows the box";
+    EXPECT_FALSE(boxes[0].calculateEnabled);
+    EXPECT_TRUE(w().logs().MemoRunning->lines().empty());
+    EXPECT_TRUE(idle());
+  }
 }
 
 TEST_F(RunOrder, LibraryWithoutItsEntryIsNotCalled) {
@@ -168,8 +195,9 @@ TEST_F(RunOrder, LibraryWithoutItsEntryIsNotCalled) {
   profilePage(2);
   calculate();
   ASSERT_TRUE(waitForRunEnd());
-  ASSERT_EQ(captions(), (std::vector<std::string>{"Error", "Timer"}));
-  EXPECT_EQ(boxes[0].text, "A required function, clhde, is missing from Trivane.so!");
+  ASSERT_EQ(captions(), (std::vector<std::string>{"Error"}));
+  EXPECT_EQ(boxes[0].text,
+            "A required function, clhde, is missing from " + std::string(FAKE_TRIVANE_WITHOUT_ENTRY_DIR) + "/Trivane.so!");
   EXPECT_TRUE(idle());
 }
 
