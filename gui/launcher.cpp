@@ -95,7 +95,7 @@ void Launcher::Button_calculateClick() {
     const auto full = std::filesystem::absolute(folder, ec);
     if (!ec) folder = full.string();
     if (folder != outputs_.Edit_Brow->text().toStdString())
-      outputs_.Edit_Brow->setText(QString::fromStdString(folder));
+      platform::SetEditText(*outputs_.Edit_Brow, folder);
   }
 
   std::error_code ec;
