@@ -11,6 +11,7 @@
 #include <cfenv>
 #include <limits>
 
+#include "core/run/log_texts.h"
 #include "formula/formula.h"
 #include "platform/exports.h"
 #include "platform/fp_check.h"
@@ -25,9 +26,8 @@ std::atomic<bool> failure_reported{false};
 
 void ReportFailure(double k) noexcept {
   if (failure_reported.exchange(true)) return;
-  char line[] = "ERROR! The user antenna formula could not be evaluated at k = ";
   try {
-    programflow(line, k);
+    programflow(run::ConcatStrings(run::FAILURE_MARK, "The user antenna formula could not be evaluated at k = ").get(), k);
   } catch (...) {
     // Nothing may pass into the library; the NaN pair still marks the failure.
   }

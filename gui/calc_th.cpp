@@ -45,17 +45,23 @@ void CalcTh::Execute() {
     platform::Dialogs& dialogs = dialogs_;
     platform::GuiQueue::sync([&] { dialogs.message(text, "Error", platform::Icon::Warning); });
   };
-  const platform::Module library(LibraryFolder() / kLibraryFile);
+  // The box names where the library was looked for; no engine is called, so no "Timer" box follows.
+  const std::filesystem::path folder = LibraryFolder();
+  const std::filesystem::path path = folder / kLibraryFile;
+  const platform::Module library(path);
   if (!library) {
-    // Also a file that exists but does not load (a missing dependency): the loader's reason is on
-    // the error stream.
-    showError(std::string("A required file, ") + kLibraryFile + " is missing!");
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec))  // a missing dependency, a file that is no library
+      showError(std::string("A required file, ") + kLibraryFile + ", could not be loaded from " + folder.string() +
+                ": " + library.error());
+    else
+      showError(std::string("A required file, ") + kLibraryFile + " is missing from " + folder.string() + "!");
     RsetBTN();
     return;
   }
   const auto entry = reinterpret_cast<decltype(&clhde)>(library.Symbol(platform::kClhdeName.mangled));
   if (!entry) {
-    showError(std::string("A required function, clhde, is missing from ") + kLibraryFile + "!");
+    showError("A required function, clhde, is missing from " + path.string() + "!");
     RsetBTN();
     return;
   }

@@ -99,7 +99,7 @@ void TFormHeadquarter::connectWindowButtons() {
 
 void TFormHeadquarter::FormCreate() {
   std::error_code ec;
-  TabSheet_outputs->Edit_Brow->setText(QString::fromStdString(std::filesystem::current_path(ec).string()));
+  platform::SetEditText(*TabSheet_outputs->Edit_Brow, std::filesystem::current_path(ec).string());
 }
 
 void TFormHeadquarter::ShowStatusHint(const std::string& text) {

@@ -14,6 +14,7 @@
 #include "gui/logic/antenna_types.h"
 #include "gui/logic/axial_range.h"
 #include "gui/logic/field_numbers.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/focus_tracker.h"
 #include "platform/guarded_connect.h"
@@ -102,7 +103,7 @@ void InputsPage::ComboBox_antChange() {
   const AntennaRule rule = AntennaRuleFor(ComboBox_ant->itemIndex());
   Edit_Nt->setEnabled(rule.NtEnabled);
   Edit_LA->setEnabled(rule.LAEnabled);
-  Edit_m->setText(QString::fromUtf8(rule.m.data(), static_cast<int>(rule.m.size())));
+  platform::SetEditText(*Edit_m, rule.m);
   Edit_m->setEnabled(rule.mEnabled);
   if (!rule.statusText.empty()) host_.ShowStatusHint(std::string(rule.statusText));
 }
@@ -116,8 +117,8 @@ void InputsPage::Edit_dkChange() {
   const long double dk = FieldNumber("dk", text);
   if (dk == 0) return;
   const double x = HalfPeriod(dk);
-  Edit_zx->setText(QString::fromStdString(FloatToStr(x)));
-  Edit_z0->setText(QString::fromStdString(FloatToStr(-x)));
+  platform::SetEditText(*Edit_zx, FloatToStr(x));
+  platform::SetEditText(*Edit_z0, FloatToStr(-x));
 }
 
 void InputsPage::Edit_dkExit() {
@@ -180,8 +181,8 @@ void InputsPage::ShowBoundedAxialRange() {
   }
   const long double zx = AxialRangeEnd();
   const long double z0 = AxialRangeStart();
-  Edit_zx->setText(QString::fromStdString(FloatToStr(zx)));
-  Edit_z0->setText(QString::fromStdString(FloatToStr(z0)));
+  platform::SetEditText(*Edit_zx, FloatToStr(zx));
+  platform::SetEditText(*Edit_z0, FloatToStr(z0));
 }
 
 void InputsPage::EnableAxialRange(bool on) {

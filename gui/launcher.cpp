@@ -105,7 +105,7 @@ void Launcher::Button_calculateClick() {
     const auto full = std::filesystem::absolute(folder, ec);
     if (!ec) folder = full.string();
     if (folder != outputs_.Edit_Brow->text().toStdString())
-      outputs_.Edit_Brow->setText(QString::fromStdString(folder));
+      platform::SetEditText(*outputs_.Edit_Brow, folder);
   }
 
   std::error_code ec;
@@ -249,6 +249,9 @@ void Launcher::StartCalculation() {
     // The caption may be cut by the title bar: the text names the field as well.
     failure = std::string("Do not understand some input parameters. Please check them.\n") + e.what();
     caption = e.what();
+  } catch (const platform::InputRefusal& e) {
+    failure = RefusedRunText(e.what());
+    caption = "Input required";
   } catch (const platform::FloatingPointError& e) {
     failure = "Floating-point math error. If this error persists, please contact programmer.";
     caption = e.what();
@@ -293,8 +296,7 @@ void Launcher::ResetButtonsAfterRun() {
 
 void Launcher::ShowRunEnd(const RunEnd& end) {
   if (closing_) return;
-  const EndBox box = RunEndBox(runLog_, end);
-  host_.dialogs().message(box.text, "Timer", box.icon);
+  if (const auto box = RunEndBox(runLog_, end)) host_.dialogs().message(box->text, "Timer", box->icon);
 }
 
 void Launcher::WorkerEnded() {

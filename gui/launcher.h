@@ -61,7 +61,8 @@ class Launcher : public QObject {
   //! True when the run may start.
   bool CheckRunInputs();
   //! The run's parameter set from the pages, for either engine; throws the conversion error of the
-  //! first field that is no number, and the profile coefficients' FloatingPointError.
+  //! first field that is no number, the bounded cavity's InputRefusal and FloatingPointError, and the
+  //! profile coefficients' FloatingPointError.
   RunParameters ReadRunParameters();
   void StartUniformCalculation();
   void StartProfileCalculation();

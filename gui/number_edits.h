@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/controls.h"
+
 namespace orbek::gui {
 
 class NumberEdits {
@@ -15,7 +17,8 @@ class NumberEdits {
   //! A new edit with its default text. Its object name is "Edit_" and the key, the quantity that a
   //! conversion error of the launch names.
   QLineEdit* make(const std::string& key, const char* text, QWidget* parent) {
-    auto* e = new QLineEdit(QString::fromUtf8(text), parent);
+    auto* e = new QLineEdit(parent);
+    platform::SetEditText(*e, text);
     e->setObjectName(QString::fromStdString("Edit_" + key));
     edits_[key] = e;
     return e;

@@ -11,6 +11,7 @@
 #include "core/run/outflags.h"
 #include "gui/inputs_page.h"
 #include "gui/outputs_page.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/focus_tracker.h"
 #include "platform/guarded_connect.h"
@@ -101,7 +102,7 @@ void OutputsPage::Button_KphiClick() {
   if (const auto path = host_.dialogs().openFile(options)) {
     std::error_code ec;
     const auto full = std::filesystem::absolute(*path, ec);
-    Edit_Kphi_Txt->setText(QString::fromStdString(ec ? *path : full.string()));
+    platform::SetEditText(*Edit_Kphi_Txt, ec ? *path : full.string());
   }
 }
 
@@ -109,7 +110,7 @@ void OutputsPage::Button1Click() {
   std::error_code ec;
   const std::string start = std::filesystem::current_path(ec).string();
   if (const auto folder = host_.dialogs().chooseFolder(" ", ec ? std::string() : start))
-    Edit_Brow->setText(QString::fromStdString(*folder));
+    platform::SetEditText(*Edit_Brow, *folder);
 }
 
 }  // namespace orbek::gui

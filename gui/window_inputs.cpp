@@ -8,6 +8,7 @@
 #include "gui/inputs_page.h"
 #include "gui/number_edits.h"
 #include "gui/outputs_page.h"
+#include "platform/controls.h"
 #include "platform/focus_tracker.h"
 
 namespace orbek::gui {
@@ -21,7 +22,7 @@ QLineEdit& WindowInputs::edit(std::string_view key) const {
 std::string WindowInputs::editText(std::string_view key) const { return edit(key).text().toStdString(); }
 
 void WindowInputs::setEditText(std::string_view key, const std::string& text) {
-  edit(key).setText(QString::fromStdString(text));
+  platform::SetEditText(edit(key), text);
 }
 
 void WindowInputs::setEditEnabled(std::string_view key, bool enabled) { edit(key).setEnabled(enabled); }

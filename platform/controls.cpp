@@ -22,6 +22,11 @@ QString LabelCaption(const char* caption) {
   return out;
 }
 
+void SetEditText(QLineEdit& edit, std::string_view text) {
+  edit.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  edit.setCursorPosition(0);
+}
+
 ComboBox::ComboBox(const std::vector<std::string>& items, QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   // The default would insert typed text as a new item on Enter and shift the item indexes.
@@ -62,7 +67,7 @@ void ComboBox::setText(const std::string& text) {
   const QSignalBlocker block(this);
   const int match = findText(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
   setCurrentIndex(match);
-  setEditText(QString::fromStdString(text));
+  SetEditText(*lineEdit(), text);
 }
 
 void ComboBox::setItems(const std::vector<std::string>& items) {

@@ -7,6 +7,9 @@
 //   clamps the index into the items.
 // - Memo: a list of logical lines that does not count a trailing empty line.
 // - ProgressBar: StepIt wraps past the maximum to the minimum.
+// - An edit that the program fills (SetEditText, ComboBox::setText) shows the start of its text, as
+//   a number or a path is read from the left; Qt leaves the cursor at the end, which scrolls a text
+//   longer than the field to its end ("0717959" for 6.28318530717959).
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,15 +17,20 @@
 #include <QProgressBar>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QButtonGroup;
+class QLineEdit;
 class QRadioButton;
 
 namespace orbek::platform {
 
 //! A caption for a label: "&&" is one "&" and a single "&" marks no access key.
 QString LabelCaption(const char* caption);
+
+//! Puts the text into the edit as the program fills it: the start of the text is shown.
+void SetEditText(QLineEdit& edit, std::string_view text);
 
 class ComboBox : public QComboBox {
  public:

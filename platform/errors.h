@@ -1,7 +1,7 @@
 #pragma once
-// The three kinds of failure that a window handler can raise. The launch sorts escaped exceptions by
-// kind (a field that is not a number, a floating-point fault, anything else), so each kind has a type
-// of its own; the texts are the ones the user sees in the exception box.
+// The kinds of failure that a window handler can raise. The launch sorts escaped exceptions by kind
+// (a field that is not a number, a floating-point fault, an input it refuses, anything else), so each
+// kind has a type of its own; the texts are the ones the user sees in the exception box.
 
 #include <stdexcept>
 #include <string>
@@ -17,6 +17,13 @@ class ConversionError : public std::runtime_error {
 
 //! A floating-point fault (invalid operation, division by zero, overflow) found by the flag test.
 class FloatingPointError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+//! An input that the launch refuses before any engine sees it; the text is the refusal's run-log
+//! form, "<input> = <value> refused: <rule>".
+class InputRefusal : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

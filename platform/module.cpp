@@ -3,20 +3,22 @@
 #include <dlfcn.h>
 
 #include <cstdio>
-#include <string>
 
 namespace orbek::platform {
 
 namespace {
-void ReportLoaderError(const char* what) {
+//! Writes the loader's reason to the error stream and returns it.
+std::string ReportLoaderError(const char* what) {
   const char* reason = dlerror();
-  std::fprintf(stderr, "%s: %s\n", what, reason ? reason : "unknown reason");
+  std::string text = reason ? reason : "unknown reason";
+  std::fprintf(stderr, "%s: %s\n", what, text.c_str());
+  return text;
 }
 }  // namespace
 
 Module::Module(const std::filesystem::path& path) {
   handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle_) ReportLoaderError("dlopen");
+  if (!handle_) error_ = ReportLoaderError("dlopen");
 }
 
 Module::~Module() {

@@ -11,6 +11,10 @@ namespace orbek::run {
 inline constexpr const char* REFUSED_MARK = " refused: ";
 //! The run-log line before the error message of a run that failed.
 inline constexpr const char* ERROR_BANNER = "ERROR!";
+//! The start of a run-log line that says what failed during a run and why, "ERROR! <what>: <why>"
+//! (a solve at one k, the user formula at one k, a result file), by which the window finds it. It
+//! begins as the banner does and differs from it by the blank: the banner is the line "ERROR!" alone.
+inline constexpr const char* FAILURE_MARK = "ERROR! ";
 
 //! A new text holding first followed by second; the caller owns it.
 std::unique_ptr<char[]> ConcatStrings(const char* first, const char* second);

@@ -1,12 +1,14 @@
 #pragma once
-// The box that ends every run ("Timer"): how long a finished run took, or that the run was refused
-// before anything was computed and why, that it was cancelled, or that it ended with an error.
+// The box that ends every run of an engine ("Timer"): how long a finished run took, or that the run
+// was refused before anything was computed and why, that it was cancelled, or that it ended with an
+// error.
 //
 // The engines return their error flags, and tell the rest only through the run log: a refusal as
-// the line "<input> = <value> refused: <rule>" before the end banner, an error as the banner
-// "ERROR!" followed by the error's message. The window records those lines as they arrive, so the
-// box can say what the run log says, also when the log has been cleared meanwhile or its lines are
-// wider than the pane.
+// the line "<input> = <value> refused: <rule>" before the end banner, a failure during the run as a
+// line "ERROR! <what>: <why>" (run::FAILURE_MARK: the k of a solve, the k of the user formula, a
+// file), an error as the banner "ERROR!" followed by the error's message. The window records those
+// lines as they arrive, so the box can say what the run log says, also when the log has been cleared
+// meanwhile or its lines are wider than the pane.
 
 #include <optional>
 #include <string>
@@ -27,11 +29,14 @@ class RunLogRecord {
 
   const std::string& refusal() const { return refusal_; }
   const std::string& errorMessage() const { return errorMessage_; }
+  //! The first failure line of the run, without its mark.
+  const std::string& failure() const { return failure_; }
   bool cancelRequested() const { return cancelRequested_; }
 
  private:
   std::string refusal_;
   std::string errorMessage_;
+  std::string failure_;
   bool afterErrorBanner_ = false;
   bool cancelRequested_ = false;
 };
@@ -51,9 +56,16 @@ struct EndBox {
 //! (1, 1.234) ":0.23"; both ends pass through single precision, so finer digits would be noise.
 std::string TimerText(float startTime, float endTime);
 
+//! "The calculation was refused; nothing was computed." and, on a line of its own, why: a refusal
+//! line with its inputs named as the window labels them, or another reason as it is.
+std::string RefusedRunText(const std::string& why);
+
 //! The box of the run: refused (an input check or no output; the refusal line, else the error
-//! message), cancelled, ended with an error (its message), or finished, which alone shows the
+//! message), cancelled, ended with an error (the banner's message and the first failure line; also a
+//! run whose banner said "all done!" after a failure line), or finished, which alone shows the
 //! information icon.
-EndBox RunEndBox(const RunLogRecord& log, const RunEnd& end);
+//! None when no engine was called: the launch ended before, and the box that said why was shown
+//! (a library that could not be loaded), so a time would count only the seconds spent on that box.
+std::optional<EndBox> RunEndBox(const RunLogRecord& log, const RunEnd& end);
 
 }  // namespace orbek::gui

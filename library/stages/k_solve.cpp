@@ -131,7 +131,8 @@ bool SolveK(const KPoint& point, KReport& report) {
 }
 
 void ReportSolverFailure(double k, const SolverFailure& failure) {
-  const std::string line = std::string(run::WithLogValue("..solver failed at k = ", k).get()) + ": " + failure.What() + ", r = ";
+  const std::string line = std::string(run::FAILURE_MARK) + run::WithLogValue("solver failed at k = ", k).get() + ": " +
+                           failure.What() + ", r = ";
   Flow(line.c_str(), failure.r);
   library::RecordError(run::ERR_SOLVER, run::SOLVER_ERROR);
 }

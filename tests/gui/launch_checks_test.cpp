@@ -283,7 +283,11 @@ TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
   // A conversion error names the field as the window labels it, in the text and in the caption.
   const std::string conversion = "Do not understand some input parameters. Please check them.\n";
   const std::string fault = "Floating-point math error. If this error persists, please contact programmer.";
-  const auto bounded = [this] { w().focus().silently([&] { w().inputs().PageControl3->setCurrentIndex(1); }); };
+  const std::string kRefused = "The calculation was refused; nothing was computed.\n";
+  const auto bounded = [this](QLineEdit* edit, const char* text) {
+    w().focus().silently([&] { w().inputs().PageControl3->setCurrentIndex(1); });
+    type(edit, text);
+  };
   const auto library = [this] { w().focus().silently([&] { w().inputs().PageControl2->setCurrentIndex(2); }); };
   const Case cases[] = {
       {"a that is not a number", [&] { type(w().inputs().Edit_a, "abc"); }, conversion,
@@ -299,24 +303,23 @@ TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
        "dBo: '-' is not a valid floating point value"},
       {"Nt that is not an integer", [&] { type(w().inputs().Edit_Nt, "1.5"); }, conversion,
        "Turns/gap: '1.5' is not a valid integer value"},
-      {"bounded without a field",
-       [&] {
-         bounded();
-         type(w().inputs().Edit_Bo0, "0");
-       },
-       fault, "Floating point division by zero"},
-      {"bounded without a length",
-       [&] {
-         bounded();
-         type(w().inputs().Edit_Lc, "0");
-       },
-       fault, "Floating point division by zero"},
-      {"bounded with a reversed field",
-       [&] {
-         bounded();
-         type(w().inputs().Edit_Bo0, "-200");
-       },
-       fault, "Invalid floating point operation"},
+      // The bounded cavity's modes are derived from Lc and Bmin (and fo, Nmin): one that is no finite
+      // number above 0 is refused by its label before anything divides by it.
+      {"bounded, Lc = 0", [&] { bounded(w().inputs().Edit_Lc, "0"); }, kRefused + "Lc = 0 refused: Lc must be above 0",
+       "Input required"},
+      // A text beyond the range of a long double, or no number, is no number to the conversion.
+      {"bounded, Lc = 1e-5000", [&] { bounded(w().inputs().Edit_Lc, "1e-5000"); }, conversion,
+       "Lc: '1e-5000' is not a valid floating point value"},
+      {"bounded, Lc = -1", [&] { bounded(w().inputs().Edit_Lc, "-1"); }, kRefused + "Lc = -1 refused: Lc must be above 0",
+       "Input required"},
+      {"bounded, Lc = nan", [&] { bounded(w().inputs().Edit_Lc, "nan"); }, conversion,
+       "Lc: 'nan' is not a valid floating point value"},
+      {"bounded, Bmin = 0", [&] { bounded(w().inputs().Edit_Bo0, "0"); },
+       kRefused + "Bmin = 0 refused: Bmin must be above 0", "Input required"},
+      {"bounded, Bmin = -1", [&] { bounded(w().inputs().Edit_Bo0, "-1"); },
+       kRefused + "Bmin = -1 refused: Bmin must be above 0", "Input required"},
+      {"bounded, Nmin = -1e12", [&] { bounded(w().inputs().Edit_no0, "-1e12"); },
+       kRefused + "Nmin = -1e+12 refused: Nmin must be above 0", "Input required"},
       // The library takes doubles: a density beyond their range is refused before the worker exists.
       {"library run with a density beyond double",
        [&] {

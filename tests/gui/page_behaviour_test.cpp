@@ -1,12 +1,15 @@
 // Behaviour of the Inputs and Outputs pages: the antenna rule, the dk and ei checks, the scan ends,
 // the axial range and the output selection.
 
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <random>
 
 #include "gui/logic/antenna_types.h"
+#include "gui/logic/inputs_file.h"
 #include "window_fixture.h"
 
 namespace orbek::gui {
@@ -92,6 +95,48 @@ TEST_F(PageBehaviour, WaveNumberStepSetsTheHalfPeriod) {
     EXPECT_EQ(dialogs.messages()[0].text, b.box);
     EXPECT_EQ(in.Edit_zx->text(), "1.5707963267949") << "fields unchanged";
     EXPECT_EQ(in.Edit_z0->text(), "-1.5707963267949");
+  }
+}
+
+// An edit that the program fills shows the start of its text, as the user reads a number or a path:
+// Zmax filled from dk showed "0717959" of 6.28318530717959, the end of the text, when it was
+// longer than the field.
+TEST_F(PageBehaviour, ProgramFilledEditsShowTheStartOfTheirText) {
+  TFormHeadquarter& m = w();
+  InputsPage& in = m.inputs();
+  OutputsPage& out = m.outputs();
+  const std::string longFolder =
+      "/data/helicon runs/2026/argon at 13.56 MHz, 0.05 m plasma radius/density scan from 1e11 to 5e12 at 200 G";
+  struct Case {
+    const char* name;
+    std::function<void()> fill;
+    QLineEdit* edit;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"Zmax from dk", [&] { type(in.Edit_dk, "0.5"); }, in.Edit_zx, "6.28318530717959"},
+      {"Zmin from dk", [&] { type(in.Edit_dk, "0.5"); }, in.Edit_z0, "-6.28318530717959"},
+      {"a field from an inputs file", [&] { m.inputsFile().setEditText("no0", "1.23456789012345E+18"); }, in.Edit_no0,
+       "1.23456789012345E+18"},
+      {"the folder from the folder dialog",
+       [&] {
+         dialogs.script(std::optional<std::string>(longFolder));
+         out.Button1->click();
+       },
+       out.Edit_Brow, longFolder},
+      {"the ion from an inputs file", [&] { m.inputsFile().selectIon("Ar ion of a long name"); },
+       in.ComboBox_ion->lineEdit(), "Ar ion of a long name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.fill();
+    ASSERT_EQ(c.edit->text().toStdString(), c.text);
+    QFontMetrics metrics(c.edit->font());
+    ASSERT_GT(metrics.horizontalAdvance(c.edit->text()), c.edit->width()) << "a text longer than the field";
+    EXPECT_EQ(c.edit->cursorPosition(), 0);
+    c.edit->grab();  // lays the text out as it is painted
+    const QRect cursor = c.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_LT(cursor.left(), metrics.horizontalAdvance("0")) << "the start of the text is in view";
   }
 }
 

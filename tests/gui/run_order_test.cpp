@@ -4,6 +4,7 @@
 
 #include <QTabWidget>
 #include <algorithm>
+#include <fstream>
 
 #include "fake_uniform_engine.h"
 #include "launch_fixture.h"
@@ -28,6 +29,16 @@ class RunOrder : public testing::LaunchFixture {
   }
   void profilePage(int page) { w().focus().silently([&] { w().inputs().PageControl2->setCurrentIndex(page); }); }
   const testing::BoxSeen& lastBox() const { return boxes.back(); }
+  //! A run in a new window on the density-profile page, after `set`: its one box is the "Timer" box.
+  void runInNewWindow(int page, const std::function<void()>& set) {
+    renewWindow();
+    profilePage(page);
+    set();
+    boxes.clear();
+    calculate();
+    ASSERT_TRUE(waitForRunEnd());
+    ASSERT_EQ(captions(), std::vector<std::string>{"Timer"});
+  }
   //! The "Timer" box is the last box, shown after every line of the run and after the reset of
   //! "&Cancel", while "&Calculate" still waits for the worker; afterwards the window is idle. Its
   //! text begins with `start`; only a finished run's box shows the information icon.
@@ -133,23 +144,50 @@ TEST_F(RunOrder, BuiltInRunCancelledAtOnceEndsCleanly) {
   EXPECT_EQ(ConstThCancel.load(), 1);
 }
 
+// A library that cannot be loaded: the box names the folder it was looked for in (and the loader's
+// reason for a file that is there), and the launch ends as a refused one does, without a "Timer"
+// box that would count the seconds spent on the first.
 TEST_F(RunOrder, MissingLibraryIsReportedBeforeTheReset) {
-  LibraryFolder = [] { return std::filesystem::path(FAKE_TRIVANE_DIR) / "nowhere"; };
-  profilePage(1);
-  calculate();
-  ASSERT_TRUE(waitForRunEnd());
-  ASSERT_EQ(captions(), (std::vector<std::string>{"Error", "Timer"}));
-  EXPECT_EQ(boxes[0].text, "A required file, Trivane.so is missing!");
-  EXPECT_EQ(boxes[0].icon, Icon::Warning);
-  EXPECT_TRUE(boxes[0].cancelEnabled) << "the reset follows the box";
-  EXPECT_FALSE(boxes[0].calculateEnabled);
-  EXPECT_TRUE(w().logs().MemoRunning->lines().empty());
-  const auto& timer = boxes[1];
-  EXPECT_EQ(timer.text.substr(0, kTimer.size()), kTimer);
-  EXPECT_EQ(timer.icon, Icon::Warning) << "nothing was calculated";
-  EXPECT_FALSE(timer.cancelEnabled);
-  EXPECT_FALSE(timer.calculateEnabled);
-  EXPECT_TRUE(idle());
+  static std::filesystem::path libraryFolder;
+  const auto noLibrary = folder / "no library";
+  std::filesystem::create_directories(noLibrary);
+  std::ofstream(noLibrary / "Trivane.so", std::ios::binary) << "not a shared library\n";
+  struct Case {
+    const char* name;
+    std::filesystem::path folder;
+    std::string text;    // the box's, or its start
+    bool reasonFollows;  // the loader's reason ends the text
+  };
+  const std::string nowhere = std::string(FAKE_TRIVANE_DIR) + "/nowhere";
+  const Case cases[] = {
+      {"no file", nowhere, "A required file, Trivane.so is missing from " + nowhere + "!", false},
+      {"a file that is no library", noLibrary,
+       "A required file, Trivane.so, could not be loaded from " + noLibrary.string() + ": " + noLibrary.string() +
+           "/Trivane.so: ",
+       true},
+  };
+  LibraryFolder = [] { return libraryFolder; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    libraryFolder = c.folder;
+    renewWindow();
+    profilePage(1);
+    boxes.clear();
+    calculate();
+    ASSERT_TRUE(waitForRunEnd());
+    ASSERT_EQ(captions(), (std::vector<std::string>{"Error"}));
+    if (c.reasonFollows) {
+      EXPECT_EQ(boxes[0].text.substr(0, c.text.size()), c.text);
+      EXPECT_GT(boxes[0].text.size(), c.text.size()) << boxes[0].text;
+    } else {
+      EXPECT_EQ(boxes[0].text, c.text);
+    }
+    EXPECT_EQ(boxes[0].icon, Icon::Warning);
+    EXPECT_TRUE(boxes[0].cancelEnabled) << "the reset follows the box";
+    EXPECT_FALSE(boxes[0].calculateEnabled);
+    EXPECT_TRUE(w().logs().MemoRunning->lines().empty());
+    EXPECT_TRUE(idle());
+  }
 }
 
 TEST_F(RunOrder, LibraryWithoutItsEntryIsNotCalled) {
@@ -157,8 +195,9 @@ TEST_F(RunOrder, LibraryWithoutItsEntryIsNotCalled) {
   profilePage(2);
   calculate();
   ASSERT_TRUE(waitForRunEnd());
-  ASSERT_EQ(captions(), (std::vector<std::string>{"Error", "Timer"}));
-  EXPECT_EQ(boxes[0].text, "A required function, clhde, is missing from Trivane.so!");
+  ASSERT_EQ(captions(), (std::vector<std::string>{"Error"}));
+  EXPECT_EQ(boxes[0].text,
+            "A required function, clhde, is missing from " + std::string(FAKE_TRIVANE_WITHOUT_ENTRY_DIR) + "/Trivane.so!");
   EXPECT_TRUE(idle());
 }
 
@@ -220,7 +259,8 @@ TEST_F(RunOrder, RefusedRunSaysWhyInItsBox) {
     const char* name;
     int profilePage;
     std::function<void()> set;
-    const char* why;  // the run log's refusal line
+    const char* why;          // the run log's refusal line
+    const char* box = nullptr;  // the box's, when it names an input by its label
   };
   const Case cases[] = {
       {"N negative", 0, [&] { type(w().inputs().Edit_N, "-5"); }, "N = -5 refused: N must be above 0"},
@@ -232,24 +272,62 @@ TEST_F(RunOrder, RefusedRunSaysWhyInItsBox) {
          type(w().inputs().Edit_z0, "0.5");
          type(w().inputs().Edit_zx, "0.2");
        },
-       "z0 = 0.5, zx = 0.2 refused: the axial range must not end below its start"},
+       "z0 = 0.5, zx = 0.2 refused: the axial range must not end below its start",
+       "Zmin = 0.5, Zmax = 0.2 refused: the axial range must not end below its start"},
+      {"Kmin negative", 0, [&] { type(w().inputs().Edit_km0, "-1"); }, "km0 = -1 refused: km0 must be above 0",
+       "Kmin = -1 refused: Kmin must be above 0"},
       // The calculation library beside the program refuses its own inputs alike.
       {"fa beyond 1", 1, [&] { type(w().inputs().Edit_fa, "2"); },
        "fa = 2 refused: the s, t, fa profile needs 0 < fa < 1"},
+      {"Nmin negative in the library", 1, [&] { type(w().inputs().Edit_no0, "-1"); },
+       "no0 = -1 refused: no0 must be above 0", "Nmin = -1 refused: Nmin must be above 0"},
   };
   LibraryFolder = [] { return std::filesystem::path(TRIVANE_DIR); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    renewWindow();
-    profilePage(c.profilePage);
-    c.set();
-    boxes.clear();
-    calculate();
-    ASSERT_TRUE(waitForRunEnd());
-    ASSERT_EQ(captions(), std::vector<std::string>{"Timer"});
+    ASSERT_NO_FATAL_FAILURE(runInNewWindow(c.profilePage, c.set));
     const auto& log = boxes.back().runLog;
     EXPECT_NE(std::find(log.begin(), log.end(), c.why), log.end()) << "the run log names it";
-    EXPECT_EQ(boxes.back().text, kRefused + c.why);
+    EXPECT_EQ(boxes.back().text, kRefused + (c.box ? c.box : c.why));
+    EXPECT_EQ(boxes.back().icon, Icon::Warning);
+  }
+}
+
+// A run that failed on the way says in its box where: after the banner's message, the run log's
+// first failure line without its mark; the library's solve of a k point, the user formula at one.
+TEST_F(RunOrder, FailedRunSaysWhatFailedInItsBox) {
+  const std::string mark = "ERROR! ";
+  const auto formulaFile = folder / "kphi.txt";
+  std::ofstream(formulaFile, std::ios::binary) << "(k)/(0)\n";
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    std::string message;  // the banner's
+    std::string failure;  // the start of the first failure line, after its mark
+  };
+  const Case cases[] = {
+      {"library solve at m = 50", [&] { type(w().inputs().Edit_m, "50"); },
+       "Error encountered while solving the wave equations. May be caused by inappropriate input values",
+       "solver failed at k = "},
+      {"library user formula",
+       [&] {
+         tick(w().outputs().Check_Kphi);
+         w().outputs().Edit_Kphi_Txt->setText(QString::fromStdString(formulaFile.string()));
+       },
+       "Error encountered while computing. May be caused by inappropriate input values",
+       "The user antenna formula could not be evaluated at k = 5"},
+  };
+  LibraryFolder = [] { return std::filesystem::path(TRIVANE_DIR); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(runInNewWindow(1, c.set));
+    const auto& log = boxes.back().runLog;
+    const auto first = std::find_if(log.begin(), log.end(), [&](const std::string& l) { return l.starts_with(mark); });
+    ASSERT_NE(first, log.end()) << "the run log names it";
+    EXPECT_EQ(first->substr(mark.size(), c.failure.size()), c.failure);
+    const std::string& text = boxes.back().text;
+    EXPECT_EQ(text.substr(text.find('\n')),
+              "\nThe calculation ended with an error: " + c.message + "\n" + first->substr(mark.size()));
     EXPECT_EQ(boxes.back().icon, Icon::Warning);
   }
 }

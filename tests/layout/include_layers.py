@@ -26,7 +26,7 @@ BUILDS_ON = {
     'core/run': ['core/physics'],
     'core/threads': ['platform'],
     'core/writers': ['core/numerics', 'core/run'],
-    'formula': ['core/numerics', 'core/physics'],
+    'formula': ['core/numerics', 'core/run'],
     'calc/stages': ['formula', 'core/run', 'core/threads'],
     'calc/output': ['calc/stages', 'core/writers'],
     'calc/run': ['calc/output'],

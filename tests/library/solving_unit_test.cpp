@@ -306,7 +306,7 @@ TEST_F(SolverFailures, EndTheirKOnlyWithTheOneHandling) {
       EXPECT_NE(diagnostics.find("[CVODE"), std::string::npos) << "the solver's diagnostic on the standard output";
     }
     const std::vector<std::string> log = Log();
-    const auto failure = [](const std::string& l) { return l.starts_with("..solver failed at k = 7: "); };
+    const auto failure = [](const std::string& l) { return l.starts_with("ERROR! solver failed at k = 7: "); };
     EXPECT_EQ(std::count_if(log.begin(), log.end(), failure), 1);
     const auto line = std::find_if(log.begin(), log.end(), failure);
     if (line != log.end()) {
@@ -442,7 +442,7 @@ TEST_F(Solving, CollisionlessPlasmaIsSolvedAtEveryK) {
   Prepare();
   library::SolveAllK();
   EXPECT_EQ(p.errflags, 0u);
-  for (const std::string& line : Log()) EXPECT_FALSE(line.starts_with("..solver failed")) << line;
+  for (const std::string& line : Log()) EXPECT_FALSE(line.starts_with("ERROR! solver failed")) << line;
 
   // Without the floor the start vector of k = 11 is refused.
   double y0[8];

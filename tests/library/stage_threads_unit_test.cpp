@@ -247,7 +247,7 @@ TEST_F(LibraryStageThreads, EveryRunGivesTheSameBytesOnEveryThreadCount) {
     EXPECT_FALSE(serial.tables.empty());
     if (c.failingK >= 0) {
       EXPECT_EQ(serial.errflags, ERR_SOLVER);
-      EXPECT_TRUE(Logged(serial, "..solver failed at k = "));
+      EXPECT_TRUE(Logged(serial, "ERROR! solver failed at k = "));
     } else {
       EXPECT_EQ(serial.errflags, 0u);
     }
