@@ -29,6 +29,7 @@
 #include "platform/errors.h"
 #include "platform/focus_tracker.h"
 #include "platform/guarded_connect.h"
+#include "platform/quoted_value.h"
 
 namespace orbek::gui {
 
@@ -195,8 +196,9 @@ bool Launcher::CheckRunInputs() {
       return false;
     }
     if (const auto problem = formula::FormulaProblem(formula)) {
-      RefuseInput(1, "The Kphi formula " + formula.substr(0, formula.size() - 1) +
-                         " cannot be evaluated as written: " + *problem);
+      // A formula line may be thousands of characters long: the box shows its start, the problem its position.
+      const std::string_view line = std::string_view(formula).substr(0, formula.size() - 1);
+      RefuseInput(1, "The Kphi formula " + platform::ShownValue(line) + " cannot be evaluated as written: " + *problem);
       return false;
     }
     checkedKphiFormula_ = formula;

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <limits>
 
+#include "platform/quoted_value.h"
+
 namespace orbek::gui {
 
 namespace {
@@ -128,8 +130,8 @@ long double ResultFile::Value(std::size_t row, std::size_t field) {
                             std::to_string(field + 1) + ".");
   const std::optional<long double> v = ReadResultNumber(f[field]);
   if (!v)
-    throw ResultFileProblem("Value " + std::to_string(field + 1) + " of " + Place(row) + " is not a number: \"" +
-                            std::string(f[field].substr(0, 40)) + "\".");
+    throw ResultFileProblem("Value " + std::to_string(field + 1) + " of " + Place(row) +
+                            " is not a number: " + platform::QuotedValue(f[field], '"') + ".");
   return *v;
 }
 
