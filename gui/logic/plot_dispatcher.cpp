@@ -52,14 +52,7 @@ bool NoScan(const PlotWindow& w) {
 std::string TitleNumber(long double x) { return platform::FloatToStr(static_cast<double>(x)); }
 
 void OpenResultFile(PlotContext& c, const char* name) {
-  switch (c.file.Open(c.w.editText("fileout") + name)) {
-    case ResultFile::OpenStatus::Opened:
-      return;
-    case ResultFile::OpenStatus::Missing:
-      throw PlotFileFailure("Can not open requested output file.");
-    case ResultFile::OpenStatus::TooLarge:
-      throw PlotFileFailure("The requested output file is too large to plot (more than 256 MB).");
-  }
+  if (const auto refusal = c.file.Open(c.w.editText("fileout") + name)) throw PlotFileFailure(*refusal);
 }
 
 bool PlotSelected(PlotWindow& w, ChartModel& chart) {

@@ -1,12 +1,10 @@
 #include "gui/logic/result_file.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "platform/quoted_value.h"
+#include "platform/regular_file.h"
 
 namespace orbek::gui {
 
@@ -61,21 +59,15 @@ std::optional<long double> ReadResultNumber(std::string_view t) {
   return negative ? -value : value;
 }
 
-ResultFile::OpenStatus ResultFile::Open(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return OpenStatus::Missing;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return OpenStatus::Missing;
-  if (size > MAX_BYTES) return OpenStatus::TooLarge;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return OpenStatus::Missing;
-  Assign({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-  return OpenStatus::Opened;
-}
-
-void ResultFile::Assign(std::string bytes) {
-  bytes_ = std::move(bytes);
+std::optional<std::string> ResultFile::Open(const std::string& path) {
+  platform::FileRead read = platform::ReadRegularFile(path, MAX_BYTES);
+  if (read.status == platform::FileReadStatus::CannotOpen) return "Can not open requested output file.";
+  if (read.status != platform::FileReadStatus::Read)
+    return platform::ReadRefusal(read, "The requested output file \"" + path + "\"", MAX_BYTES,
+                                 "the plot reads a file whole, in the window");
+  bytes_ = std::move(read.bytes);
   SplitRows();
+  return std::nullopt;
 }
 
 void ResultFile::SplitRows() {

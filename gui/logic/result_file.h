@@ -32,11 +32,9 @@ class ResultFile {
   //! Larger files are not read: the plot runs on the GUI thread.
   static constexpr std::uintmax_t MAX_BYTES = 256u << 20;
 
-  enum class OpenStatus { Opened, Missing, TooLarge };
-  //! Reads the whole file relative to the current directory.
-  OpenStatus Open(const std::string& path);
-  //! The file from its bytes (tests).
-  void Assign(std::string bytes);
+  //! Reads the whole file relative to the current directory; nullopt when it was read, else the
+  //! message that refuses it, naming the file and why.
+  std::optional<std::string> Open(const std::string& path);
 
   //! Rows of the file; the last one may lack its line end.
   std::size_t rowCount() const { return rows_.size(); }
