@@ -61,7 +61,7 @@ void CheckValue(ResultFile& file, std::size_t row, std::size_t field, long doubl
 }  // namespace
 
 void CheckScanFileHeads(const PlotWindow& w, ResultFile& file, ScanHeads heads, std::size_t singlePointFields) {
-  const std::size_t fields = file.Fields(0).size();
+  const std::size_t fields = file.FieldCount(0);
   if (NoScan(w)) {
     if (fields != singlePointFields)
       throw ResultFileProblem(CountProblem(fields, "a file of one point (dno and dBo 0)", singlePointFields));
@@ -82,7 +82,7 @@ void CheckSpectrumStart(const PlotWindow& w, ResultFile& file) {
 void CheckLoadingResistanceRows(const PlotWindow& w, ResultFile& file, const std::vector<std::size_t>& rows) {
   const ScanSettings s = ReadScanSettings(w);
   const std::vector<long double> Bo = ScanValuesOf(s.Bo, s.uniform), no = ScanValuesOf(s.no, s.uniform);
-  const std::size_t fields = file.Fields(0).size();
+  const std::size_t fields = file.FieldCount(0);
   if (fields != Bo.size() + 1)
     throw ResultFileProblem(CountProblem(
         fields, "the field scan of the settings, of " + Points(Bo.size()) + ",", Bo.size() + 1));
