@@ -19,9 +19,10 @@ using platform::FloatToStr;
 
 // A value read back from a file against the point of the settings. The settings may have come back
 // from the inputs file, which keeps six significant digits; what tells another layout apart (a
-// resistance where a density was written) differs in far more.
+// resistance where a density was written) differs in far more. An infinite value is no point: its
+// tolerance would be infinite too.
 bool SamePoint(long double got, long double want) {
-  return std::fabs(got - want) <= 1e-5L * std::max(std::fabs(got), std::fabs(want));
+  return std::isfinite(got) && std::fabs(got - want) <= 1e-5L * std::max(std::fabs(got), std::fabs(want));
 }
 
 std::string Points(std::size_t n) { return std::to_string(n) + (n == 1 ? " point" : " points"); }

@@ -483,6 +483,8 @@ TEST_F(PlotsTest, FileOfOtherScanSettingsIsReported) {
     w.edits["nox"] = "3e12";
   };
   const auto noScan = [](FakePlotWindow&) {};
+  std::string infiniteK = SinglePointSpectrum();
+  infiniteK.replace(infiniteK.find("\r\n") + 2, 1, "inf");
   std::vector<std::vector<long double>> singlePr = {{1e12, 200}, {3, 0.5}};
   for (int i = 0; i <= 49; ++i) singlePr.push_back({0.001L * i, 2.0L * i});
   struct Case {
@@ -509,6 +511,9 @@ TEST_F(PlotsTest, FileOfOtherScanSettingsIsReported) {
        "Value 1 of line 2 is 3 where the k range of the settings starts at 5."},
       {"fields of another scan", densityScan, PlotFile::RnB, "RnB.csv", LoadingResistanceTable(),
        "Its first line holds 3 values where the field scan of the settings, of 1 point, writes 2."},
+      // An infinite value matched every point: its tolerance was infinite too.
+      {"an infinite first k", noScan, PlotFile::RPk, "S-Pk.csv", infiniteK,
+       "Value 1 of line 2 is INF where the k range of the settings starts at 5."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
