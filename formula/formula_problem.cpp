@@ -13,6 +13,7 @@
 
 #include "formula/formula.h"
 #include "formula/reduction.h"
+#include "platform/quoted_value.h"
 
 namespace orbek::formula {
 
@@ -75,7 +76,9 @@ class Checker {
   [[noreturn]] static void Fail(std::size_t index, const std::string& what) {
     throw Problem{"position " + std::to_string(index + 1) + ": " + what};
   }
-  std::string Quote(std::size_t b, std::size_t e) const { return "\"" + text_.substr(b, e - b) + "\""; }
+  std::string Quote(std::size_t b, std::size_t e) const {
+    return platform::QuotedValue(std::string_view(text_).substr(b, e - b), '"');
+  }
   bool Enclosed(std::size_t b, std::size_t e) const { return e > b && text_[b] == '(' && match_[b] == e - 1; }
 
   void CheckCharacters() const {

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
-#include <fstream>
 
 #include "calc/run/entry.h"
 #include "core/run/antennas_and_profiles.h"
@@ -22,7 +21,6 @@
 #include "gui/logic/file_stub_problem.h"
 #include "gui/logic/inputs_file.h"
 #include "gui/logic/kphi_file.h"
-#include "gui/logic/small_text_file.h"
 #include "gui/outputs_page.h"
 #include "gui/page_host.h"
 #include "platform/controls.h"
@@ -30,6 +28,7 @@
 #include "platform/errors.h"
 #include "platform/focus_tracker.h"
 #include "platform/guarded_connect.h"
+#include "platform/quoted_value.h"
 
 namespace orbek::gui {
 
@@ -47,7 +46,8 @@ constexpr const char* kOutputFileNames[19] = {
     "FullB(r,zp).csv", "FullE(r,zp).csv", "FullJ(r,zp).csv", "MagB(rp,z).csv", "MagE(rp,z).csv",
     "MagJ(rp,z).csv", "FullB(rp,z).csv", "FullE(rp,z).csv", "FullJ(rp,z).csv"};
 
-bool CanBeRead(const std::string& path) { return static_cast<bool>(std::ifstream(path, std::ios::binary)); }
+// Asked of the name, not by opening it: the open of a named pipe would wait for a writer.
+bool CanBeRead(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
 
 }  // namespace
 
@@ -204,8 +204,9 @@ bool Launcher::CheckRunInputs() {
       return false;
     }
     if (const auto problem = formula::FormulaProblem(formula)) {
-      RefuseInput(1, "The Kphi formula " + formula.substr(0, formula.size() - 1) +
-                         " cannot be evaluated as written: " + *problem);
+      // A formula line may be thousands of characters long: the box shows its start, the problem its position.
+      const std::string_view line = std::string_view(formula).substr(0, formula.size() - 1);
+      RefuseInput(1, "The Kphi formula " + platform::ShownValue(line) + " cannot be evaluated as written: " + *problem);
       return false;
     }
     checkedKphiFormula_ = formula;
@@ -214,16 +215,9 @@ bool Launcher::CheckRunInputs() {
 }
 
 std::optional<std::string> Launcher::ReadKphiFormulaFile() {
-  const std::string path = outputs_.Edit_Kphi_Txt->text().toStdString();
-  if (const auto problem = OversizedFileProblem(path, "Kphi file", "a formula file holds a few lines")) {
-    host_.dialogs().message(*problem, "File IO Error", Icon::Warning);
-    return std::nullopt;
-  }
-  auto line = ReadKphiLine(path);
-  if (!line)
-    host_.dialogs().message("Error encountered in reading the Kphi file! Please make sure input file name is valid.",
-                            "File IO Error", Icon::Warning);
-  return line;
+  KphiFile read = ReadKphiFile(outputs_.Edit_Kphi_Txt->text().toStdString());
+  if (!read.line) host_.dialogs().message(read.refusal, "File IO Error", Icon::Warning);
+  return std::move(read.line);
 }
 
 void Launcher::StartCalculation() {

@@ -103,8 +103,8 @@ class Launcher : public QObject {
   void CancelRunningWorker();
   //! Cancels a running worker and waits for it, keeping the GUI queue going.
   void StopRunningWorker();
-  //! The formula line of the file in Edit_Kphi_Txt; nullopt after the box of a file that cannot be read
-  //! or is too large for a formula file.
+  //! The formula line of the file in Edit_Kphi_Txt; nullopt after the box of a file that cannot be read,
+  //! is no regular file or is too large for a formula file.
   std::optional<std::string> ReadKphiFormulaFile();
   //! A refusal of the launch: the box on the named page.
   void RefuseInput(int page, const std::string& text);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/errors.h"
+#include "platform/quoted_value.h"
 
 namespace orbek::platform {
 
@@ -79,7 +80,7 @@ std::optional<long double> ParseDecimal(std::string_view text) {
 
 long double StrToFloat(std::string_view text) {
   if (const auto value = ParseDecimal(text)) return *value;
-  throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+  throw ConversionError(QuotedValue(text, '\'') + " is not a valid floating point value");
 }
 
 int StrToInt(std::string_view text) {
@@ -95,7 +96,7 @@ int StrToInt(std::string_view text) {
     if (t.front() == '-') value = -value;
     ok = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
   }
-  if (!ok) throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+  if (!ok) throw ConversionError(QuotedValue(text, '\'') + " is not a valid integer value");
   return static_cast<int>(value);
 }
 

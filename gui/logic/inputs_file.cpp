@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -207,23 +206,20 @@ bool WriteInputsFile(const std::string& path, bool quiet, const InputsWindow& wi
 }
 
 void ReadInputsFile(const std::string& path, InputsWindow& window, platform::Dialogs& dialogs) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const platform::FileRead read = ReadSmallTextFile(path);
+  if (read.status == platform::FileReadStatus::CannotOpen) {
     dialogs.message("The specified file doesn't exist.  Try again.", "Invalid file path", platform::Icon::Warning);
     window.focusFileStub();
     return;
   }
-  if (const auto problem =
-          OversizedFileProblem(path, "file", "an inputs file holds its values and a few comment lines")) {
-    dialogs.message(*problem, "File IO Error", platform::Icon::Warning);
+  if (read.status != platform::FileReadStatus::Read) {
+    dialogs.message(
+        platform::ReadRefusal(read, "The file \"" + path + "\"", SMALL_TEXT_FILE_MAX_BYTES,
+                              "an inputs file holds its values and a few comment lines"),
+        "File IO Error", platform::Icon::Warning);
     return;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    dialogs.message("Error encountered in reading file! Please make sure input file name is valid.", "File IO Error",
-                    platform::Icon::Warning);
-    return;
-  }
+  const std::string& text = read.bytes;
   InputsFileContents contents;
   if (!ParseInputs(text, contents)) {
     dialogs.message("The input file is corrupt or empty.", "Error", platform::Icon::Warning);

@@ -1,15 +1,12 @@
 #include "gui/logic/kphi_file.h"
 
-#include <fstream>
+#include "gui/logic/small_text_file.h"
 
 namespace orbek::gui {
 
-std::optional<std::string> ReadKphiLine(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+std::string KphiLine(std::string_view text) {
   std::string line;
-  char ch;
-  while (in.get(ch)) {
+  for (const char ch : text) {
     if (ch != '\n') {
       line += ch;
       continue;
@@ -21,6 +18,20 @@ std::optional<std::string> ReadKphiLine(const std::string& path) {
     line.clear();
   }
   return std::string();
+}
+
+KphiFile ReadKphiFile(const std::string& path) {
+  const platform::FileRead read = ReadSmallTextFile(path);
+  switch (read.status) {
+    case platform::FileReadStatus::Read:
+      return {KphiLine(read.bytes), {}};
+    case platform::FileReadStatus::CannotOpen:
+      return {std::nullopt,
+              "Error encountered in reading the Kphi file! Please make sure input file name is valid."};
+    default:
+      return {std::nullopt, platform::ReadRefusal(read, "The Kphi file \"" + path + "\"", SMALL_TEXT_FILE_MAX_BYTES,
+                                                  "a formula file holds a few lines")};
+  }
 }
 
 }  // namespace orbek::gui

@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kFirstValueField = 1;
 
 std::vector<long double> RowValues(ResultFile& file, std::size_t row) {
-  const std::size_t fields = file.Fields(row).size();
+  const std::size_t fields = file.FieldCount(row);
   std::vector<long double> values;
   for (std::size_t f = kFirstValueField; f < fields; ++f) values.push_back(file.Value(row, f));
   return values;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/physics/constants.h"
+#include "core/run/run_limits.h"
 #include "core/run/run_sizes.h"
 #include "gui/logic/scan_lists.h"
 #include "platform/errors.h"
@@ -14,11 +15,21 @@ namespace orbek::gui {
 namespace {
 
 // A count from extended arithmetic, refused when it is not a number or below zero; a count beyond
-// an int is held at the int's largest value (the file ends long before).
+// an int is held just below the int's largest value (far beyond the run limits).
 int CountOf(long double q, const char* what) {
   if (!(q >= 0)) throw PlotSettingsProblem(std::string("The plot settings give no ") + what + ".");
   if (q >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max() - 1;
   return static_cast<int>(q);
+}
+
+// Both engines refuse a run beyond the size limits of core/run/run_limits.h, so settings beyond
+// them describe no file: they are refused before anything is read, which also keeps the rows a
+// plot reads and draws within what a run writes, whatever the file holds.
+int WithinRunLimit(int steps, long double limit, const char* what) {
+  if (steps > limit)
+    throw PlotSettingsProblem("The plot settings give more than " + std::to_string(static_cast<long>(limit)) + " " +
+                              what + ": no run writes such a file.");
+  return steps;
 }
 
 // The ceiling of L times the reciprocal of the spacing, back in units of the spacing.
@@ -49,7 +60,7 @@ int PlotKCount(const PlotWindow& w, long double no, long double Bo) {
     platform::ClearFpFaults();
     const int nk = BoundedKCount(uniform, fo, Lc, no, Bo);
     platform::ThrowOnFpFault();
-    return nk;
+    return WithinRunLimit(nk, run::NK_MAX, "k steps");
   }
   const long double km0 = EditNumber(w, "km0"), kmx = EditNumber(w, "kmx"), dk = EditNumber(w, "dk");
   if (!(dk > 0)) throw PlotSettingsProblem("The plot settings give no k range: dk must be positive.");
@@ -58,7 +69,7 @@ int PlotKCount(const PlotWindow& w, long double no, long double Bo) {
                                 : std::trunc((static_cast<double>(kmx) - static_cast<double>(km0)) /
                                              static_cast<double>(dk));
   platform::ThrowOnFpFault();
-  return CountOf(q, "k range (kmx is below km0)");
+  return WithinRunLimit(CountOf(q, "k range (kmx is below km0)"), run::NK_MAX, "k steps");
 }
 
 int ChosenScanPoint(const PlotWindow& w) {
@@ -85,7 +96,7 @@ int ChosenScanPoint(const PlotWindow& w) {
 int RadialRowCount(const PlotWindow& w) {
   const int N = FieldInteger("N", w.editText("N"));
   if (N < 0) throw PlotSettingsProblem("The plot settings give no radial rows: N must not be negative.");
-  return N == std::numeric_limits<int>::max() ? N : N + 1;
+  return WithinRunLimit(N, run::N_MAX, "radial steps N") + 1;
 }
 
 int AxialRowCount(const PlotWindow& w) {
@@ -95,10 +106,13 @@ int AxialRowCount(const PlotWindow& w) {
   const long double z0 = w.bounded() ? -zx : EditNumber(w, "z0");
   if (!std::isfinite(z0) || !std::isfinite(zx) || !(z0 <= zx))
     throw PlotSettingsProblem("The plot settings give no axial rows: Zmin must not be above Zmax.");
-  // Beyond this the count leaves the int range; the file ends long before.
-  if (zx - z0 > 2e7) return std::numeric_limits<int>::max() - 1;
-  if (!w.uniformProfile()) return run::AxialStepCount<double>(static_cast<double>(z0), static_cast<double>(zx)) + 1;
-  return run::AxialStepCount(z0, zx) + 1;
+  constexpr const char* kSteps = "axial steps of 0.01 m";
+  // Beyond this the count leaves the int range.
+  if (zx - z0 > 2e7) return WithinRunLimit(std::numeric_limits<int>::max(), run::Z_STEPS_MAX, kSteps);
+  const int nz = w.uniformProfile()
+                     ? run::AxialStepCount(z0, zx)
+                     : run::AxialStepCount<double>(static_cast<double>(z0), static_cast<double>(zx));
+  return WithinRunLimit(nz, run::Z_STEPS_MAX, kSteps) + 1;
 }
 
 AxisLadder AxialPowerLadder(long double L) {

@@ -12,7 +12,8 @@
 
 namespace orbek::gui {
 
-//! The settings cannot describe a file (a zero or negative step, length or count); nothing is read.
+//! The settings cannot describe a file (a zero or negative step, length or count, or more k, radial
+//! or axial steps than a run may have); nothing is read.
 class PlotSettingsProblem : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

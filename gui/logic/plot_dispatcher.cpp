@@ -55,14 +55,7 @@ std::string TitleNumber(long double x) { return platform::FloatToStr(static_cast
 void OpenResultFile(PlotContext& c, const char* name) {
   const std::string stub = c.w.editText("fileout");
   if (const auto problem = FileStubProblem(stub)) throw PlotFileFailure(*problem);
-  switch (c.file.Open(stub + name)) {
-    case ResultFile::OpenStatus::Opened:
-      return;
-    case ResultFile::OpenStatus::Missing:
-      throw PlotFileFailure("Can not open requested output file.");
-    case ResultFile::OpenStatus::TooLarge:
-      throw PlotFileFailure("The requested output file is too large to plot (more than 256 MB).");
-  }
+  if (const auto refusal = c.file.Open(stub + name)) throw PlotFileFailure(*refusal);
 }
 
 bool PlotSelected(PlotWindow& w, ChartModel& chart) {

@@ -42,7 +42,7 @@ struct PlotContext {
 };
 
 //! Opens the prefix (Edit_fileout) followed by the fixed name from the current directory; throws
-//! PlotFileFailure when it does not open or is too large.
+//! PlotFileFailure when it does not open, is no regular file or is too large.
 void OpenResultFile(PlotContext& c, const char* name);
 
 //! True (after page 1 and the which-line message) when no which-line item is chosen.

@@ -1,10 +1,12 @@
 #include "gui/logic/result_file.h"
 
+#include <algorithm>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <limits>
+
+#include "platform/quoted_value.h"
+#include "platform/regular_file.h"
 
 namespace orbek::gui {
 
@@ -59,77 +61,83 @@ std::optional<long double> ReadResultNumber(std::string_view t) {
   return negative ? -value : value;
 }
 
-ResultFile::OpenStatus ResultFile::Open(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return OpenStatus::Missing;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return OpenStatus::Missing;
-  if (size > MAX_BYTES) return OpenStatus::TooLarge;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return OpenStatus::Missing;
-  Assign({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-  return OpenStatus::Opened;
-}
-
-void ResultFile::Assign(std::string bytes) {
-  bytes_ = std::move(bytes);
-  SplitRows();
-}
-
-void ResultFile::SplitRows() {
-  rows_.clear();
+std::optional<std::string> ResultFile::Open(const std::string& path) {
+  platform::FileRead read = platform::ReadRegularFile(path, MAX_BYTES);
+  if (read.status == platform::FileReadStatus::CannotOpen) return "Can not open requested output file.";
+  if (read.status != platform::FileReadStatus::Read)
+    return platform::ReadRefusal(read, "The requested output file \"" + path + "\"", MAX_BYTES,
+                                 "the plot reads a file whole, in the window");
+  bytes_ = std::move(read.bytes);
+  rowStarts_ = {0};
+  allRowsFound_ = false;
   splitRow_ = SIZE_MAX;
-  std::size_t start = 0;
-  while (start < bytes_.size()) {
-    const std::size_t lf = bytes_.find('\n', start);
-    if (lf == std::string::npos) {
-      // Every value of a result file is followed by ",": a last row that ends in one lacks only
-      // its line end (a file saved again by an editor that drops it) and is read; any other end
-      // is a row cut inside its values.
-      std::size_t end = bytes_.size();
-      if (bytes_[end - 1] == '\r') --end;
-      rows_.push_back({start, end, end > start && bytes_[end - 1] == ','});
+  return std::nullopt;
+}
+
+bool ResultFile::FindRow(std::size_t row) {
+  const std::size_t size = bytes_.size();
+  while (rowStarts_.size() <= row + 1 && !allRowsFound_) {
+    const std::size_t from = rowStarts_.back();
+    if (from >= size) {
+      allRowsFound_ = true;
       break;
     }
-    const std::size_t end = lf > start && bytes_[lf - 1] == '\r' ? lf - 1 : lf;
-    rows_.push_back({start, end, true});
-    start = lf + 1;
+    const void* lf = std::memchr(bytes_.data() + from, '\n', size - from);
+    rowStarts_.push_back(static_cast<Offset>(lf ? static_cast<const char*>(lf) - bytes_.data() + 1 : size + 1));
+    allRowsFound_ = !lf;
   }
+  return row + 1 < rowStarts_.size();
 }
 
-const std::vector<std::string_view>& ResultFile::Fields(std::size_t row) {
-  if (row >= rows_.size()) throw ResultFileProblem("The file ends before " + Place(row) + ".");
-  const Row& r = rows_[row];
-  if (!r.complete) throw ResultFileProblem(Place(row) + " is cut off (it has no line end).");
-  if (row != splitRow_) {
-    fields_.clear();
-    const std::string_view text(bytes_.data() + r.begin, r.end - r.begin);
-    std::size_t start = 0;
-    while (start < text.size()) {
-      const std::size_t comma = text.find(',', start);
-      if (comma == std::string_view::npos) {
-        // Text after the last "," counts as a field unless it is blank.
-        const std::string_view rest = text.substr(start);
-        if (rest.find_first_not_of(" \t") != std::string_view::npos) fields_.push_back(rest);
-        break;
-      }
-      fields_.push_back(text.substr(start, comma - start));
-      start = comma + 1;
-    }
-    splitRow_ = row;
+void ResultFile::SplitFields(std::size_t row) {
+  if (row == splitRow_) return;
+  if (!FindRow(row)) throw ResultFileProblem("The file ends before " + Place(row) + ".");
+  const Offset begin = rowStarts_[row];
+  const bool lineEnd = rowStarts_[row + 1] <= bytes_.size();
+  Offset end = rowStarts_[row + 1] - 1;
+  if (end > begin && bytes_[end - 1] == '\r') --end;
+  // Every value of a result file is followed by ",": a last row that ends in one lacks only its
+  // line end (a file saved again by an editor that drops it) and is read; any other end is a row
+  // cut inside its values.
+  if (!lineEnd && !(end > begin && bytes_[end - 1] == ','))
+    throw ResultFileProblem(Place(row) + " is cut off (it has no line end).");
+  const auto first = bytes_.begin() + begin, last = bytes_.begin() + end;
+  fieldCount_ = static_cast<std::size_t>(std::count(first, last, ','));
+  // Text after the last "," counts as a field unless it is blank.
+  auto tail = last;
+  while (tail != first && (tail[-1] == ' ' || tail[-1] == '\t')) --tail;
+  if (tail != first && tail[-1] != ',') ++fieldCount_;
+  fieldEnds_.clear();
+  rowEnd_ = end;
+  splitRow_ = row;
+}
+
+std::size_t ResultFile::FieldCount(std::size_t row) {
+  SplitFields(row);
+  return fieldCount_;
+}
+
+std::string_view ResultFile::Field(std::size_t row, std::size_t field) {
+  SplitFields(row);
+  if (field >= fieldCount_)
+    throw ResultFileProblem(Place(row) + " holds " + std::to_string(fieldCount_) + " values; the plot reads value " +
+                            std::to_string(field + 1) + ".");
+  const auto beginOf = [&](std::size_t f) { return f == 0 ? rowStarts_[row] : fieldEnds_[f - 1] + 1; };
+  while (fieldEnds_.size() <= field) {
+    const Offset from = beginOf(fieldEnds_.size());
+    const void* comma = std::memchr(bytes_.data() + from, ',', rowEnd_ - from);
+    fieldEnds_.push_back(comma ? static_cast<Offset>(static_cast<const char*>(comma) - bytes_.data()) : rowEnd_);
   }
-  return fields_;
+  const Offset begin = beginOf(field);
+  return std::string_view(bytes_).substr(begin, fieldEnds_[field] - begin);
 }
 
 long double ResultFile::Value(std::size_t row, std::size_t field) {
-  const std::vector<std::string_view>& f = Fields(row);
-  if (field >= f.size())
-    throw ResultFileProblem(Place(row) + " holds " + std::to_string(f.size()) + " values; the plot reads value " +
-                            std::to_string(field + 1) + ".");
-  const std::optional<long double> v = ReadResultNumber(f[field]);
+  const std::string_view text = Field(row, field);
+  const std::optional<long double> v = ReadResultNumber(text);
   if (!v)
-    throw ResultFileProblem("Value " + std::to_string(field + 1) + " of " + Place(row) + " is not a number: \"" +
-                            std::string(f[field].substr(0, 40)) + "\".");
+    throw ResultFileProblem("Value " + std::to_string(field + 1) + " of " + Place(row) +
+                            " is not a number: " + platform::QuotedValue(text, '"') + ".");
   return *v;
 }
 

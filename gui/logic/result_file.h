@@ -32,31 +32,37 @@ class ResultFile {
   //! Larger files are not read: the plot runs on the GUI thread.
   static constexpr std::uintmax_t MAX_BYTES = 256u << 20;
 
-  enum class OpenStatus { Opened, Missing, TooLarge };
-  //! Reads the whole file relative to the current directory.
-  OpenStatus Open(const std::string& path);
-  //! The file from its bytes (tests).
-  void Assign(std::string bytes);
+  //! Reads the whole file relative to the current directory; nullopt when it was read, else the
+  //! message that refuses it, naming the file and why.
+  std::optional<std::string> Open(const std::string& path);
 
-  //! Rows of the file; the last one may lack its line end.
-  std::size_t rowCount() const { return rows_.size(); }
-  //! The value of a field; throws ResultFileProblem when the row is missing or cut off, the field
-  //! is missing or it holds no number.
+  //! The number of fields of a row; throws ResultFileProblem when the row is missing or cut off.
+  std::size_t FieldCount(std::size_t row);
+  //! The text of a field (without its ","); throws when the row is missing or cut off, or the
+  //! field is missing.
+  std::string_view Field(std::size_t row, std::size_t field);
+  //! The value of a field; throws ResultFileProblem as Field does, and when it holds no number.
   long double Value(std::size_t row, std::size_t field);
-  //! The texts of the fields of a row (without their ","); throws when the row is missing or cut off.
-  const std::vector<std::string_view>& Fields(std::size_t row);
 
  private:
-  struct Row {
-    std::size_t begin, end;  // the row's text, without its line end
-    bool complete;           // followed by a line end, or the last row ending in ","
-  };
-  void SplitRows();
+  // The rows and the fields of the current row are found as far as the plot reads, and no
+  // further: the file may hold millions of rows or fields where the plot reads a few, and the
+  // plot counts stay within what a run writes (gui/logic/plot_counts.h), so what is kept beside
+  // the file's bytes stays small. Offsets fit 32 bits (MAX_BYTES).
+  using Offset = std::uint32_t;
+  //! Finds the rows up to `row`; false when the file ends before it.
+  bool FindRow(std::size_t row);
+  void SplitFields(std::size_t row);
 
   std::string bytes_;
-  std::vector<Row> rows_;
+  //! The start of every row found, then one past its line end (the file's size + 1 for a last row
+  //! without one).
+  std::vector<Offset> rowStarts_{0};
+  bool allRowsFound_ = false;
   std::size_t splitRow_ = SIZE_MAX;
-  std::vector<std::string_view> fields_;
+  Offset rowEnd_ = 0;              // the end of splitRow_'s text, without its line end
+  std::size_t fieldCount_ = 0;     // of splitRow_
+  std::vector<Offset> fieldEnds_;  // the end of each field of splitRow_ found (its "," or rowEnd_)
 };
 
 }  // namespace orbek::gui

@@ -19,9 +19,10 @@ using platform::FloatToStr;
 
 // A value read back from a file against the point of the settings. The settings may have come back
 // from the inputs file, which keeps six significant digits; what tells another layout apart (a
-// resistance where a density was written) differs in far more.
+// resistance where a density was written) differs in far more. An infinite value is no point: its
+// tolerance would be infinite too.
 bool SamePoint(long double got, long double want) {
-  return std::fabs(got - want) <= 1e-5L * std::max(std::fabs(got), std::fabs(want));
+  return std::isfinite(got) && std::fabs(got - want) <= 1e-5L * std::max(std::fabs(got), std::fabs(want));
 }
 
 std::string Points(std::size_t n) { return std::to_string(n) + (n == 1 ? " point" : " points"); }
@@ -61,7 +62,7 @@ void CheckValue(ResultFile& file, std::size_t row, std::size_t field, long doubl
 }  // namespace
 
 void CheckScanFileHeads(const PlotWindow& w, ResultFile& file, ScanHeads heads, std::size_t singlePointFields) {
-  const std::size_t fields = file.Fields(0).size();
+  const std::size_t fields = file.FieldCount(0);
   if (NoScan(w)) {
     if (fields != singlePointFields)
       throw ResultFileProblem(CountProblem(fields, "a file of one point (dno and dBo 0)", singlePointFields));
@@ -82,7 +83,7 @@ void CheckSpectrumStart(const PlotWindow& w, ResultFile& file) {
 void CheckLoadingResistanceRows(const PlotWindow& w, ResultFile& file, const std::vector<std::size_t>& rows) {
   const ScanSettings s = ReadScanSettings(w);
   const std::vector<long double> Bo = ScanValuesOf(s.Bo, s.uniform), no = ScanValuesOf(s.no, s.uniform);
-  const std::size_t fields = file.Fields(0).size();
+  const std::size_t fields = file.FieldCount(0);
   if (fields != Bo.size() + 1)
     throw ResultFileProblem(CountProblem(
         fields, "the field scan of the settings, of " + Points(Bo.size()) + ",", Bo.size() + 1));

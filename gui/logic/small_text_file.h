@@ -1,12 +1,13 @@
 #pragma once
 // The files that the window reads whole on its own thread, the inputs file and the user formula
 // file, are a few kB. A large file chosen by mistake ("All files" is offered) would freeze the
-// window while it is read and shown: such a file is refused before it is read.
+// window while it is read and shown, and a folder, a named pipe or a device is no such file at
+// all: they are refused unread (platform/regular_file.h), with a box that names the file and says why.
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
+
+#include "platform/regular_file.h"
 
 namespace orbek::gui {
 
@@ -14,10 +15,8 @@ namespace orbek::gui {
 //! lines, and a long line without blanks costs a time that grows with its square (64 kB: 1.6 s).
 inline constexpr std::uintmax_t SMALL_TEXT_FILE_MAX_BYTES = 16 * 1024;
 
-//! The refusal of a file beyond the limit, naming it and the limit: "The <what> "<path>" is larger
-//! than 16 kB and was not read: <holds>."; nullopt for a file within it (or one whose size cannot
-//! be read, which its reader reports).
-std::optional<std::string> OversizedFileProblem(const std::string& path, std::string_view what,
-                                                std::string_view holds);
+//! The file read whole when it is a regular file within the limit; platform::ReadRefusal words the
+//! box of one that is not.
+platform::FileRead ReadSmallTextFile(const std::string& path);
 
 }  // namespace orbek::gui

@@ -34,11 +34,11 @@ long double PairMagnitude(long double x, long double y) { return std::sqrt(x * x
 
 // The title row tells the layouts apart: a file of the other engine would be read shifted.
 void CheckTitleRow(ResultFile& file, bool uniform, bool alongZ) {
-  const std::vector<std::string_view>& titles = file.Fields(0);
+  const std::size_t titles = file.FieldCount(0);
   const std::size_t wanted = uniform ? kUniformFields : kLibraryFields;
-  if (titles.size() != wanted) {
-    const bool other = titles.size() == (uniform ? kLibraryFields : kUniformFields);
-    throw ResultFileProblem("Its title line holds " + std::to_string(titles.size()) + " entries where the " +
+  if (titles != wanted) {
+    const bool other = titles == (uniform ? kLibraryFields : kUniformFields);
+    throw ResultFileProblem("Its title line holds " + std::to_string(titles) + " entries where the " +
                             (uniform ? "built-in engine (\"Uniform Density\")" : "calculation library") +
                             " writes " + std::to_string(wanted) + "." +
                             (other ? " It was written by the " +
@@ -46,7 +46,7 @@ void CheckTitleRow(ResultFile& file, bool uniform, bool alongZ) {
                                          ": choose the density profile of that run."
                                    : ""));
   }
-  if (titles[0] != (alongZ ? "z" : "r"))
+  if (file.Field(0, 0) != (alongZ ? "z" : "r"))
     throw ResultFileProblem(std::string("Its title line does not start with \"") + (alongZ ? "z" : "r") + "\".");
 }
 

@@ -94,6 +94,14 @@ TEST(FormulaProblem, NamesTheProblemAndItsPosition) {
   }
 }
 
+// A term of the text is quoted by its start: a formula file of 15000 digits gave a message of 15050
+// characters.
+TEST(FormulaProblem, QuotesALongTermByItsStart) {
+  const auto problem = FormulaProblem("(" + std::string(15000, '9') + ")\n");
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_EQ(*problem, "position 2: the integer in \"" + std::string(57, '9') + "...\" is beyond 2147483647");
+}
+
 TEST(FormulaProblem, RefusesNestingBeyondItsBound) {
   const std::string deep = std::string(101, '(') + "k" + std::string(101, ')') + "\n";
   const auto problem = FormulaProblem(deep);

@@ -361,6 +361,23 @@ TEST_F(InputsFileOnDisk, FailuresShowTheirBoxesAndChangeNothing) {
   EXPECT_EQ(target.calls, std::vector<std::string>{"focus fileout"});
 }
 
+// A file saved as UTF-16 holds a zero byte beside every character: the first value it cannot read is
+// quoted with its zero bytes shown, where the message used to end at the first of them ("dno: '").
+TEST_F(InputsFileOnDisk, ValueThatIsNoNumberIsQuotedReadably) {
+  std::string utf16 = "\xff\xfe";
+  for (const char c : Written(FakeInputsWindow())) utf16 += {c, '\0'};
+  const auto path = folder / "utf16.csv";
+  std::ofstream(path, std::ios::binary) << utf16;
+  FakeInputsWindow target;
+  try {
+    ReadInputsFile(path.string(), target, dialogs);
+    ADD_FAILURE() << "read";
+  } catch (const platform::ConversionError& e) {
+    EXPECT_EQ(std::string(e.what()), "dno: '\\x000\\x00' is not a valid floating point value");
+  }
+  EXPECT_TRUE(target.calls.empty());
+}
+
 TEST_F(InputsFileOnDisk, WriterWarnsWhenItsFileCannotBeReadBack) {
   FakeInputsWindow w;
   w.commentLines = {"Ar, 10 mTorr"};

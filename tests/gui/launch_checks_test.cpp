@@ -143,6 +143,9 @@ TEST_F(LaunchChecks, RefusesRunsTheEnginesCannotDo) {
   std::ofstream(noFormula, std::ios::binary) << "rem header\nabc\n(k)*(2)";
   const auto badFormula = folder / "bad.txt";
   std::ofstream(badFormula, std::ios::binary) << "(2*k+1)\r\n";
+  // A formula line of 15000 digits: the box quotes its start, and the problem names the position.
+  const auto longFormula = folder / "long.txt";
+  std::ofstream(longFormula, std::ios::binary) << "(" << std::string(15000, '9') << ")\n";
   // A large file chosen by mistake, whose formula line would be found only after 300 kB of text.
   const auto largeFile = folder / "large.txt";
   std::ofstream(largeFile, std::ios::binary) << "rem " << std::string(300000, 'x') << "\n(k)*(2)\n";
@@ -189,6 +192,11 @@ TEST_F(LaunchChecks, RefusesRunsTheEnginesCannotDo) {
       {"formula that cannot be evaluated as written",
        [&] { kphi(badFormula.string()); },
        {"The Kphi formula (2*k+1) cannot be evaluated as written: " + *formula::FormulaProblem("(2*k+1)\n")},
+       1},
+      {"formula too long to show whole",
+       [&] { kphi(longFormula.string()); },
+       {"The Kphi formula (" + std::string(56, '9') + "... cannot be evaluated as written: position 2: the integer in \"" +
+        std::string(57, '9') + "...\" is beyond 2147483647"},
        1},
   };
   for (const auto& c : cases) {

@@ -40,10 +40,12 @@ TEST(KphiFile, FirstUsableLineWithItsLineEnd) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::ofstream(path, std::ios::binary) << c.contents;
-    EXPECT_EQ(ReadKphiLine(path.string()), std::optional<std::string>(c.formula));
+    EXPECT_EQ(ReadKphiFile(path.string()).line, std::optional<std::string>(c.formula));
   }
   std::filesystem::remove(path);
-  EXPECT_EQ(ReadKphiLine(path.string()), std::nullopt) << "a file that cannot be opened";
+  const KphiFile missing = ReadKphiFile(path.string());
+  EXPECT_EQ(missing.line, std::nullopt) << "a file that cannot be opened";
+  EXPECT_EQ(missing.refusal, "Error encountered in reading the Kphi file! Please make sure input file name is valid.");
 }
 
 TEST(BoundedCavity, ModesOfTheCavityLength) {

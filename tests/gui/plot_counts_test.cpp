@@ -1,8 +1,10 @@
 // The counts and lists the plot page derives from the window's settings: the scan-point lists, the
-// looping variable, the k rows of a spectrum, the axial rows and the axis ladders.
+// looping variable, the k rows of a spectrum, the radial and axial rows, their bounds, and the axis ladders.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,52 @@ TEST(PlotRowCounts, RadialAndAxialRowsOfTheFiles) {
     EXPECT_EQ(AxialRowCount(w), p.rows);
     w.uniform = false;
     EXPECT_EQ(AxialRowCount(w), p.rows);
+  }
+}
+
+// Both engines refuse a run of more k, radial or axial steps than their size limits allow, so no
+// file holds more rows: the plot refuses such settings before it reads, instead of reading and
+// drawing a point per row of whatever file is there.
+TEST(PlotRowCounts, SettingsBeyondTheRunLimitsAreRefused) {
+  struct Case {
+    const char* name;
+    bool bounded;
+    std::map<std::string, std::string> edits;
+    std::function<int(const FakePlotWindow&)> count;
+    int want;             // 0: refused
+    const char* refusal;  // the limit and the steps it names
+  };
+  const auto kRows = [](const FakePlotWindow& w) { return PlotKCount(w, 1e12L, 200); };
+  const auto denseCavity = [](const FakePlotWindow& w) { return PlotKCount(w, 1e30L, 1e-3L); };
+  const auto radial = [](const FakePlotWindow& w) { return RadialRowCount(w); };
+  const auto axial = [](const FakePlotWindow& w) { return AxialRowCount(w); };
+  const Case cases[] = {
+      {"k at the limit", false, {{"km0", "0"}, {"dk", "1"}, {"kmx", "100000"}}, kRows, 100000, ""},
+      {"k beyond it", false, {{"km0", "0"}, {"dk", "1"}, {"kmx", "100001"}}, kRows, 0, "100000 k steps"},
+      {"k beyond an int", false, {{"km0", "0"}, {"dk", "1e-300"}, {"kmx", "1"}}, kRows, 0, "100000 k steps"},
+      {"the cavity's k range beyond it", true, {}, denseCavity, 0, "100000 k steps"},
+      {"N at the limit", false, {{"N", "10000"}}, radial, 10001, ""},
+      {"N beyond it", false, {{"N", "10001"}}, radial, 0, "10000 radial steps N"},
+      {"z at the limit", false, {{"z0", "0"}, {"zx", "1000"}}, axial, 100001, ""},
+      {"z beyond it", false, {{"z0", "0"}, {"zx", "1000.02"}}, axial, 0, "100000 axial steps of 0.01 m"},
+      {"z beyond an int", false, {{"z0", "-1e9"}, {"zx", "1e9"}}, axial, 0, "100000 axial steps of 0.01 m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlotWindow w;
+    w.isBounded = c.bounded;
+    for (const auto& [key, text] : c.edits) w.edits[key] = text;
+    if (c.want != 0) {
+      EXPECT_EQ(c.count(w), c.want);
+      continue;
+    }
+    try {
+      c.count(w);
+      ADD_FAILURE() << "not refused";
+    } catch (const PlotSettingsProblem& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("The plot settings give more than ") + c.refusal + ": no run writes such a file.");
+    }
   }
 }
 

@@ -1,11 +1,15 @@
 // The plots read from small result files into the chart model: which rows and fields each plot
 // reads for each setting, the axes and titles it sets, and what a missing, cut-off or foreign file
-// does (a message, and the chart as it was).
+// does (a message, and the chart as it was); and the memory a large file takes.
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "gui/logic/plots.h"
 #include "tests/gui/fake_plot_window.h"
 #include "tests/gui/plot_fixture_files.h"
+#include "tests/support/child_process.h"
 
 namespace orbek::gui::testing {
 namespace {
@@ -217,6 +222,54 @@ TEST_F(PlotsTest, LastRowThatLacksOnlyItsLineEndIsRead) {
   EXPECT_FALSE(Plot());
   ASSERT_FALSE(w.boxes.messages().empty());
   EXPECT_NE(w.boxes.messages().back().text.find("line 4 is cut off"), std::string::npos);
+}
+
+// A file the reader admits (up to 256 MB) is read in memory of its own size, whatever it holds:
+// the reader kept a record of 24 bytes per row and of 16 per field, and a file of line ends took
+// 25 times its size (64 MB: 1.7 GB, 12 s). Each plot runs in a child process, which measures its
+// own peak; the time is measured by bench/plot_file_bench.cpp.
+TEST_F(PlotsTest, LargeFilesAreReadInMemoryOfTheirOwnSize) {
+  constexpr std::size_t kMegabytes = 32, kBytes = kMegabytes << 20;
+  struct Case {
+    const char* name;
+    char fill;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"line ends", '\n', "Its first line holds 0 values where a file of one point (dno and dBo 0) writes 4."},
+      {"one row of commas", ',',
+       "Its first line holds " + std::to_string(kBytes) + " values where a file of one point (dno and dBo 0) writes 4."},
+  };
+  w.file = PlotFile::RPk;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      std::ofstream out("S-Pk.csv", std::ios::binary);
+      const std::string block(1 << 20, c.fill);
+      for (std::size_t i = 0; i < kMegabytes; ++i) out << block;
+    }
+    const auto outcome = orbek::testing::RunInChild(
+        [&] {
+          rusage before{}, after{};
+          getrusage(RUSAGE_SELF, &before);
+          PlotSelected(w, chart);
+          getrusage(RUSAGE_SELF, &after);
+          const auto boxes = w.boxes.messages();
+          return std::to_string(after.ru_maxrss - before.ru_maxrss) + " kB\n" +
+                 (boxes.empty() ? "no box" : boxes[0].text);
+        },
+        std::chrono::seconds(20), 8 * kBytes);
+    ASSERT_EQ(outcome.failure, "");
+    // The sanitizers' allocators keep freed blocks and shadow every byte: their peak says nothing
+    // about the reader.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    const std::size_t peakGrowth = std::stoul(outcome.text) << 10;
+    EXPECT_LE(peakGrowth, 2 * kBytes) << "the peak grew by " << (peakGrowth >> 20) << " MB";
+#endif
+    const std::string box = outcome.text.substr(outcome.text.find('\n') + 1);
+    EXPECT_EQ(box.substr(0, box.find("\nHint")),
+              "The requested output file does not match the plot settings.\n" + c.problem);
+  }
 }
 
 TEST_F(PlotsTest, LoadingResistanceStartsFromTheCommonAxesAfterAPhasePlot) {
@@ -453,6 +506,8 @@ TEST_F(PlotsTest, FileOfOtherScanSettingsIsReported) {
     w.edits["nox"] = "3e12";
   };
   const auto noScan = [](FakePlotWindow&) {};
+  std::string infiniteK = SinglePointSpectrum();
+  infiniteK.replace(infiniteK.find("\r\n") + 2, 1, "inf");
   std::vector<std::vector<long double>> singlePr = {{1e12, 200}, {3, 0.5}};
   for (int i = 0; i <= 49; ++i) singlePr.push_back({0.001L * i, 2.0L * i});
   struct Case {
@@ -479,6 +534,9 @@ TEST_F(PlotsTest, FileOfOtherScanSettingsIsReported) {
        "Value 1 of line 2 is 3 where the k range of the settings starts at 5."},
       {"fields of another scan", densityScan, PlotFile::RnB, "RnB.csv", LoadingResistanceTable(),
        "Its first line holds 3 values where the field scan of the settings, of 1 point, writes 2."},
+      // An infinite value matched every point: its tolerance was infinite too.
+      {"an infinite first k", noScan, PlotFile::RPk, "S-Pk.csv", infiniteK,
+       "Value 1 of line 2 is INF where the k range of the settings starts at 5."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,12 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "formula/ant_user.h"
 #include "tests/library/library_host.h"
+#include "tests/support/child_process.h"
 #include "tests/support/result_file_reader.h"
 #include "tests/support/temporary_folder.h"
 
@@ -122,14 +122,6 @@ TEST(LibraryRun, RepeatsExactlyAfterReloading) {
 
 // The sanitizers' allocators report an exhausted heap themselves instead of returning nothing.
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-// The address space this process has mapped [bytes].
-std::size_t MappedBytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) * 1024;
-  return 0;
-}
-
 // Out of memory ends the whole process with status 1 and the message on the error stream. The
 // child's address space is capped 64 MB above what it has mapped: the solution and field tables
 // of this grid need about 580 MB. The run is cancelled from the start, so that a cap too generous
