@@ -146,7 +146,8 @@ void DoPzFile() {
 void ReportUnwrittenFiles() {
   const EngineParams& p = engine.p;
   const std::string line =
-      writers::UnwrittenFilesLine(writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), out.written);
+      writers::UnwrittenFilesLine(CancelRequested(), p.errflags,
+                                  writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), out.written);
   if (!line.empty()) Log(line.c_str());
 }
 

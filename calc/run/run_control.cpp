@@ -188,8 +188,8 @@ unsigned RunUniformEngine(ORBEK_UNIFORM_ARGUMENTS(ORBEK_ARGUMENT_DECLARATION, OR
     });
     if (debugMode != 0) RunRecorded(WriteDebugDumps);
     RunRecorded(DeallocateAll);
-    // A cancelled run ends as every run does; the log names the files it left unwritten.
-    if (CancelRequested()) RunRecorded(ReportUnwrittenFiles);
+    // A cancelled or failed run ends as every run does; the log names the files it left unwritten.
+    RunRecorded(ReportUnwrittenFiles);
   }
   EndBanner();
   RsetBTN();

@@ -11,6 +11,16 @@ namespace orbek::run {
 inline constexpr const char* REFUSED_MARK = " refused: ";
 //! The run-log line before the error message of a run that failed.
 inline constexpr const char* ERROR_BANNER = "ERROR!";
+//! The mark of a failure's run-log line, "<what> failed: <reason>", by which the window finds it:
+//! a file not written ("writing tRnB.csv failed: No space left on device"), a fault of a
+//! calculation ("basis functions at no = 1e+12, Bo = 200 failed: overflow"), a solver refusal
+//! ("..solver at k = 27 failed: CVode CV_TOO_MUCH_ACC, r = 0.002").
+inline constexpr const char* FAILED_MARK = " failed: ";
+
+//! The failure line "<what> failed: <reason>".
+inline std::string FailureLine(const std::string& what, const std::string& reason) {
+  return what + FAILED_MARK + reason;
+}
 
 //! A new text holding first followed by second; the caller owns it.
 std::unique_ptr<char[]> ConcatStrings(const char* first, const char* second);

@@ -29,19 +29,26 @@ struct Target {
   std::optional<mode_t> mode;
 };
 
-// Empty when the name cannot take a file we write: a folder, or an existing file without write
-// permission, which stays protected as it was before.
+// Empty, with the reason in errno, when the name cannot take a file we write: a folder, or an
+// existing file without write permission, which stays protected as it was before.
 std::optional<Target> ReplaceableTarget(const std::string& path) {
   std::error_code error;
   fs::path target = path;
   if (fs::is_symlink(target, error)) {
     target = fs::weakly_canonical(target, error);
-    if (error) return std::nullopt;
+    if (error) {
+      errno = error.value();
+      return std::nullopt;
+    }
   }
   Target t{target.string(), std::nullopt};
   struct stat s;
   if (stat(t.path.c_str(), &s) == 0) {
-    if (S_ISDIR(s.st_mode) || access(t.path.c_str(), W_OK) != 0) return std::nullopt;
+    if (S_ISDIR(s.st_mode)) {
+      errno = EISDIR;
+      return std::nullopt;
+    }
+    if (access(t.path.c_str(), W_OK) != 0) return std::nullopt;
     t.mode = s.st_mode & 0777;
   }
   return t;
@@ -107,8 +114,9 @@ bool Claim(int fd) {
 }
 
 // A temporary of a name nobody else uses, created new: an existing name or a symbolic link planted
-// there is never opened. -1 when the folder takes no new file.
+// there is never opened. -1, with the reason in errno, when the folder takes no new file.
 int CreateTemporary(const Place& place, std::string& temporary) {
+  errno = EEXIST;  // the reason when every attempt finds its name taken
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = place.folder + "." + place.base + "." + RandomTag() + std::string(kSuffix);
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -118,17 +126,21 @@ int CreateTemporary(const Place& place, std::string& temporary) {
     }
     if (Claim(fd)) return fd;
     close(fd);
+    errno = EEXIST;
   }
   return -1;
 }
 
-// The rename reaches the disk only with its folder.
+// The rename reaches the disk only with its folder. False, with the reason in errno, when the
+// folder could not be flushed.
 bool FlushFolder(const std::string& path) {
   const std::string folder = PlaceOf(path).folder;
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return true;  // a folder we may not read: nothing more can be done for it
   const bool flushed = fsync(fd) == 0 || errno == EINVAL;  // EINVAL: a file system without it
+  const int error = errno;
   close(fd);
+  errno = error;
   return flushed;
 }
 
@@ -136,21 +148,28 @@ bool FlushFolder(const std::string& path) {
 
 ResultStream::~ResultStream() { Discard(); }
 
+bool ResultStream::Fail(int error) {
+  failure_ = std::generic_category().message(error);
+  return false;
+}
+
 bool ResultStream::Open(const std::string& path) {
   Discard();
+  failure_.clear();
   const std::optional<Target> target = ReplaceableTarget(path);
-  if (!target) return false;
+  if (!target) return Fail(errno);
   const Place place = PlaceOf(target->path);
   RemoveLeftovers(place);
   std::string temporary;
   const int fd = CreateTemporary(place, temporary);
-  if (fd < 0) return false;
+  if (fd < 0) return Fail(errno);
   if (target->mode) fchmod(fd, *target->mode);
   file_ = fdopen(fd, "wb");
   if (!file_) {
+    const int error = errno;
     unlink(temporary.c_str());
     close(fd);
-    return false;
+    return Fail(error);
   }
   std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
   name_ = path;
@@ -160,8 +179,10 @@ bool ResultStream::Open(const std::string& path) {
 }
 
 void ResultStream::Write(const std::string& text) {
-  // Writes to a file that did not open are lost, as the writers expect.
-  if (file_) std::fwrite(text.data(), 1, text.size(), file_);
+  // Writes to a file that did not open are lost, as the writers expect. The first write that fails
+  // keeps its reason for Close, which reports it.
+  if (file_ && std::fwrite(text.data(), 1, text.size(), file_) != text.size() && writeError_ == 0)
+    writeError_ = errno != 0 ? errno : EIO;
 }
 
 void ResultStream::Text(const char* literal) { Write(std::string(literal) + ","); }
@@ -175,19 +196,26 @@ void ResultStream::WritePadded(const std::string& number) {
 void ResultStream::EndRow() { Write("\r\n"); }
 
 bool ResultStream::Close() {
+  failure_.clear();
   if (!file_) return true;
   // The contents reach the disk before the name does, and the temporary stays locked until it has
-  // its name.
-  bool written = std::fflush(file_) == 0 && !std::ferror(file_) && fsync(fileno(file_)) == 0 &&
-                 std::rename(temporary_.c_str(), path_.c_str()) == 0;
+  // its name. The reason of the first step that fails is the one reported.
+  int error = writeError_;
+  const auto step = [&error](bool done) {
+    if (!done && error == 0) error = errno != 0 ? errno : EIO;
+    return done;
+  };
+  errno = 0;
+  bool written = step(std::fflush(file_) == 0) && step(!std::ferror(file_)) && step(fsync(fileno(file_)) == 0) &&
+                 step(std::rename(temporary_.c_str(), path_.c_str()) == 0);
   if (written) {
-    written = FlushFolder(path_);
+    written = step(FlushFolder(path_));
   } else {
     unlink(temporary_.c_str());
   }
-  written = std::fclose(file_) == 0 && written;
+  written = step(std::fclose(file_) == 0) && written;
   Forget();
-  return written;
+  return written || Fail(error);
 }
 
 void ResultStream::Discard() {
@@ -199,6 +227,7 @@ void ResultStream::Discard() {
 
 void ResultStream::Forget() {
   file_ = nullptr;
+  writeError_ = 0;
   name_.clear();
   path_.clear();
   temporary_.clear();

@@ -126,8 +126,8 @@ void CalculateRun() {
     library::RecordError(run::ERR_COMPUTE, run::COMPUTE_ERROR);
   }
   DeallocateAll();
-  // A cancelled run ends as every run does; the log names the files it left unwritten.
-  if (CancelRequested()) ReportUnwrittenFiles();
+  // A cancelled or failed run ends as every run does; the log names the files it left unwritten.
+  ReportUnwrittenFiles();
   // What the outputs still hold (the S-Pk table of a cancelled scan, the axial power or the line
   // arrays of a calculation an exception left) goes, whatever path the run ended by.
   ResetOutputState();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "core/writers/number_format.h"
 #include "library/output/output_state.h"
 #include "tests/library/library_output_fixture.h"
+#include "tests/support/refusing_folder.h"
 
 namespace orbek::testing {
 namespace {
@@ -219,6 +221,20 @@ TEST_F(LibraryScanFiles, FileThatCannotOpenIsReportedAndClosesTheGate) {
       EXPECT_EQ(!FileBytes(f).empty(), complete) << f;
     }
   }
+}
+
+// A folder that refuses the files (a full disk, a file size limit, a folder removed before the run):
+// the log names each file not written with the system's reason, and every requested file missing,
+// also those that the failure's gate dropped.
+TEST_F(LibraryScanFiles, AFolderThatRefusesWritesNamesEachFileNotWrittenAndWhy) {
+  run.outflags = RPk | Skj | RPr | RPz | RnB | Snj | BEzp | BErp;
+  run.zpflags.fill(1);
+  run.rpflags.fill(1);
+  ForEachWriteRefusal([&](WriteRefusal, const RefusingFolder& refusing) {
+    EXPECT_EQ(Run() & ERR_FILE, ERR_FILE);
+    EXPECT_EQ(Tail(3), (std::vector<std::string>{"ERROR!", "File not written", "------"}));
+    ExpectEachFileNotWrittenNamed(Recorder::Instance().RunLog(), EveryResultFile(), refusing.reason());
+  });
 }
 
 TEST_F(LibraryScanFiles, SkjWithoutRPkWritesAnEmptyFile) {
