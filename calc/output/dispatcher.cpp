@@ -69,7 +69,7 @@ bool RunRPzScan(ResultStream& pz) {
   ColumnTable RPzTable;
   const bool complete = ForEachComputedPoint([&](bool first) {
     if (first) WriteRPzTitle(pz, RPzTable);
-    if (RunChecked(ComputeAxialPower)) AddRPzRow(pz, RPzTable);
+    if (RunChecked("axial power", ComputeAxialPower)) AddRPzRow(pz, RPzTable);
   });
   if (complete && HasScan()) writers::WriteTransposed(pz, RPzTable);
   return complete;
