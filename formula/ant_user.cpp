@@ -23,9 +23,10 @@ namespace {
 std::string AntUserFormula;
 std::atomic<bool> failure_reported{false};
 
+// A failure line of the run log, "<what> failed: <reason>", the window appending k.
 void ReportFailure(double k) noexcept {
   if (failure_reported.exchange(true)) return;
-  char line[] = "ERROR! The user antenna formula could not be evaluated at k = ";
+  char line[] = "the user antenna formula failed: it could not be evaluated at k = ";
   try {
     programflow(line, k);
   } catch (...) {

@@ -1,7 +1,5 @@
 #include "calc/stages/faults.h"
 
-#include <exception>
-
 #include "calc/stages/engine_state.h"
 #include "calc/stages/errors.h"
 #include "calc/stages/reporting.h"
@@ -17,21 +15,10 @@ void ThrowIfFault() {
   if (const int raised = platform::RaisedFaults()) throw ComputeFault(raised);
 }
 
-std::string AtScanPoint(const char* what) {
-  const EngineParams& p = engine.p;
-  return std::string(what) + " at no = " + run::LogNumber(p.no) + ", Bo = " + run::LogNumber(p.Bo);
-}
+std::string AtScanPoint(const char* what) { return run::AtScanPoint(what, engine.p.no, engine.p.Bo); }
 
 void RecordComputeFault(const std::string& what) {
-  std::string reason;
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    reason = e.what();
-  } catch (...) {
-    reason = "an exception of unknown kind";
-  }
-  LogFailure(run::FailureLine(what, reason));
+  LogFailure(run::FailureLine(what, run::HandledExceptionMessage()));
   RecordError(ERR_COMPUTE, COMPUTE_ERROR);
 }
 

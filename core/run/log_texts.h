@@ -22,6 +22,9 @@ inline std::string FailureLine(const std::string& what, const std::string& reaso
   return what + FAILED_MARK + reason;
 }
 
+//! Inside a handler: the message of the exception it handles, for a failure line.
+std::string HandledExceptionMessage();
+
 //! A new text holding first followed by second; the caller owns it.
 std::unique_ptr<char[]> ConcatStrings(const char* first, const char* second);
 
@@ -36,6 +39,11 @@ inline std::string LogNumber(long double x) {
   char digits[40];
   std::snprintf(digits, sizeof digits, "%.10Lg", x);
   return digits;
+}
+
+//! "<what> at no = <no>, Bo = <Bo>": a step at a scan point, its values as the run log writes them.
+inline std::string AtScanPoint(const std::string& what, long double no, long double Bo) {
+  return what + " at no = " + LogNumber(no) + ", Bo = " + LogNumber(Bo);
 }
 
 }  // namespace orbek::run

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,27 @@ TEST_F(LibraryScanFiles, FailedCalculationIsNotWritten) {
   for (const char* f : files) EXPECT_EQ(FileBytes(f), "an earlier run") << f;
   EXPECT_TRUE(NoTemporaryLeft());
   EXPECT_EQ(Tail(3), (std::vector<std::string>{"ERROR!", ErrorMessage(SOLVER_ERROR), "------"}));
+  // The log names the files that the failure dropped.
+  const auto log = Recorder::Instance().RunLog();
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      std::string(NOT_WRITTEN_PREFIX) + "tRnB.csv, tPr.csv, tPz.csv, tW(r,zp).csv, tS-Pk.csv, tS.prn"),
+            log.end());
+}
+
+// An exception in the outputs ends them with its failure line, at the scan point it was thrown at,
+// as a computation fault; the run still frees, names the files it did not write and ends.
+TEST_F(LibraryScanFiles, AnExceptionOfTheOutputsIsNamedAndEndsTheRun) {
+  run.outflags = RnB;
+  library::lib.hooks.computeStages = [] { throw std::runtime_error("the calculation threw"); };
+  EXPECT_EQ(Run(), ERR_COMPUTE);
+  const auto log = Recorder::Instance().RunLog();
+  const std::vector<std::string> expected = {"the outputs at no = 1e+12, Bo = 200 failed: the calculation threw",
+                                             "deallocating memory"};
+  const auto failure = std::find(log.begin(), log.end(), expected[0]);
+  ASSERT_NE(failure, log.end());
+  EXPECT_EQ(*(failure + 1), expected[1]);
+  EXPECT_NE(std::find(log.begin(), log.end(), std::string(NOT_WRITTEN_PREFIX) + "tRnB.csv"), log.end());
+  EXPECT_EQ(Tail(3), (std::vector<std::string>{"ERROR!", ErrorMessage(COMPUTE_ERROR), "------"}));
 }
 
 // A file that cannot be opened is reported (0x01, code 0) and silences every later writer; the
