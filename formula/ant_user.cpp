@@ -24,10 +24,12 @@ namespace {
 std::string AntUserFormula;
 std::atomic<bool> failure_reported{false};
 
+// A failure line of the run log, the window appending k.
 void ReportFailure(double k) noexcept {
   if (failure_reported.exchange(true)) return;
   try {
-    programflow(run::ConcatStrings(run::FAILURE_MARK, "The user antenna formula could not be evaluated at k = ").get(), k);
+    std::string line = run::FailureLine("the user antenna formula", "it could not be evaluated at k = ");
+    programflow(line.data(), k);
   } catch (...) {
     // Nothing may pass into the library; the NaN pair still marks the failure.
   }

@@ -69,7 +69,7 @@ bool RunRPzScan(ResultStream& pz) {
   ColumnTable RPzTable;
   const bool complete = ForEachComputedPoint([&](bool first) {
     if (first) WriteRPzTitle(pz, RPzTable);
-    if (RunChecked(ComputeAxialPower)) AddRPzRow(pz, RPzTable);
+    if (RunChecked("axial power", ComputeAxialPower)) AddRPzRow(pz, RPzTable);
   });
   if (complete && HasScan()) writers::WriteTransposed(pz, RPzTable);
   return complete;
@@ -146,7 +146,8 @@ void DoPzFile() {
 void ReportUnwrittenFiles() {
   const EngineParams& p = engine.p;
   const std::string line =
-      writers::UnwrittenFilesLine(writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), out.written);
+      writers::UnwrittenFilesLine(CancelRequested(), p.errflags,
+                                  writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), out.written);
   if (!line.empty()) Log(line.c_str());
 }
 

@@ -11,8 +11,8 @@ namespace orbek::calc {
 
 //! Produces the outputs of a run whose inputs passed the checks and whose arrays are allocated.
 void ProduceOutputs();
-//! After a cancel: the run-log line that names the requested files the run did not write, when
-//! there are any.
+//! After a cancel or a failure: the run-log line that names the requested files the run did not
+//! write, when there are any.
 void ReportUnwrittenFiles();
 
 //! The RPk/RPr pass with its "Pr.csv" and the S-Pk columns.

@@ -69,6 +69,7 @@ struct EngineOutputs {
   static Real MagnitudeTotal(Real Mr, Real Mphi, Real Mz) { return std::sqrt((Mr * Mr + Mphi * Mphi) + Mz * Mz); }
 
   static void Log(const char* line) { calc::Log(line); }
+  static void LogFailure(const std::string& line) { calc::LogFailure(line); }
 };
 
 static_assert(writers::ScanResults<EngineOutputs> && writers::LineResults<EngineOutputs>);

@@ -16,6 +16,7 @@ namespace {
 
 // The two groups differ in their line: along z (alongR false) or along r.
 struct Group {
+  const char* what;  // the line in a failure line
   bool alongR;
   const std::uint8_t* flags;
   const char* titleLine;
@@ -23,10 +24,10 @@ struct Group {
 };
 
 Group RpzGroup() {
-  return {false, engine.p.rpflags, ".writing BErpz file title", ".writing results to BErpz file"};
+  return {"field line along z", false, engine.p.rpflags, ".writing BErpz file title", ".writing results to BErpz file"};
 }
 Group RzpGroup() {
-  return {true, engine.p.zpflags, ".writing BErzp file title", "....writing results to BErzp file"};
+  return {"field line along r", true, engine.p.zpflags, ".writing BErzp file title", "....writing results to BErzp file"};
 }
 
 template <typename ComputeLine, typename FreeLine>
@@ -35,7 +36,7 @@ bool DoGroup(const char* line, const Group& g, ComputeLine computeLine, FreeLine
   const auto names = writers::FieldMapFileNames(engine.p.fileout, g.alongR);
   std::array<bool, writers::kFieldMapFiles> selected;
   for (int i = 0; i < writers::kFieldMapFiles; ++i) selected[i] = g.flags[i] != 0;
-  const bool computed = RunChecked(computeLine);
+  const bool computed = RunChecked(g.what, computeLine);
   // Nothing computed after a cancel is written, nor a line that faulted. The files open only now
   // that the line is complete, so such a line leaves the files of an earlier run as they were.
   const bool written = computed && !CancelRequested()

@@ -3,24 +3,24 @@
 // power, field lines) shows only in the sticky flags; it is recorded like a fault of a calculation,
 // and what it computed is not written.
 
-#include "calc/stages/errors.h"
 #include "calc/stages/faults.h"
 #include "platform/fp_check.h"
 
 namespace orbek::calc {
 
-//! Runs work from clear flags. A fault raised in it (also one that a run-log line inside it turned
-//! into a ComputeFault) is recorded as errflags 0x40 and errcode 10, the flags are cleared again
-//! and the result is false.
+//! Runs work, the step what at the current scan point, from clear flags. A fault raised in it (also
+//! one that a run-log line inside it turned into a ComputeFault) is recorded with its failure line
+//! ("axial power at no = 1e+12, Bo = 200 failed: invalid operation"), errflags 0x40 and errcode 10,
+//! the flags are cleared again and the result is false.
 template <typename Work>
-bool RunChecked(Work&& work) {
+bool RunChecked(const char* what, Work&& work) {
   platform::ClearFpFaults();
   try {
     work();
     ThrowIfFault();
     return true;
   } catch (const ComputeFault&) {
-    RecordError(ERR_COMPUTE, COMPUTE_ERROR);
+    RecordComputeFault(AtScanPoint(what));
     platform::ClearFpFaults();
     return false;
   }

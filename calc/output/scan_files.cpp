@@ -12,20 +12,25 @@ namespace orbek::calc {
 
 namespace {
 
-void RecordFileNotWritten() { RecordError(ERR_FILE, FILE_NOT_WRITTEN); }
+// The failure line of the file with the stream's reason, and the file error of the run.
+void RecordFileNotWritten(const std::string& name, const ResultStream& s) {
+  LogFailure(writers::FileFailureLine(name, s.failure()));
+  RecordError(ERR_FILE, FILE_NOT_WRITTEN);
+}
 
 }  // namespace
 
 bool OpenResultFile(ResultStream& s, const char* name) {
-  if (s.Open(std::string(engine.p.fileout) + name)) return true;
-  RecordFileNotWritten();
+  const std::string path = std::string(engine.p.fileout) + name;
+  if (s.Open(path)) return true;
+  RecordFileNotWritten(path, s);
   return false;
 }
 
 void CloseResultFile(ResultStream& s) {
   const std::string name = s.name();  // empty for a file that did not open
   if (!s.Close()) {
-    RecordFileNotWritten();
+    RecordFileNotWritten(name, s);
   } else if (!name.empty()) {
     out.written.push_back(name);
   }

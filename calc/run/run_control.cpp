@@ -21,13 +21,14 @@ namespace orbek::calc {
 
 namespace {
 
-// Runs one step of a run. A fault or exception in it (scan stepping, axial power, field lines,
-// writers, or the intake and sizes of inputs the checks let through) is recorded like one inside
-// ComputeStages, so that the run still frees its arrays, writes its banner and gives the buttons
-// back. False when the step failed. An exhausted allocation (a scan's points, a column table, a
-// file name) is no fault of the calculation: it ends the process as the stage arrays' do.
+// Runs one step of a run, named what in its failure line (at the scan point where it failed when
+// atScanPoint). A fault or exception in it (scan stepping, axial power, field lines, writers, or
+// the intake and sizes of inputs the checks let through) is recorded like one inside ComputeStages,
+// so that the run still frees its arrays, writes its banner and gives the buttons back. False when
+// the step failed. An exhausted allocation (a scan's points, a column table, a file name) is no
+// fault of the calculation: it ends the process as the stage arrays' do.
 template <class Step>
-bool RunRecorded(Step step) {
+bool RunRecorded(const char* what, Step step, bool atScanPoint = false) {
   platform::ClearFpFaults();
   bool completed = false;
   try {
@@ -37,7 +38,7 @@ bool RunRecorded(Step step) {
   } catch (const std::bad_alloc&) {
     OutOfMemoryExit();
   } catch (...) {
-    RecordError(ERR_COMPUTE, COMPUTE_ERROR);
+    RecordComputeFault(atScanPoint ? AtScanPoint(what) : what);
   }
   platform::ClearFpFaults();
   return completed;
@@ -166,7 +167,7 @@ unsigned RunUniformEngine(ORBEK_UNIFORM_ARGUMENTS(ORBEK_ARGUMENT_DECLARATION, OR
   platform::ClearFpFaults();
 
   StartBanner();
-  const bool intake = RunRecorded([&] {
+  const bool intake = RunRecorded("reading the parameters", [&] {
     ReadParameters(args);
     rundebugmessage(fileout);
     SetDebugOptions(EB, debugMode, spare3, useRant3);
@@ -177,19 +178,22 @@ unsigned RunUniformEngine(ORBEK_UNIFORM_ARGUMENTS(ORBEK_ARGUMENT_DECLARATION, OR
   if (!intake) {
   } else if (outflags == 0) {
     RecordError(ERR_NO_OUTPUT, NO_OUTPUT_REQUESTED);
-  } else if (RunRecorded([&] { checked = CheckInputs() == 0; }) && !checked) {
+  } else if (RunRecorded("checking the inputs", [&] { checked = CheckInputs() == 0; }) && !checked) {
     engine.p.errflags |= ERR_INPUT;
   } else if (checked) {
-    RunRecorded([] {
-      DeriveRunSizes();
-      AllocateAll();
-      ProduceOutputs();
-      if (engine.hooks.afterOutputs) engine.hooks.afterOutputs();
-    });
-    if (debugMode != 0) RunRecorded(WriteDebugDumps);
-    RunRecorded(DeallocateAll);
-    // A cancelled run ends as every run does; the log names the files it left unwritten.
-    if (CancelRequested()) RunRecorded(ReportUnwrittenFiles);
+    RunRecorded(
+        "the outputs",
+        [] {
+          DeriveRunSizes();
+          AllocateAll();
+          ProduceOutputs();
+          if (engine.hooks.afterOutputs) engine.hooks.afterOutputs();
+        },
+        true);
+    if (debugMode != 0) RunRecorded("the debug dumps", WriteDebugDumps);
+    RunRecorded("freeing the arrays", DeallocateAll);
+    // A cancelled or failed run ends as every run does; the log names the files it left unwritten.
+    RunRecorded("the list of the files not written", ReportUnwrittenFiles);
   }
   EndBanner();
   RsetBTN();

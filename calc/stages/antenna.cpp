@@ -1,16 +1,22 @@
 #include "calc/stages/antenna.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "calc/stages/complex_functions.h"
 #include "calc/stages/constants.h"
 #include "calc/stages/double_elementary.h"
 #include "calc/stages/engine_state.h"
+#include "calc/stages/faults.h"
 #include "calc/stages/real_abs.h"
 #include "calc/stages/reporting.h"
 #include "core/physics/constants.h"
 #include "core/run/antennas_and_profiles.h"
+#include "core/run/log_texts.h"
 #include "formula/formula.h"
+#include "formula/formula_error.h"
+#include "platform/fp_check.h"
 
 namespace orbek::calc {
 
@@ -20,6 +26,26 @@ namespace {
 // 1/180 is the extended quotient (degrees to half turns).
 constexpr long double HALF_TURN_DEG = 180;
 constexpr long double INV_180 = 1 / HALF_TURN_DEG;
+
+// The user's formula at k. A fault it raises, or its range error, ends the calculation with the
+// formula and its k named (the stage's failure line names the point); a fault raised earlier in the
+// stage's part stays raised for the part's own test.
+Complex UserFormulaKphi(long double k, long double LA, long double m) {
+  const EngineParams& p = engine.p;
+  const auto where = [k] { return "the user antenna formula at k = " + run::LogNumber(k); };
+  const int earlier = platform::RaisedFaults();
+  platform::ClearFpFaults();
+  formula::Kphi1_Def context(k, p.q1, p.q2, p.q3, p.q4, m, LA);
+  Complex value;
+  try {
+    formula::EvaluateFormula(value, context, p.KphiFormula);
+  } catch (const formula::FormulaRangeError& e) {
+    throw std::runtime_error(std::string(e.what()) + " in " + where());
+  }
+  if (const int raised = platform::RaisedFaults()) throw ComputeFault(raised, where());
+  platform::RaiseFaults(earlier);
+  return value;
+}
 
 }  // namespace
 
@@ -41,14 +67,8 @@ Complex HelixTurnSum(long double Nt, long double LA, long double k, long double 
 
 Complex AntennaKphi(int ant, long double k, long double LA, long double Nt, long double m) {
   const EngineParams& p = engine.p;
-  if (p.KphiOn != 0) {
-    // The user's formula replaces every built-in type. An exception of the evaluator ends the
-    // calculation like a floating-point fault (ComputeStages).
-    formula::Kphi1_Def context(k, p.q1, p.q2, p.q3, p.q4, m, LA);
-    Complex value;
-    formula::EvaluateFormula(value, context, p.KphiFormula);
-    return value;
-  }
+  // The user's formula replaces every built-in type.
+  if (p.KphiOn != 0) return UserFormulaKphi(k, LA, m);
   // g = -2/(pi m), formed only by the types that use it: the loops are valid for m = 0.
   const auto g = [m] { return -2.0 / (PI * m); };
   switch (ant) {

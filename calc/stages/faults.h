@@ -1,17 +1,30 @@
 #pragma once
-// Floating-point faults of a calculation, detected by flag tests (traps are never enabled).
+// Floating-point faults of a calculation, detected by flag tests (traps are never enabled), and the
+// record of a fault or exception that ends a step of the run.
 
 #include <stdexcept>
+#include <string>
 
 namespace orbek::calc {
 
-//! A floating-point fault (invalid operation, division by zero, overflow) raised while computing.
+//! A floating-point fault (invalid operation, division by zero, overflow) raised while computing;
+//! what() names the faults ("overflow", platform::FaultNames) and, when it is known, where they
+//! were raised ("division by zero in the user antenna formula at k = 5").
 class ComputeFault : public std::runtime_error {
  public:
-  ComputeFault() : std::runtime_error("floating-point fault while computing") {}
+  explicit ComputeFault(int faults, const std::string& where = {});
 };
 
 //! Throws ComputeFault when a fault flag was raised since the flags were last cleared.
 void ThrowIfFault();
+
+//! "<what> at no = <no>, Bo = <Bo>": a step at the current scan point, its values in the log's 10
+//! digits.
+std::string AtScanPoint(const char* what);
+
+//! Inside the handler of a fault or exception that ended the step what: its failure line
+//! "<what> failed: <reason>", the reason being the faults or the exception's message, and errflags
+//! 0x40 with errcode 10.
+void RecordComputeFault(const std::string& what);
 
 }  // namespace orbek::calc

@@ -11,6 +11,11 @@ void Log(const char* line) {
   countup();
 }
 
+void LogFailure(const std::string& line) {
+  programflow(line.c_str());
+  countup();
+}
+
 void rundebugmessage(const char* text, long double value) {
   ::rundebugmessage(run::WithLogValue(text, static_cast<double>(value)).get());
 }

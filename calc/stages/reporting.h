@@ -1,6 +1,8 @@
 #pragma once
 // The engine's reporting: run-log lines with their progress step and debug-log lines.
 
+#include <string>
+
 #include "platform/exports.h"
 
 namespace orbek::calc {
@@ -9,6 +11,10 @@ namespace orbek::calc {
 //! driver and writer line. Inside a calculation it first tests the floating-point fault flags, so
 //! that the run log stops at the point of a fault (ThrowIfFault).
 void Log(const char* line);
+
+//! A failure's run-log line (run::FailureLine) with its progress step. It tests no fault flags: it
+//! may report one.
+void LogFailure(const std::string& line);
 
 // The plain debug-log line (platform/exports.h) joins the overload with a value below.
 using ::rundebugmessage;

@@ -23,14 +23,14 @@ namespace {
 // The wave stages join in this order after the grids: dielectric functions, basis functions,
 // geometric functions, total fields (with the antenna current spectrum), antenna couplings.
 constexpr PipelineStage kPipeline[] = {
-    {ComputeConstantsStage, nullptr, nullptr},
-    {ComputeCollisionRatesStage, nullptr, nullptr},
-    {ComputeDiscreteVariablesStage, AllocateDiscreteVariables, FreeDiscreteVariables},
-    {ComputeDielectricStage, AllocateDielectric, FreeDielectric},
-    {ComputeBasisStage, AllocateBasis, FreeBasis},
-    {ComputeGeometricStage, AllocateGeometric, FreeGeometric},
-    {ComputeTotalFieldsStage, AllocateTotalFields, FreeTotalFields},
-    {ComputeCouplingStage, AllocateCoupling, FreeCoupling},
+    {"constants", ComputeConstantsStage, nullptr, nullptr},
+    {"collision rates", ComputeCollisionRatesStage, nullptr, nullptr},
+    {"discrete variables", ComputeDiscreteVariablesStage, AllocateDiscreteVariables, FreeDiscreteVariables},
+    {"dielectric functions", ComputeDielectricStage, AllocateDielectric, FreeDielectric},
+    {"basis functions", ComputeBasisStage, AllocateBasis, FreeBasis},
+    {"geometric functions", ComputeGeometricStage, AllocateGeometric, FreeGeometric},
+    {"total fields", ComputeTotalFieldsStage, AllocateTotalFields, FreeTotalFields},
+    {"antenna couplings", ComputeCouplingStage, AllocateCoupling, FreeCoupling},
 };
 
 }  // namespace
@@ -39,9 +39,10 @@ std::span<const PipelineStage> PipelineStages() { return kPipeline; }
 
 void ComputeStages() {
   platform::ClearFpFaults();
+  std::size_t s = 0;
   try {
     Log("computing...");
-    for (std::size_t s = 0; s < std::size(kPipeline); ++s) {
+    for (; s < std::size(kPipeline); ++s) {
       kPipeline[s].compute();
       if (engine.hooks.afterStage) engine.hooks.afterStage(s);
       // Traps are off: a fault of the stage shows only in the sticky flags.
@@ -52,7 +53,7 @@ void ComputeStages() {
     // An allocation of a stage's work (a Bessel table, a stage thread's share) as the arrays' own.
     OutOfMemoryExit();
   } catch (...) {
-    RecordError(ERR_COMPUTE, COMPUTE_ERROR);
+    RecordComputeFault(AtScanPoint(kPipeline[s].name));
     platform::ClearFpFaults();
   }
 }

@@ -53,6 +53,8 @@ inline constexpr std::array<const char*, 12> ErrorMessages = {
 //! The start of the run-log line of a cancelled run that left requested files unwritten, before its
 //! end banner; the names of those files follow (writers::UnwrittenFilesLine).
 inline constexpr const char* CANCELLED_PREFIX = "calculation cancelled, these files were not written: ";
+//! The same line of a run that failed: the files that a failure dropped or that could not be written.
+inline constexpr const char* NOT_WRITTEN_PREFIX = "these files were not written: ";
 
 //! The message of a code; a code outside the table gives the message of UNREACHABLE_CODE.
 constexpr const char* ErrorMessage(int code) {

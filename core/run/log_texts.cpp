@@ -2,8 +2,19 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 namespace orbek::run {
+
+std::string HandledExceptionMessage() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "an exception of unknown kind";
+  }
+}
 
 std::unique_ptr<char[]> ConcatStrings(const char* first, const char* second) {
   const std::size_t n1 = std::strlen(first);

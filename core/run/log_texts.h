@@ -11,10 +11,22 @@ namespace orbek::run {
 inline constexpr const char* REFUSED_MARK = " refused: ";
 //! The run-log line before the error message of a run that failed.
 inline constexpr const char* ERROR_BANNER = "ERROR!";
-//! The start of a run-log line that says what failed during a run and why, "ERROR! <what>: <why>"
-//! (a solve at one k, the user formula at one k, a result file), by which the window finds it. It
+//! The start of a run-log line that says what failed during a run and why, by which the window finds
+//! it and shows it in the end-of-run box: a file not written ("ERROR! writing tRnB.csv failed: No space
+//! left on device"), a fault of a calculation ("ERROR! basis functions at no = 1e+12, Bo = 200 failed:
+//! overflow"), a solver refusal ("ERROR! solver at k = 27 failed: CVode CV_TOO_MUCH_ACC, r = 0.002"). It
 //! begins as the banner does and differs from it by the blank: the banner is the line "ERROR!" alone.
 inline constexpr const char* FAILURE_MARK = "ERROR! ";
+//! What stands between the failure's subject and its reason.
+inline constexpr const char* FAILED_MARK = " failed: ";
+
+//! The failure line "ERROR! <what> failed: <reason>".
+inline std::string FailureLine(const std::string& what, const std::string& reason) {
+  return FAILURE_MARK + what + FAILED_MARK + reason;
+}
+
+//! Inside a handler: the message of the exception it handles, for a failure line.
+std::string HandledExceptionMessage();
 
 //! A new text holding first followed by second; the caller owns it.
 std::unique_ptr<char[]> ConcatStrings(const char* first, const char* second);
@@ -30,6 +42,11 @@ inline std::string LogNumber(long double x) {
   char digits[40];
   std::snprintf(digits, sizeof digits, "%.10Lg", x);
   return digits;
+}
+
+//! "<what> at no = <no>, Bo = <Bo>": a step at a scan point, its values as the run log writes them.
+inline std::string AtScanPoint(const std::string& what, long double no, long double Bo) {
+  return what + " at no = " + LogNumber(no) + ", Bo = " + LogNumber(Bo);
 }
 
 }  // namespace orbek::run

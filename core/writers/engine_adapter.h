@@ -10,9 +10,12 @@
 // - kSpectrumHeads: row 0 of a spectrum file without a scan (Bo, no, R, Rant or no, Bo, R, Rant);
 // - MagnitudeTotal: the order of the sum of the three squared component magnitudes of a Mag file;
 // - TablesGateOpen, PlainFilesGateOpen: which writers an earlier error silences;
-// - Log: the run-log line (with its progress step) of a writer; the texts stay each engine's own.
+// - Log: the run-log line (with its progress step) of a writer; the texts stay each engine's own;
+//   LogFailure: the line of a file that could not be written (run::FailureLine), as the engine
+//   writes its failure lines.
 
 #include <concepts>
+#include <string>
 
 #include "core/numerics/complex.h"
 
@@ -58,7 +61,7 @@ concept ScanResults = requires(int i) {
 
 //! The line arrays of one field map that the field-map writers read.
 template <class E>
-concept LineResults = requires(int i, bool alongR, const char* line, typename E::Real x) {
+concept LineResults = requires(int i, bool alongR, const char* line, const std::string& failure, typename E::Real x) {
   requires std::floating_point<typename E::Real>;
   E::kWaveParts.size();
   { E::LineValue(Field::B, Component::r, WavePart::total, i) }
@@ -67,6 +70,7 @@ concept LineResults = requires(int i, bool alongR, const char* line, typename E:
   { E::LineCoordinate(alongR, i) } -> std::same_as<typename E::Real>;
   { E::MagnitudeTotal(x, x, x) } -> std::same_as<typename E::Real>;  // from |Xr|, |Xphi|, |Xz|
   E::Log(line);
+  E::LogFailure(failure);
 };
 
 }  // namespace orbek::writers

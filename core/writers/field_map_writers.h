@@ -146,16 +146,20 @@ inline std::array<std::string, kFieldMapFiles> FieldMapFileNames(const std::stri
 
 //! Writes the selected files of a group from a complete line: opens them, logs titleLine and writes
 //! the titles, logs rowsLine and writes the W, Mag and Full rows, closes them and adds the name of
-//! each one completed to written. False when a selected file could not be written; the others are
-//! written all the same.
+//! each one completed to written. False when a selected file could not be written, which has its
+//! failure line; the others are written all the same.
 template <LineResults E>
 bool WriteFieldMapGroup(bool alongR, const std::array<bool, kFieldMapFiles>& selected,
                         const std::array<std::string, kFieldMapFiles>& names, const char* titleLine,
                         const char* rowsLine, std::vector<std::string>& written) {
   std::array<ResultStream, kFieldMapFiles> streams;
   bool complete = true;
+  const auto notWritten = [&](int i) {
+    E::LogFailure(FileFailureLine(names[i], streams[i].failure()));
+    complete = false;
+  };
   for (int i = 0; i < kFieldMapFiles; ++i)
-    if (selected[i] && !streams[i].Open(names[i])) complete = false;
+    if (selected[i] && !streams[i].Open(names[i])) notWritten(i);
 
   E::Log(titleLine);
   for (int i = 0; i < kFieldMapFiles; ++i)
@@ -173,7 +177,7 @@ bool WriteFieldMapGroup(bool alongR, const std::array<bool, kFieldMapFiles>& sel
     if (streams[i].Close()) {
       written.push_back(names[i]);
     } else {
-      complete = false;
+      notWritten(i);
     }
   }
   return complete;

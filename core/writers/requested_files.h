@@ -1,7 +1,9 @@
 #pragma once
-// The result files a run asks for, and the run-log line of a cancelled run that names those it left
-// unwritten: a cancel records no error, so the banner alone would not tell a stopped run from a
-// complete one, nor which of the earlier files of these names are still the old ones.
+// The result files a run asks for, and the run-log line of a cancelled or failed run that names
+// every requested file it left unwritten: a cancel records no error, so the banner alone would not
+// tell a stopped run from a complete one, and after a failure the error gate drops files that have
+// no failure line of their own; nor would either say which of the earlier files of these names are
+// still the old ones.
 
 #include <algorithm>
 #include <string>
@@ -38,16 +40,19 @@ std::vector<std::string> RequestedFiles(const std::string& prefix, unsigned outf
   return names;
 }
 
-//! The line of a cancelled run: run::CANCELLED_PREFIX and the requested files it did not
-//! write, whose earlier files stay as they were. Empty when it wrote every one (the cancel came
-//! after the last).
-inline std::string UnwrittenFilesLine(const std::vector<std::string>& requested,
+//! The line at the end of a run's outputs that names the requested files it did not write, whose
+//! earlier files stay as they were: after a cancel run::CANCELLED_PREFIX and the names, after a
+//! failure (errflags not 0) run::NOT_WRITTEN_PREFIX and the names. Empty for a run that neither was
+//! cancelled nor failed, and when it wrote every one (the cancel came after the last).
+inline std::string UnwrittenFilesLine(bool cancelled, unsigned errflags, const std::vector<std::string>& requested,
                                       const std::vector<std::string>& written) {
+  const char* prefix = cancelled ? run::CANCELLED_PREFIX : errflags != 0 ? run::NOT_WRITTEN_PREFIX : nullptr;
+  if (!prefix) return {};
   std::string unwritten;
   for (const std::string& name : requested)
     if (std::find(written.begin(), written.end(), name) == written.end())
       unwritten += (unwritten.empty() ? "" : ", ") + name;
-  return unwritten.empty() ? unwritten : run::CANCELLED_PREFIX + unwritten;
+  return unwritten.empty() ? unwritten : prefix + unwritten;
 }
 
 }  // namespace orbek::writers

@@ -31,10 +31,16 @@ struct Replaced {
   std::optional<mode_t> mode;
 };
 
+// What the name holds decides whether the new file may replace it (with the reason in errno when
+// not) and which permission bits it takes.
 Replaced ReplacedAt(const std::string& path) {
   struct stat s;
   if (lstat(path.c_str(), &s) != 0 || S_ISLNK(s.st_mode)) return {};
-  if (S_ISDIR(s.st_mode) || access(path.c_str(), W_OK) != 0) return {false, std::nullopt};
+  if (S_ISDIR(s.st_mode)) {
+    errno = EISDIR;
+    return {false, std::nullopt};
+  }
+  if (access(path.c_str(), W_OK) != 0) return {false, std::nullopt};
   return {true, s.st_mode & 0777};
 }
 
@@ -76,8 +82,8 @@ bool Claim(int fd) {
 }
 
 // Clears the first slots of the name of leftovers and creates the temporary in the first free
-// slot, new: an existing name or a symbolic link planted there is never opened. -1 when the folder
-// takes no new file or every slot is taken.
+// slot, new: an existing name or a symbolic link planted there is never opened. -1, with the reason
+// in errno, when the folder takes no new file or every slot is taken.
 int CreateTemporary(const Place& place, std::string& temporary) {
   int claimed = -1;
   for (int slot = 0; slot < kSlots && (claimed < 0 || slot < kCheckedSlots); ++slot) {
@@ -99,13 +105,16 @@ int CreateTemporary(const Place& place, std::string& temporary) {
   return claimed;
 }
 
-// The rename reaches the disk only with its folder.
+// The rename reaches the disk only with its folder. False, with the reason in errno, when the
+// folder could not be flushed.
 bool FlushFolder(const std::string& path) {
   const std::string folder = PlaceOf(path).folder;
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return true;  // a folder we may not read: nothing more can be done for it
   const bool flushed = fsync(fd) == 0 || errno == EINVAL;  // EINVAL: a file system without it
+  const int error = errno;
   close(fd);
+  errno = error;
   return flushed;
 }
 
@@ -113,19 +122,26 @@ bool FlushFolder(const std::string& path) {
 
 ResultStream::~ResultStream() { Discard(); }
 
+bool ResultStream::Fail(int error) {
+  failure_ = std::generic_category().message(error);
+  return false;
+}
+
 bool ResultStream::Open(const std::string& path) {
   Discard();
+  failure_.clear();
   const Replaced replaced = ReplacedAt(path);
-  if (!replaced.possible) return false;
+  if (!replaced.possible) return Fail(errno);
   std::string temporary;
   const int fd = CreateTemporary(PlaceOf(path), temporary);
-  if (fd < 0) return false;
+  if (fd < 0) return Fail(errno);
   if (replaced.mode) fchmod(fd, *replaced.mode);
   file_ = fdopen(fd, "wb");
   if (!file_) {
+    const int error = errno;
     unlink(temporary.c_str());
     close(fd);
-    return false;
+    return Fail(error);
   }
   std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
   name_ = path;
@@ -134,8 +150,10 @@ bool ResultStream::Open(const std::string& path) {
 }
 
 void ResultStream::Write(const std::string& text) {
-  // Writes to a file that did not open are lost, as the writers expect.
-  if (file_) std::fwrite(text.data(), 1, text.size(), file_);
+  // Writes to a file that did not open are lost, as the writers expect. The first write that fails
+  // keeps its reason for Close, which reports it.
+  if (file_ && std::fwrite(text.data(), 1, text.size(), file_) != text.size() && writeError_ == 0)
+    writeError_ = errno != 0 ? errno : EIO;
 }
 
 void ResultStream::Text(const char* literal) { Write(std::string(literal) + ","); }
@@ -149,19 +167,26 @@ void ResultStream::WritePadded(const std::string& number) {
 void ResultStream::EndRow() { Write("\r\n"); }
 
 bool ResultStream::Close() {
+  failure_.clear();
   if (!file_) return true;
   // The contents reach the disk before the name does, and the temporary stays locked until it has
-  // its name.
-  bool written = std::fflush(file_) == 0 && !std::ferror(file_) && fsync(fileno(file_)) == 0 &&
-                 std::rename(temporary_.c_str(), name_.c_str()) == 0;
+  // its name. The reason of the first step that fails is the one reported.
+  int error = writeError_;
+  const auto step = [&error](bool done) {
+    if (!done && error == 0) error = errno != 0 ? errno : EIO;
+    return done;
+  };
+  errno = 0;
+  bool written = step(std::fflush(file_) == 0) && step(!std::ferror(file_)) && step(fsync(fileno(file_)) == 0) &&
+                 step(std::rename(temporary_.c_str(), name_.c_str()) == 0);
   if (written) {
-    written = FlushFolder(name_);
+    written = step(FlushFolder(name_));
   } else {
     unlink(temporary_.c_str());
   }
-  written = std::fclose(file_) == 0 && written;
+  written = step(std::fclose(file_) == 0) && written;
   Forget();
-  return written;
+  return written || Fail(error);
 }
 
 void ResultStream::Discard() {
@@ -173,6 +198,7 @@ void ResultStream::Discard() {
 
 void ResultStream::Forget() {
   file_ = nullptr;
+  writeError_ = 0;
   name_.clear();
   temporary_.clear();
 }

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/run/log_texts.h"
 #include "core/writers/number_format.h"
 
 namespace orbek::writers {
@@ -31,9 +32,9 @@ class ResultStream {
 
   //! Starts the file at path (relative to the current directory). False, with nothing changed on
   //! disk, when the file could not be written there: the name is a folder, an existing file that
-  //! may not be written, or the folder takes no new file. A symbolic link at the name is replaced
-  //! by the new file, as any other name is: the link is not followed, and its target, existing or
-  //! not, is not touched. The new file takes the mode of the file it replaces.
+  //! may not be written, or the folder takes no new file (failure() says why). A symbolic link at
+  //! the name is replaced by the new file, as any other name is: the link is not followed, and its
+  //! target, existing or not, is not touched. The new file takes the mode of the file it replaces.
   bool Open(const std::string& path);
   bool IsOpen() const { return file_ != nullptr; }
   //! The path as Open was given it, while the file is open.
@@ -55,20 +56,33 @@ class ResultStream {
   void EndRow();
 
   //! Completes the file: it replaces the previous file of its name. False when something written
-  //! did not reach the disk or the file could not take its name (the previous file then stays).
-  //! A stream that never opened writes nothing and closes true.
+  //! did not reach the disk or the file could not take its name (the previous file then stays;
+  //! failure() says why). A stream that never opened writes nothing and closes true.
   bool Close();
   //! Drops the file: the previous file of its name stays as it was.
   void Discard();
+
+  //! The system's reason why the last Open or Close failed, as the system words it ("No space left
+  //! on device"); empty after one that succeeded.
+  const std::string& failure() const { return failure_; }
 
  private:
   void Write(const std::string& text);
   void WritePadded(const std::string& number);
   void Forget();
+  bool Fail(int error);
 
   std::FILE* file_ = nullptr;
   std::string name_;       //!< the path as Open was given it, which Close replaces
   std::string temporary_;  //!< the name it is written under until Close
+  int writeError_ = 0;     //!< the errno of the first write that failed, 0 while none did
+  std::string failure_;
 };
+
+//! The failure line of a file that could not be written, with the system's reason
+//! (ResultStream::failure): "ERROR! writing tRnB.csv failed: No space left on device".
+inline std::string FileFailureLine(const std::string& name, const std::string& reason) {
+  return run::FailureLine("writing " + name, reason);
+}
 
 }  // namespace orbek::writers

@@ -79,8 +79,9 @@ std::vector<double> FieldValues() { return run::ScanPoints(FieldScan()); }
 
 void ReportUnwrittenFiles() {
   const LibraryParams& p = lib.p;
-  const std::string line = writers::UnwrittenFilesLine(
-      writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), out.written);
+  const std::string line =
+      writers::UnwrittenFilesLine(CancelRequested(), p.errflags,
+                                  writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), out.written);
   if (!line.empty()) Flow(line.c_str());
 }
 

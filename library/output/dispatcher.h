@@ -12,8 +12,8 @@ namespace orbek::library {
 
 //! "determining outputs requested" and the fileout debug line, then the requested calculations.
 void ProduceOutputs();
-//! After a cancel: the run-log line that names the requested files the run did not write, when
-//! there are any.
+//! After a cancel or a failure: the run-log line that names the requested files the run did not
+//! write, when there are any.
 void ReportUnwrittenFiles();
 
 //! One complete calculation at the current no and Bo: ComputeStages, or the test seam

@@ -66,6 +66,7 @@ struct LibraryOutputs {
   static double MagnitudeTotal(double Mr, double Mphi, double Mz) { return std::sqrt((Mz * Mz + Mphi * Mphi) + Mr * Mr); }
 
   static void Log(const char* line) { library::Log(line); }
+  static void LogFailure(const std::string& line) { library::LogFailure(line); }
 };
 
 static_assert(writers::ScanResults<LibraryOutputs> && writers::LineResults<LibraryOutputs>);

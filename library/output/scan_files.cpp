@@ -16,13 +16,18 @@ namespace orbek::library {
 
 namespace {
 
-void RecordFileNotWritten() { library::RecordError(run::ERR_FILE, run::FILE_NOT_WRITTEN); }
+// The failure line of the file with the stream's reason, and the file error of the run.
+void RecordFileNotWritten(const std::string& name, const ResultStream& s) {
+  LogFailure(writers::FileFailureLine(name, s.failure()));
+  library::RecordError(run::ERR_FILE, run::FILE_NOT_WRITTEN);
+}
 
 }  // namespace
 
 bool OpenResultFile(ResultStream& s, const char* name) {
-  if (s.Open(std::string(lib.p.fileout) + name)) return true;
-  RecordFileNotWritten();
+  const std::string path = std::string(lib.p.fileout) + name;
+  if (s.Open(path)) return true;
+  RecordFileNotWritten(path, s);
   return false;
 }
 
@@ -33,7 +38,7 @@ void FinishResultFile(ResultStream& s, bool complete) {
   if (!complete || !LibraryOutputs::TablesGateOpen()) {
     s.Discard();
   } else if (!s.Close()) {
-    RecordFileNotWritten();
+    RecordFileNotWritten(name, s);
   } else if (!name.empty()) {
     out.written.push_back(name);
   }

@@ -114,6 +114,13 @@ void DeriveRunSizes() {
   p.nz = run::AxialStepCount<double>(p.z0, p.zx);
 }
 
+// Inside the handler of an exception that ended the step what: its failure line and the computation
+// fault of the run.
+void RecordException(const std::string& what) {
+  LogFailure(run::FailureLine(what, run::HandledExceptionMessage()));
+  library::RecordError(run::ERR_COMPUTE, run::COMPUTE_ERROR);
+}
+
 // Allocation, outputs and release. Nothing escapes the export: an exhausted allocation outside the
 // tables ends the process as the tables do, anything else is recorded as a fault of the run.
 void CalculateRun() {
@@ -123,11 +130,11 @@ void CalculateRun() {
   } catch (const std::bad_alloc&) {
     OutOfMemoryExit();
   } catch (...) {
-    library::RecordError(run::ERR_COMPUTE, run::COMPUTE_ERROR);
+    RecordException(run::AtScanPoint("the outputs", lib.p.no, lib.p.Bo));
   }
   DeallocateAll();
-  // A cancelled run ends as every run does; the log names the files it left unwritten.
-  if (CancelRequested()) ReportUnwrittenFiles();
+  // A cancelled or failed run ends as every run does; the log names the files it left unwritten.
+  ReportUnwrittenFiles();
   // What the outputs still hold (the S-Pk table of a cancelled scan, the axial power or the line
   // arrays of a calculation an exception left) goes, whatever path the run ended by.
   ResetOutputState();
@@ -211,7 +218,7 @@ unsigned RunLibrary(const ClhdeArguments& args) {
   } catch (const std::bad_alloc&) {
     OutOfMemoryExit();
   } catch (...) {
-    library::RecordError(run::ERR_COMPUTE, run::COMPUTE_ERROR);
+    RecordException("reading the parameters");
   }
   if (checked) CalculateRun();
   EndBanner();

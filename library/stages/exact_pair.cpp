@@ -81,4 +81,10 @@ RowBasisChange ExactPair::AdvanceTo(double r, double* y1, double* y2) {
   return change;
 }
 
+std::vector<std::string> ExactPair::TakeMessages() {
+  std::vector<std::string> messages = solution1_.TakeMessages();
+  for (std::string& m : solution2_.TakeMessages()) messages.push_back(std::move(m));
+  return messages;
+}
+
 }  // namespace orbek::library

@@ -19,6 +19,8 @@
 // maps take it multiplied by P.
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "library/stages/exact_basis.h"
 #include "library/stages/k_point.h"
@@ -46,6 +48,9 @@ class ExactPair {
   //! where it fails solution 2 is not advanced (lockstep). Returns the change of basis made on the
   //! way. Throws SolverFailure when a solve refuses or the pair cannot be kept independent.
   RowBasisChange AdvanceTo(double r, double* y1, double* y2);
+
+  //! The messages of both solves since the last call, solution 1's first (OdeSolve::TakeMessages).
+  std::vector<std::string> TakeMessages();
 
  private:
   using Vector = std::array<double, SIZE>;

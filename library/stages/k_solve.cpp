@@ -79,6 +79,7 @@ bool SolveExact(const KPoint& point, KReport& report) {
   } catch (const SolverFailure& failure) {
     report.Failed(failure);
   }
+  report.SolverMessages(pair.TakeMessages());
   CarryIntoLastBasis(first, last, changes);
   return true;
 }
@@ -117,6 +118,7 @@ bool SolveAsymptotic(const KPoint& point, KReport& report) {
   } catch (const SolverFailure& failure) {
     report.Failed(failure);
   }
+  report.SolverMessages(solution3.TakeMessages());
   return !report.Cancelled();
 }
 
@@ -131,10 +133,13 @@ bool SolveK(const KPoint& point, KReport& report) {
 }
 
 void ReportSolverFailure(double k, const SolverFailure& failure) {
-  const std::string line = std::string(run::FAILURE_MARK) + run::WithLogValue("solver failed at k = ", k).get() + ": " +
-                           failure.What() + ", r = ";
+  const std::string line = run::FailureLine(run::WithLogValue("solver at k = ", k).get(), failure.What() + ", r = ");
   Flow(line.c_str(), failure.r);
   library::RecordError(run::ERR_SOLVER, run::SOLVER_ERROR);
+}
+
+void ReportSolverMessages(double k, const std::vector<std::string>& messages) {
+  for (const std::string& m : messages) Debug((run::WithLogValue("..cvode at k = ", k).get() + (": " + m)).c_str());
 }
 
 }  // namespace orbek::library

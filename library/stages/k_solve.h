@@ -11,7 +11,11 @@
 // - asymptotic equation: "..cvode solver, asymptotic, k = " and step; per row the integration, a
 //   test and a step; a test after the k point.
 // A solver refusal ends the integration of the k point with its failure (the rows written so far
-// kept); anything else that is thrown ends the calculation.
+// kept); anything else that is thrown ends the calculation. The integrator's messages of a k point
+// that was not cancelled follow its rows and its failure.
+
+#include <string>
+#include <vector>
 
 #include "library/stages/k_point.h"
 #include "library/stages/ode_solve.h"
@@ -30,14 +34,21 @@ class KReport {
   virtual bool Cancelled() = 0;
   //! A solver refusal, which ends the integration of the k point.
   virtual void Failed(const SolverFailure& failure) = 0;
+  //! The integrator's messages of the k point (OdeSolve::TakeMessages), after its rows and its
+  //! failure, for the debug log.
+  virtual void SolverMessages(const std::vector<std::string>& messages) = 0;
 };
 
 //! Solves the k point into its rows: the exact equations (or the copy path) for j <= split, the
 //! asymptotic equation above. False when a test point found a cancel.
 bool SolveK(const KPoint& point, KReport& report);
 
-//! The one handling of a solver refusal: the run-log line naming the k point, the reason and the
-//! radius, and the solver-failure record of the run.
+//! The one handling of a solver refusal: the failure line naming the k point, the reason and the
+//! radius ("ERROR! solver at k = 27 failed: CVode CV_TOO_MUCH_ACC, r = 0.002"), and the solver-failure
+//! record of the run.
 void ReportSolverFailure(double k, const SolverFailure& failure);
+
+//! The integrator's messages of the k point in the debug log, each after "..cvode at k = <k>: ".
+void ReportSolverMessages(double k, const std::vector<std::string>& messages);
 
 }  // namespace orbek::library

@@ -16,7 +16,7 @@
 
 namespace orbek::library {
 
-// The context argument and the error-file call are those of SUNDIALS 6; 7 changed both.
+// The context argument and the error-handler call are those of SUNDIALS 6; 7 changed both.
 static_assert(SUNDIALS_VERSION_MAJOR == 6);
 // The state vectors are the library's doubles, handed over without conversion.
 static_assert(std::is_same_v<sunrealtype, double>);
@@ -70,6 +70,7 @@ struct OdeSolve::Resources {
   const void* system = nullptr;
   std::exception_ptr error;  // what the right-hand side threw; the integrator was told -1
   long evaluations = 0;
+  std::vector<std::string> messages;  // the integrator's, until the caller takes them
   double reltol = 0;
   std::optional<ComplexErrorWeights> weights;
   Owner<SUNContext, ContextFree> context;
@@ -92,6 +93,17 @@ extern "C" int OdeRhs(sunrealtype r, N_Vector y, N_Vector ydot, void* user) noex
   } catch (...) {
     s.error = std::current_exception();
     return -1;
+  }
+}
+
+// The integrator's message, kept for the caller in place of its printing.
+extern "C" void KeepMessage(int error_code, const char* module, const char* function, char* msg, void* user) noexcept {
+  auto& s = *static_cast<OdeSolve::Resources*>(user);
+  try {
+    s.messages.push_back(std::string("[") + module + (error_code == CV_WARNING ? " WARNING] " : " ERROR] ") + function +
+                         ": " + msg);
+  } catch (...) {
+    // A message that cannot be kept is lost; the refusal's flag still tells the failure.
   }
 }
 
@@ -143,7 +155,7 @@ OdeSolve::OdeSolve(RightHandSide f, const void* system, double r0, std::span<con
   s.mem.reset(Created(CVodeCreate(CV_BDF, context)));
   void* mem = s.mem.get();
   try {
-    Check(CVodeSetErrFile(mem, stdout), "CVodeSetErrFile", r0);
+    Check(CVodeSetErrHandlerFn(mem, KeepMessage, &s), "CVodeSetErrHandlerFn", r0);
     Check(CVodeInit(mem, OdeRhs, r0, s.y.get()), "CVodeInit", r0);
     Check(CVodeSetUserData(mem, &s), "CVodeSetUserData", r0);
     SetTolerances(r0);
@@ -179,5 +191,7 @@ std::span<const double> OdeSolve::y() const {
 }
 
 long OdeSolve::RhsEvaluations() const { return resources_->evaluations; }
+
+std::vector<std::string> OdeSolve::TakeMessages() { return std::exchange(resources_->messages, {}); }
 
 }  // namespace orbek::library

@@ -12,7 +12,9 @@
 // - a call that refuses (a negative flag) raises SolverFailure naming the call and its flag. A
 //   refusal while the solve is being set up is kept and raised by the first AdvanceTo, so that both
 //   kinds of refusal reach the caller at the same point: the integration of the first radius.
-// The integrator's own diagnostics go to the standard output of the run.
+// The integrator's own messages (its errors, which a refusal's flag also tells, and its warnings) are
+// kept by the solve for its caller, which gives them to the debug log: none reaches the process's
+// standard output or error, where no user of the window would see them.
 //
 // The integrator may take up to MAX_STEPS internal steps on the way to one radius (its default is
 // 500): a dense plasma at a strong field puts tens of oscillations of the Trivelpiece-Gould wave
@@ -23,6 +25,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace orbek::library {
 
@@ -70,6 +73,9 @@ class OdeSolve {
   std::span<const double> y() const;
   //! Right-hand-side evaluations so far, those of the difference-quotient Jacobian included.
   long RhsEvaluations() const;
+  //! The integrator's messages since the last call, a line each, in their order:
+  //! "[CVODE ERROR] CVode: At t = 0.001, too much accuracy requested.".
+  std::vector<std::string> TakeMessages();
 
   struct Resources;  //!< the right-hand side's record and the SUNDIALS objects, in creation order
 

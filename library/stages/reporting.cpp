@@ -19,6 +19,7 @@ void Log(const char* text) {
   Flow(text);
   Step();
 }
+void LogFailure(const std::string& line) { Flow(line.c_str()); }
 void Debug(const char* text) { lib.cb.debugmessage(Text(text)); }
 void Debug(const char* text, double value) { lib.cb.debugmessageValue(Text(text), value); }
 

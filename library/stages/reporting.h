@@ -2,6 +2,8 @@
 // The library's reporting through the main program's bound exports (library/stages/callbacks.h):
 // run-log lines, progress steps and debug-log lines.
 
+#include <string>
+
 namespace orbek::library {
 
 //! A run-log line without a progress step.
@@ -12,6 +14,8 @@ void Flow(const char* text, double value);
 void Step();
 //! A run-log line and one progress step: the convention of every stage, part and writer.
 void Log(const char* text);
+//! A failure's run-log line (run::FailureLine), without a progress step as the other flow lines.
+void LogFailure(const std::string& line);
 //! A debug-log line, plain or with a value.
 void Debug(const char* text);
 void Debug(const char* text, double value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/threads/stage_threads.h"
@@ -26,6 +27,7 @@ class ImmediateReport final : public KReport {
   void RowDone() override { Step(); }
   bool Cancelled() override { return CancelRequested(); }
   void Failed(const SolverFailure& failure) override { ReportSolverFailure(k_, failure); }
+  void SolverMessages(const std::vector<std::string>& messages) override { ReportSolverMessages(k_, messages); }
 
  private:
   double k_;
@@ -39,12 +41,14 @@ class RecordedReport final : public KReport {
   void RowDone() override { ++rows_; }
   bool Cancelled() override { return stopped_ = CancelSeen(point); }
   void Failed(const SolverFailure& failure) override { failure_ = failure; }
+  void SolverMessages(const std::vector<std::string>& messages) override { messages_ = messages; }
 
   // Gives the reports on the calling thread; false when the loop ends at this k point.
   bool Replay() const {
     if (line_) ImmediateReport(point.k).Started(line_);
     for (int i = 0; i < rows_; ++i) Step();
     if (failure_) ReportSolverFailure(point.k, *failure_);
+    ReportSolverMessages(point.k, messages_);
     return !stopped_ && !error;
   }
 
@@ -56,6 +60,7 @@ class RecordedReport final : public KReport {
   const char* line_ = nullptr;
   int rows_ = 0;
   std::optional<SolverFailure> failure_;
+  std::vector<std::string> messages_;
   bool stopped_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/run/log_texts.h"
 #include "library/stages/couplings.h"
 #include "library/stages/dielectric.h"
 #include "library/stages/errors.h"
@@ -33,21 +34,22 @@ bool Finite(const Complex& z) { return std::isfinite(z.re) && std::isfinite(z.im
 
 // The results that leave a calculation: R, Rant, Pk, Pr and the total fields. The library computes
 // with IEEE values propagating; a result that is not finite is a fault of the calculation, not a
-// result to write.
-bool ResultsAreFinite() {
+// result to write. What the first such result is, or nullptr when all are finite.
+const char* NotFiniteResult() {
   const LibraryParams& p = lib.p;
   const CouplingsState& c = lib.couplings;
-  if (!std::isfinite(c.R) || !std::isfinite(c.Rant)) return false;
+  if (!std::isfinite(c.R)) return "R is not finite";
+  if (!std::isfinite(c.Rant)) return "Rant is not finite";
   for (int j = 0; j <= p.nk; ++j)
-    if (!std::isfinite(c.Pk[j])) return false;
+    if (!std::isfinite(c.Pk[j])) return "the spectrum Pk is not finite";
   const TotalFieldsState& t = lib.fields;
   for (int i = 0; i <= p.N; ++i) {
-    if (!std::isfinite(c.Pr[i])) return false;
+    if (!std::isfinite(c.Pr[i])) return "the radial power Pr is not finite";
     for (int j = 0; j <= p.nk; ++j)
       for (const Table<Complex>* f : {&t.DBr, &t.DBphi, &t.DBz, &t.DEr, &t.DEphi, &t.DEz, &t.DJr, &t.DJphi, &t.DJz})
-        if (!Finite((*f)[i][j])) return false;
+        if (!Finite((*f)[i][j])) return "the total fields are not finite";
   }
-  return true;
+  return nullptr;
 }
 
 }  // namespace
@@ -71,8 +73,11 @@ void ComputeStages() {
   }
   const bool solverFailed = (p.errflags & run::ERR_SOLVER) != 0;
   p.errflags |= earlierSolverFailure;
-  if (!solverFailed && !CancelRequested() && !ResultsAreFinite())
+  if (solverFailed || CancelRequested()) return;
+  if (const char* reason = NotFiniteResult()) {
+    LogFailure(run::FailureLine(run::AtScanPoint("the calculation", p.no, p.Bo), reason));
     library::RecordError(run::ERR_COMPUTE, run::COMPUTE_ERROR);
+  }
 }
 
 }  // namespace orbek::library

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -18,7 +20,9 @@
 #include "calc/stages/stage_pipeline.h"
 #include "core/numerics/extended_complex.h"
 #include "platform/fp_check.h"
+#include "core/run/log_texts.h"
 #include "tests/support/recording_callbacks.h"
+#include "tests/support/result_file_reader.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/uniform_run_args.h"
 
@@ -237,17 +241,21 @@ TEST_F(RunControl, AutomaticWithAHugeInputKmxRunsToItsBanner) {
   }
 }
 
+// The calculation stops at the stage that faulted, and its failure line names the stage, the scan
+// point and the fault (or the exception's message) before the arrays are freed.
 TEST_F(RunControl, FaultInAStageEndsTheCalculationThere) {
   struct FaultCase {
     const char* name;
     void (*fault)();
+    const char* reason;
   };
-  const FaultCase faults[] = {{"long-double division by zero", DivideByZero},
-                              {"complex division by zero", ComplexDivisionByZero},
-                              {"log(0)", LogOfZero},
-                              {"exp overflow", ExpOverflow},
-                              {"sqrt(-1)", RootOfNegative},
-                              {"exception", Throw}};
+  const FaultCase faults[] = {{"long-double division by zero", DivideByZero, "division by zero"},
+                              {"complex division by zero", ComplexDivisionByZero, "invalid operation"},
+                              {"log(0)", LogOfZero, "division by zero"},
+                              {"exp overflow", ExpOverflow, "overflow"},
+                              {"sqrt(-1)", RootOfNegative, "invalid operation"},
+                              {"exception", Throw, "stage failed"}};
+  const char* stageNames[] = {"constants", "collision rates", "discrete variables"};
   UniformRunArgs args = OneCalculationArgs();
   testing::RunUniform(args);  // sizes the drivers' lines
   const Lines allocate = DriverLines(AllocateAll);
@@ -262,11 +270,63 @@ TEST_F(RunControl, FaultInAStageEndsTheCalculationThere) {
       EXPECT_EQ(testing::RunUniform(args), ERR_COMPUTE);
       EXPECT_EQ(engine.p.errcode, COMPUTE_ERROR);
       const Lines stages(kOwnStageLines.begin(), kOwnStageLines.begin() + stage + 1);
-      EXPECT_EQ(Recorder::Instance().RunLog(),
-                kStart + Lines{"checking inputs..."} + allocate + kDispatch + Lines{"computing..."} + stages + free + kComputeError);
+      const std::string failure = "ERROR! " + std::string(stageNames[stage]) + " at no = 1e+12, Bo = 200 failed: " + f.reason;
+      EXPECT_EQ(Recorder::Instance().RunLog(), kStart + Lines{"checking inputs..."} + allocate + kDispatch +
+                                                   Lines{"computing..."} + stages + Lines{failure} + free + kComputeError);
       ExpectEndOfRun();
       EXPECT_FALSE(platform::FpFaultRaised());
     }
+  }
+}
+
+// Inputs that the checks admit and the calculation cannot compute: each faulted calculation has the
+// failure line of the stage or step that faulted, at its scan point, with the fault, before the
+// banner; the run goes on with the next point.
+TEST_F(RunControl, AComputationFaultNamesItsStageScanPointAndFault) {
+  struct Case {
+    const char* name;
+    void (*change)(UniformRunArgs&);
+    Lines failures;
+    const char* rnb;  // the RnB file, when the case writes one
+  };
+  const Case cases[] = {
+      // (n + 30)! of the Bessel series of order m + 1 = 151 exceeds the double range.
+      {"m = 150", [](UniformRunArgs& r) { r.m = 150; },
+       {"ERROR! basis functions at no = 1e+12, Bo = 200 failed: invalid operation, overflow"}, nullptr},
+      {"fo = 1e-300", [](UniformRunArgs& r) { r.fo = 1e-300L; },
+       {"ERROR! dielectric functions at no = 1e+12, Bo = 200 failed: overflow"}, nullptr},
+      {"c = 1e308", [](UniformRunArgs& r) { r.c = 1e308L; },
+       {"ERROR! geometric functions at no = 1e+12, Bo = 200 failed: invalid operation, overflow"}, nullptr},
+      // The faulted point's loading resistance is written as "nan", the table kept rectangular.
+      {"fo = 1e308 with RnB", [](UniformRunArgs& r) { r.fo = 1e308L; r.outflags = 0x10; },
+       {"ERROR! dielectric functions at no = 1e+12, Bo = 200 failed: invalid operation, overflow"},
+       "0,200,\r\n1000000000000,nan,\r\n"},
+      {"Tea = 4.9e-324 with Pz", [](UniformRunArgs& r) { r.Tea = 4.9e-324L; r.outflags = 0x80; },
+       {"ERROR! axial power at no = 1e+12, Bo = 200 failed: invalid operation, division by zero"}, nullptr},
+      // The formula divides as complex numbers: 5/(0 + 0i) is 0/0 in the textbook quotient.
+      {"formula (k)/(0)", [](UniformRunArgs& r) { r.KphiOn = 1; r.KphiFormula = "(k)/(0)\n"; },
+       {"ERROR! total fields at no = 1e+12, Bo = 200 failed: invalid operation in the user antenna formula at k = 5"}, nullptr},
+      {"m = 150 over a field scan", [](UniformRunArgs& r) { r.m = 150; r.dBo = 100; r.Box = 300; r.outflags = 0x10; },
+       {"ERROR! basis functions at no = 1e+12, Bo = 200 failed: invalid operation, overflow",
+        "ERROR! basis functions at no = 1e+12, Bo = 300 failed: invalid operation, overflow"},
+       "0,200,300,\r\n1000000000000,nan,nan,\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    UniformRunArgs args = OneCalculationArgs();
+    c.change(args);
+    EXPECT_EQ(testing::RunUniform(args), ERR_COMPUTE);
+    const Lines log = Recorder::Instance().RunLog();
+    Lines failures;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(failures),
+                 [](const std::string& l) { return l.find(run::FAILED_MARK) != std::string::npos; });
+    EXPECT_EQ(failures, c.failures);
+    EXPECT_EQ(Lines(log.end() - 3, log.end()), kComputeError);
+    if (c.rnb) {
+      EXPECT_EQ(testing::FileBytes("tRnB.csv"), c.rnb);
+    }
+    ExpectEndOfRun();
   }
 }
 
@@ -335,11 +395,12 @@ TEST_F(RunControl, FaultOutsideTheStagesIsRecordedAndTheRunStillEnds) {
   SetUp();
   engine.hooks.afterOutputs = DivideByZero;
   EXPECT_EQ(testing::RunUniform(args), ERR_COMPUTE);
-  ExpectCompleteRunLog(Recorder::Instance().RunLog(), allocate, free, kComputeError);
+  ExpectCompleteRunLog(Recorder::Instance().RunLog(), allocate, Lines{"ERROR! the outputs at no = 1e+12, Bo = 200 failed: division by zero"} + free, kComputeError);
   ExpectEndOfRun();
   SetUp();
   engine.hooks.afterOutputs = Throw;
   EXPECT_EQ(testing::RunUniform(args), ERR_COMPUTE);
+  ExpectCompleteRunLog(Recorder::Instance().RunLog(), allocate, Lines{"ERROR! the outputs at no = 1e+12, Bo = 200 failed: stage failed"} + free, kComputeError);
   ExpectEndOfRun();
 }
 

@@ -71,7 +71,7 @@ TEST_F(AntUserExport, FailureGivesNanPairAndOneRunLogLinePerRun) {
     }
     const auto log = orbek::testing::Recorder::Instance().RunLog();
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].rfind("ERROR! The user antenna formula could not be evaluated at k = 1", 0), 0u) << log[0];
+    EXPECT_EQ(log[0], "ERROR! the user antenna formula failed: it could not be evaluated at k = 1");
   }
 }
 

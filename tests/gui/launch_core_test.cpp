@@ -132,11 +132,11 @@ TEST(TimerBox, SaysHowTheRunEnded) {
       "Error encountered while solving the wave equations. May be caused by inappropriate input values";
   // The first failure line of the run says where; the banner's message what kind of error it was.
   const std::vector<std::string> solverFailed = {
-      "solving differential equations..", "ERROR! solver failed at k = 7: CVode CV_TOO_MUCH_WORK, r = 0.01",
-      "ERROR! solver failed at k = 9: CVode CV_TOO_MUCH_WORK, r = 0.02", "------", "ERROR!", solverError};
+      "solving differential equations..", "ERROR! solver at k = 7 failed: CVode CV_TOO_MUCH_WORK, r = 0.01",
+      "ERROR! solver at k = 9 failed: CVode CV_TOO_MUCH_WORK, r = 0.02", "------", "ERROR!", solverError};
   // The library's user formula gives NaN currents, and its run ends with "all done!".
   const std::vector<std::string> formulaFailed = {
-      "ERROR! The user antenna formula could not be evaluated at k = 5", "---------", "all done!"};
+      "ERROR! the user antenna formula failed: it could not be evaluated at k = 5", "---------", "all done!"};
   const std::vector<std::string> fileFailed = {
       "ERROR! PRnB.csv: No space left on device",
       "calculation cancelled, these files were not written: tS-Pk.csv", "------", "ERROR!", "File not written"};
@@ -165,11 +165,11 @@ TEST(TimerBox, SaysHowTheRunEnded) {
        Icon::Warning},
       {"failed at a k point", solverFailed, false, 0x80u,
        "Calculations took (in seconds):2.5\nThe calculation ended with an error: " + solverError +
-           "\nsolver failed at k = 7: CVode CV_TOO_MUCH_WORK, r = 0.01",
+           "\nsolver at k = 7 failed: CVode CV_TOO_MUCH_WORK, r = 0.01",
        Icon::Warning},
       {"failure line before all done", formulaFailed, false, 0u,
-       "Calculations took (in seconds):2.5\nThe calculation ended with an error: The user antenna formula could not "
-       "be evaluated at k = 5",
+       "Calculations took (in seconds):2.5\nThe calculation ended with an error: the user antenna formula failed: "
+       "it could not be evaluated at k = 5",
        Icon::Warning},
       {"failed, then cancelled", fileFailed, true, 0x01u,
        "The calculation was cancelled after 2.5 seconds; the files of the passes it stopped were not written.\nThe "
@@ -179,7 +179,7 @@ TEST(TimerBox, SaysHowTheRunEnded) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RunLogRecord log;
-    log.AddLine("ERROR! solver failed at k = 3: a failure of the run before, r = 0.01");
+    log.AddLine("ERROR! solver at k = 3 failed: a failure of the run before, r = 0.01");
     log.AddLine("N = 0 refused: N must be above 0");
     log.Start();
     for (const auto& line : c.lines) log.AddLine(line);

@@ -101,7 +101,9 @@ TEST_F(RunOrder, BuiltInEngineEndsEveryRunAlike) {
     expectEndOfRun(c.lastLines.back(), c.box, c.icon);
     if (c.lastLines.back() == error) {
       const std::string& text = boxes.back().text;
-      EXPECT_EQ(text.substr(text.find('\n')), "\nThe calculation ended with an error: " + error);
+      // The first failure line names the stage, the scan point and the fault.
+      EXPECT_EQ(text.substr(text.find('\n')), "\nThe calculation ended with an error: " + error +
+                                                   "\ngeometric functions at no = 1e+12, Bo = 200 failed: invalid operation");
     }
     EXPECT_EQ(boxes.back().progress, w().ProgressBar1->minimum()) << "the end banner resets the bar";
     EXPECT_TRUE(w().ProgressBar1->isVisible()) << "the bar stays after the run";
@@ -308,14 +310,14 @@ TEST_F(RunOrder, FailedRunSaysWhatFailedInItsBox) {
   const Case cases[] = {
       {"library solve at m = 50", [&] { type(w().inputs().Edit_m, "50"); },
        "Error encountered while solving the wave equations. May be caused by inappropriate input values",
-       "solver failed at k = "},
+       "solver at k = "},
       {"library user formula",
        [&] {
          tick(w().outputs().Check_Kphi);
          w().outputs().Edit_Kphi_Txt->setText(QString::fromStdString(formulaFile.string()));
        },
        "Error encountered while computing. May be caused by inappropriate input values",
-       "The user antenna formula could not be evaluated at k = 5"},
+       "the user antenna formula failed: it could not be evaluated at k = 5"},
   };
   LibraryFolder = [] { return std::filesystem::path(TRIVANE_DIR); };
   for (const Case& c : cases) {

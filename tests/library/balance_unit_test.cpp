@@ -155,7 +155,8 @@ TEST(LibraryBalance, FieldsDoNotDependOnTheBasisOfSolutions) {
 }
 
 // A field that is not finite (here put into the totals after their stage) makes the calculation a
-// computation fault: 0x40 and the engines' message 10, not a result.
+// computation fault: 0x40 and the engines' message 10, not a result, with a failure line that names
+// the scan point and what is not finite.
 TEST(LibraryBalance, ANonFiniteResultIsAComputationFault) {
   lib.hooks.afterStage = [](int stage) {
     if (library::PipelineStages()[stage].allocate == library::PipelineStages()[7].allocate)
@@ -166,6 +167,8 @@ TEST(LibraryBalance, ANonFiniteResultIsAComputationFault) {
   lib.hooks.afterStage = nullptr;
   EXPECT_EQ(run.errflags, unsigned{run::ERR_COMPUTE});
   EXPECT_EQ(lib.p.errcode, run::COMPUTE_ERROR);
+  EXPECT_EQ(Recorder::Instance().RunLog().back(),
+            "ERROR! the calculation at no = 1e+12, Bo = 200 failed: R is not finite");
 }
 
 }  // namespace

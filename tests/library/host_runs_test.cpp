@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,15 +63,43 @@ TEST(LibraryRun, ASolverFailureEndsWithItsOwnBanner) {
   TemporaryCurrentFolder folder;
   LibraryRunArgs r;
   r.m = 200;
-  ::testing::internal::CaptureStdout();  // the solver's own diagnostics
   const unsigned errflags = RunLoadedLibrary(r);
-  ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(errflags, 0x80u);
   const std::vector<std::string> log = Recorder::Instance().RunLog();
   EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
             (std::vector<std::string>{
                 "ERROR!", "Error encountered while solving the wave equations. May be caused by inappropriate input values",
                 "------"}));
+}
+
+// From m = 50 on at the window's other values the solver refuses a few k points (m = 45 runs): the
+// run log names each with the call and its flag, and the solver's own messages go to the debug log
+// with their k, never to the process's standard output or error, where no user of the window looks.
+TEST(LibraryRun, TheSolversOwnMessagesGoToTheDebugLogNotTheTerminal) {
+  TemporaryCurrentFolder folder;
+  LibraryRunArgs r;
+  r.m = 50;
+  r.outflags = 0x04;  // the single calculation, no file
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const unsigned errflags = RunLoadedLibrary(r);
+  const std::string terminal = ::testing::internal::GetCapturedStderr() + ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(errflags, 0x80u);
+  EXPECT_EQ(terminal, "");
+  const std::vector<std::string> log = Recorder::Instance().RunLog(), debug = Recorder::Instance().DebugLines();
+  const auto with = [](const std::vector<std::string>& lines, const char* text) {
+    std::vector<std::string> found;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+                 [text](const std::string& l) { return l.find(text) != std::string::npos; });
+    return found;
+  };
+  EXPECT_EQ(with(log, " failed: "),
+            (std::vector<std::string>{"ERROR! solver at k = 17 failed: the exact solutions lost their independence, r = 0.00492",
+                                      "ERROR! solver at k = 27 failed: CVode CV_TOO_MUCH_ACC, r = 0.002",
+                                      "ERROR! solver at k = 29 failed: CVode CV_TOO_MUCH_ACC, r = 0.002"}));
+  EXPECT_EQ(with(debug, "[CVODE"),
+            (std::vector<std::string>{"..cvode at k = 27: [CVODE ERROR] CVode: At t = 0.00100123, too much accuracy requested.",
+                                      "..cvode at k = 29: [CVODE ERROR] CVode: At t = 0.001, too much accuracy requested."}));
 }
 
 // KP_KM.csv: the header once, then for every calculation of the run (here the spectrum scan's point

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 #include <cmath>
 #include <stdexcept>
 
@@ -60,6 +62,7 @@ TEST(OdeSolve, NamesTheCallThatRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     OdeSolve solve(Rotation, nullptr, 0, c.y0, c.reltol, kNoAbsoluteTolerance);
     try {
       solve.AdvanceTo(c.r);
@@ -68,16 +71,18 @@ TEST(OdeSolve, NamesTheCallThatRefused) {
       EXPECT_EQ(failure.call, c.call);
       EXPECT_EQ(failure.flag, c.flag);
     }
-    const std::string diagnostic = ::testing::internal::GetCapturedStdout();
-    EXPECT_NE(diagnostic.find("[CVODE ERROR]"), std::string::npos) << diagnostic;
+    // The solver's own message is the solve's, for the debug log; nothing reaches the terminal.
+    EXPECT_EQ(::testing::internal::GetCapturedStderr() + ::testing::internal::GetCapturedStdout(), "");
+    const std::vector<std::string> messages = solve.TakeMessages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.back().starts_with("[CVODE ERROR] ")) << messages.back();
+    EXPECT_TRUE(solve.TakeMessages().empty());
   }
 }
 
 TEST(OdeSolve, PassesOnWhatTheRightHandSideThrew) {
   OdeSolve solve(Throwing, nullptr, 0, std::array{1.0, 1.0}, 1e-10, kAbsoluteTolerance);
-  ::testing::internal::CaptureStdout();
   EXPECT_THROW(solve.AdvanceTo(1), std::runtime_error);
-  ::testing::internal::GetCapturedStdout();
 }
 
 }  // namespace

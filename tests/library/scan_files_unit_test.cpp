@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "core/writers/number_format.h"
 #include "library/output/output_state.h"
 #include "tests/library/library_output_fixture.h"
+#include "tests/support/refusing_folder.h"
 
 namespace orbek::testing {
 namespace {
@@ -182,6 +185,27 @@ TEST_F(LibraryScanFiles, FailedCalculationIsNotWritten) {
   for (const char* f : files) EXPECT_EQ(FileBytes(f), "an earlier run") << f;
   EXPECT_TRUE(NoTemporaryLeft());
   EXPECT_EQ(Tail(3), (std::vector<std::string>{"ERROR!", ErrorMessage(SOLVER_ERROR), "------"}));
+  // The log names the files that the failure dropped.
+  const auto log = Recorder::Instance().RunLog();
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      std::string(NOT_WRITTEN_PREFIX) + "tRnB.csv, tPr.csv, tPz.csv, tW(r,zp).csv, tS-Pk.csv, tS.prn"),
+            log.end());
+}
+
+// An exception in the outputs ends them with its failure line, at the scan point it was thrown at,
+// as a computation fault; the run still frees, names the files it did not write and ends.
+TEST_F(LibraryScanFiles, AnExceptionOfTheOutputsIsNamedAndEndsTheRun) {
+  run.outflags = RnB;
+  library::lib.hooks.computeStages = [] { throw std::runtime_error("the calculation threw"); };
+  EXPECT_EQ(Run(), ERR_COMPUTE);
+  const auto log = Recorder::Instance().RunLog();
+  const std::vector<std::string> expected = {"ERROR! the outputs at no = 1e+12, Bo = 200 failed: the calculation threw",
+                                             "deallocating memory"};
+  const auto failure = std::find(log.begin(), log.end(), expected[0]);
+  ASSERT_NE(failure, log.end());
+  EXPECT_EQ(*(failure + 1), expected[1]);
+  EXPECT_NE(std::find(log.begin(), log.end(), std::string(NOT_WRITTEN_PREFIX) + "tRnB.csv"), log.end());
+  EXPECT_EQ(Tail(3), (std::vector<std::string>{"ERROR!", ErrorMessage(COMPUTE_ERROR), "------"}));
 }
 
 // A file that cannot be opened is reported (0x01, code 0) and silences every later writer; the
@@ -219,6 +243,20 @@ TEST_F(LibraryScanFiles, FileThatCannotOpenIsReportedAndClosesTheGate) {
       EXPECT_EQ(!FileBytes(f).empty(), complete) << f;
     }
   }
+}
+
+// A folder that refuses the files (a full disk, a file size limit, a folder removed before the run):
+// the log names each file not written with the system's reason, and every requested file missing,
+// also those that the failure's gate dropped.
+TEST_F(LibraryScanFiles, AFolderThatRefusesWritesNamesEachFileNotWrittenAndWhy) {
+  run.outflags = RPk | Skj | RPr | RPz | RnB | Snj | BEzp | BErp;
+  run.zpflags.fill(1);
+  run.rpflags.fill(1);
+  ForEachWriteRefusal([&](WriteRefusal, const RefusingFolder& refusing) {
+    EXPECT_EQ(Run() & ERR_FILE, ERR_FILE);
+    EXPECT_EQ(Tail(3), (std::vector<std::string>{"ERROR!", "File not written", "------"}));
+    ExpectEachFileNotWrittenNamed(Recorder::Instance().RunLog(), EveryResultFile(), refusing.reason());
+  });
 }
 
 TEST_F(LibraryScanFiles, SkjWithoutRPkWritesAnEmptyFile) {

@@ -295,18 +295,23 @@ TEST_F(SolverFailures, EndTheirKOnlyWithTheOneHandling) {
     lib.hooks.startValues = c.startValues;
     lib.hooks.afterRhs = c.afterRhs;
     ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     Prepare();
     library::SolveAllK();
-    const std::string diagnostics = ::testing::internal::GetCapturedStdout();
+    const std::string terminal = ::testing::internal::GetCapturedStderr() + ::testing::internal::GetCapturedStdout();
     lib.hooks = {};
 
     EXPECT_EQ(p.errcode, 11);
     EXPECT_EQ(p.errflags, 0x80u);
+    // The solver's own message goes to the debug log, with the k point, never to the terminal.
+    EXPECT_EQ(terminal, "");
     if (std::string(c.flag).starts_with("CVode")) {
-      EXPECT_NE(diagnostics.find("[CVODE"), std::string::npos) << "the solver's diagnostic on the standard output";
+      const std::vector<std::string> debug = Recorder::Instance().DebugLines();
+      EXPECT_TRUE(std::any_of(debug.begin(), debug.end(),
+                              [](const std::string& l) { return l.starts_with("..cvode at k = 7: [CVODE ERROR] "); }));
     }
     const std::vector<std::string> log = Log();
-    const auto failure = [](const std::string& l) { return l.starts_with("ERROR! solver failed at k = 7: "); };
+    const auto failure = [](const std::string& l) { return l.starts_with("ERROR! solver at k = 7 failed: "); };
     EXPECT_EQ(std::count_if(log.begin(), log.end(), failure), 1);
     const auto line = std::find_if(log.begin(), log.end(), failure);
     if (line != log.end()) {

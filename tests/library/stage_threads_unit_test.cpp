@@ -142,9 +142,7 @@ Outcome RunOn(unsigned threads, Case c) {
   if (c.cancelK >= 0) lib.hooks.afterRhs = CancelWithin;
   formula::SetAntUserFormula(c.run.KphiFormula);
   Outcome o;
-  ::testing::internal::CaptureStdout();  // CVODE's diagnostics of the failures
   o.errflags = library::RunLibrary(ToArguments(c.run));
-  ::testing::internal::GetCapturedStdout();
   lib.hooks = {};
   std::ostringstream log;
   for (const Event& e : Recorder::Instance().Events()) log << static_cast<int>(e.call) << ' ' << e.text << '\n';
@@ -247,7 +245,7 @@ TEST_F(LibraryStageThreads, EveryRunGivesTheSameBytesOnEveryThreadCount) {
     EXPECT_FALSE(serial.tables.empty());
     if (c.failingK >= 0) {
       EXPECT_EQ(serial.errflags, ERR_SOLVER);
-      EXPECT_TRUE(Logged(serial, "ERROR! solver failed at k = "));
+      EXPECT_TRUE(Logged(serial, "ERROR! solver at k = "));
     } else {
       EXPECT_EQ(serial.errflags, 0u);
     }

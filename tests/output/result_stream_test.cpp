@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/output/output_fixture.h"
+#include "tests/support/refusing_folder.h"
 #include "tests/support/temporary_folder.h"
 
 namespace orbek::testing {
@@ -128,6 +129,36 @@ TEST(ResultStream, OpenFailsWhereNoFileCanBeWritten) {
   EXPECT_TRUE(s.Close());
   EXPECT_EQ(Entries(), (std::vector<std::string>{"tW(r,zp).csv"}));
   EXPECT_TRUE(fs::is_empty("tW(r,zp).csv"));
+}
+
+// A file that cannot be written says why, as the system words it, whether its open or its close
+// fails: the run log names the file with this reason.
+TEST(ResultStream, AFailureSaysTheSystemsReason) {
+  TemporaryCurrentFolder folder;
+  fs::create_directory("tW(r,zp).csv");
+  ResultStream s;
+  EXPECT_FALSE(s.Open("tW(r,zp).csv"));
+  EXPECT_EQ(s.failure(), "Is a directory");
+  EXPECT_FALSE(s.Open("missing/tPz.csv"));
+  EXPECT_EQ(s.failure(), "No such file or directory");
+  ASSERT_TRUE(s.Open("tPr.csv"));
+  EXPECT_EQ(s.failure(), "");
+  EXPECT_TRUE(s.Close());
+  EXPECT_EQ(s.failure(), "");
+
+  ForEachWriteRefusal([](WriteRefusal how, const RefusingFolder& refusing) {
+    ResultStream r;
+    if (how == WriteRefusal::RemovedFolder) {
+      EXPECT_FALSE(r.Open("tS.prn"));
+    } else {
+      // The folder takes the new file; its contents do not reach the disk.
+      ASSERT_TRUE(r.Open("tS.prn"));
+      for (int i = 0; i < 1000; ++i) r.Value(1e12L);
+      EXPECT_FALSE(r.Close());
+    }
+    EXPECT_EQ(r.failure(), refusing.reason());
+    EXPECT_FALSE(fs::exists("tS.prn"));
+  });
 }
 
 // A symbolic link at a result's name is replaced by the new file, as any other name: whatever it

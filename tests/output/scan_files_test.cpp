@@ -14,6 +14,7 @@
 #include "calc/output/dispatcher.h"
 #include "tests/output/fake_calculation.h"
 #include "tests/output/output_fixture.h"
+#include "tests/support/refusing_folder.h"
 
 namespace orbek::testing {
 namespace {
@@ -124,6 +125,20 @@ TEST_F(ScanFiles, AutomaticSpectraShareTheLargestGridWithZerosAboveEachPointsRan
     }
   }
   EXPECT_NEAR(spk.back()[0], p.kmxAlloc, 1e-18L * p.kmxAlloc);
+}
+
+// A folder that refuses the files (a full disk, a file size limit, a folder removed before the run):
+// the log names each file not written with the system's reason, and every requested file missing.
+TEST_F(ScanFiles, AFolderThatRefusesWritesNamesEachFileNotWrittenAndWhy) {
+  args.outflags = RPk | Skj | RPr | RPz | RnB | Snj | BEzp | BErp;
+  std::fill(std::begin(args.zpflags), std::end(args.zpflags), 1);
+  std::fill(std::begin(args.rpflags), std::end(args.rpflags), 1);
+  ForEachWriteRefusal([&](WriteRefusal, const RefusingFolder& refusing) {
+    Recorder::Instance().Clear();
+    EXPECT_EQ(RunUniform(args) & ERR_FILE, ERR_FILE);
+    EXPECT_EQ(Tail(3), (std::vector<std::string>{"------", "ERROR!", "File not written"}));
+    ExpectEachFileNotWrittenNamed(Recorder::Instance().RunLog(), EveryResultFile(), refusing.reason());
+  });
 }
 
 TEST_F(ScanFiles, FileThatCannotOpenIsReportedAndClosesTheGate) {
