@@ -1,6 +1,6 @@
 #pragma once
-// A library run state for a benchmark: the recording callbacks bound without the program's exports
-// (a benchmark program does not export them), the window's arguments taken in, the tables allocated.
+// A library run state for a benchmark: the recording callbacks bound directly, not looked up among
+// the program's exports, the window's arguments taken in, the tables allocated.
 
 #include <benchmark/benchmark.h>
 

@@ -5,21 +5,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "bench/library_bench_support.h"
 #include "bench/stage_thread_counts.h"
 #include "core/threads/stage_threads.h"
 #include "library/output/dispatcher.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
 void LibraryRnBDensityScan(benchmark::State& state) {
-  const std::filesystem::path previous = std::filesystem::current_path();
-  char pattern[] = "/tmp/orbek-bench-XXXXXX";
-  const std::filesystem::path folder = mkdtemp(pattern);
-  std::filesystem::current_path(folder);
+  const orbek::testing::TemporaryCurrentFolder folder;
   orbek::testing::LibraryRunArgs run;
   run.outflags = 0x10;  // RnB
   run.dno = 1e11;
@@ -35,8 +30,6 @@ void LibraryRnBDensityScan(benchmark::State& state) {
     orbek::bench::FinishLibraryRun();
   }
   orbek::threads::SetStageThreads(0);
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(LibraryRnBDensityScan)->Apply(orbek::bench::StageThreadCounts)->Unit(benchmark::kMillisecond);
 

@@ -5,22 +5,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "bench/stage_thread_counts.h"
 #include "core/threads/stage_threads.h"
 #include "tests/support/recording_callbacks.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/uniform_run_args.h"
 
 namespace {
 
 void RnBDensityScan(benchmark::State& state) {
   orbek::threads::SetStageThreads(static_cast<unsigned>(state.range(0)));
-  const std::filesystem::path previous = std::filesystem::current_path();
-  char pattern[] = "/tmp/orbek-bench-XXXXXX";
-  const std::filesystem::path folder = mkdtemp(pattern);
-  std::filesystem::current_path(folder);
+  const orbek::testing::TemporaryCurrentFolder folder;
   orbek::testing::UniformRunArgs args;
   args.outflags = 0x10;  // RnB
   args.dno = 1e11L;
@@ -32,8 +27,6 @@ void RnBDensityScan(benchmark::State& state) {
   }
   if (errflags != 0) state.SkipWithError("the run reported an error");
   state.counters["points"] = 20;
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
   orbek::threads::SetStageThreads(0);
 }
 BENCHMARK(RnBDensityScan)->Apply(orbek::bench::StageThreadCounts)->Unit(benchmark::kMillisecond);
