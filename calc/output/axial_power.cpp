@@ -91,7 +91,7 @@ void ComputeAxialPower() {
   SEphi.Allocate(rows, p.nz + 1);
   SEz.Allocate(rows, p.nz + 1);
   SPz.Allocate(rows, p.nz + 1);
-  out.Pz.Allocate(p.nz + 1);
+  results.Pz.Allocate(p.nz + 1);
 
   Log("..z_v");
   FillAxialGrid();
@@ -99,7 +99,7 @@ void ComputeAxialPower() {
   Log("..SEr, SEphi, SEz");
   AxialWeights w;
   for (int j = 0; j <= p.nz; ++j) {
-    FillWeightsAt(w, out.z_v[j]);
+    FillWeightsAt(w, results.z_v[j]);
     for (int i = 0; i < rows; ++i) {
       SEr[i][j] = FieldSumEr(i, w);
       SEphi[i][j] = FieldSumEphi(i, w);
@@ -130,28 +130,28 @@ void ComputeAxialPower() {
 
   Log("..Pz");
   for (int j = 0; j <= p.nz; ++j)
-    out.Pz[j] = writers::RadialTrapezoid(r_v, [&](int i) { return SPz[i][j]; }, n, p.a, p.dr);
+    results.Pz[j] = writers::RadialTrapezoid(r_v, [&](int i) { return SPz[i][j]; }, n, p.a, p.dr);
 
   Log("..Rz, Errz");
-  out.Rz = writers::AxialTrapezoid(out.Pz, p.nz, p.dz);
+  results.Rz = writers::AxialTrapezoid(results.Pz, p.nz, p.dz);
   // As every result line of the engine: no line reports a faulted value.
   ThrowIfFault();
-  rundebugmessage("Rz = ", out.Rz);
+  rundebugmessage("Rz = ", results.Rz);
   const long double Rant = engine.couplings.Rant;
-  const long double difference = Rant - out.Rz;
+  const long double difference = Rant - results.Rz;
   // A zero spectrum gives Rant = 0: the ratio is then a result (inf or nan), not a fault.
   if (Rant != 0) {
-    out.ErrZ = difference / Rant;
+    results.ErrZ = difference / Rant;
   } else if (difference == 0) {
-    out.ErrZ = std::numeric_limits<long double>::quiet_NaN();
+    results.ErrZ = std::numeric_limits<long double>::quiet_NaN();
   } else {
-    out.ErrZ = std::copysign(std::numeric_limits<long double>::infinity(), difference);
+    results.ErrZ = std::copysign(std::numeric_limits<long double>::infinity(), difference);
   }
   ThrowIfFault();
-  rundebugmessage("ErrZ = ", out.ErrZ);
+  rundebugmessage("ErrZ = ", results.ErrZ);
 
   Log(".memory deallocation");
-  out.z_v.Free();
+  results.z_v.Free();
 }
 
 }  // namespace orbek::calc

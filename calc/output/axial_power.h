@@ -5,8 +5,8 @@
 // Rz, twice its axial integral, and ErrZ = (Rant - Rz)/Rant, a check of the two routes to the
 // loading resistance.
 //
-// Reads the stage arrays of the last ComputeStages at the same point; writes out.Pz, out.Rz,
-// out.ErrZ and nz, dz. Pz stays valid until the next call or the end of the run's outputs.
+// Reads the stage arrays of the last ComputeStages at the same point; writes results.Pz, results.Rz,
+// results.ErrZ and nz, dz. Pz stays valid until the next call or the end of the run's outputs.
 
 namespace orbek::calc {
 

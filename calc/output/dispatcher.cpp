@@ -140,14 +140,14 @@ void DoPzFile() {
   if (Requested(run::RPz)) OpenPzFile(pz);
   const bool complete = RunRPzScan(pz);
   FinishResultFile(pz, complete && EngineOutputs::TablesGateOpen());
-  out.Pz.Free();
+  results.Pz.Free();
 }
 
 void ReportUnwrittenFiles() {
   const EngineParams& p = engine.p;
   const std::string line =
       writers::UnwrittenFilesLine(CancelRequested(), p.errflags,
-                                  writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), out.written);
+                                  writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), results.written);
   if (!line.empty()) Log(line.c_str());
 }
 

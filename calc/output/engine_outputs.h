@@ -43,12 +43,12 @@ struct EngineOutputs {
   static Real z(int i) { return static_cast<Real>(i) * physics::Z_STEP + p().z0; }
   static Real R() { return calc::engine.couplings.R; }
   static Real Rant() { return calc::engine.couplings.Rant; }
-  static Real Rz() { return out.Rz; }
+  static Real Rz() { return results.Rz; }
   static Real Pk(int j) { return calc::engine.couplings.Pk[j]; }
   static Real Pantk(int j) { return calc::engine.couplings.Pantk[j]; }
   static Real Sk(int j) { return calc::engine.couplings.Sk[j]; }
   static Real Pr(int i) { return calc::engine.couplings.Pr[i]; }
-  static Real Pz(int j) { return out.Pz[j]; }
+  static Real Pz(int j) { return results.Pz[j]; }
   static Real S(int i, int j) { return calc::engine.couplings.S[i][j]; }
 
   //! The tables close at the first error of the run; the other files do not look at it.
@@ -57,7 +57,7 @@ struct EngineOutputs {
 
   // ---- the line arrays of the field map being written ----
   static Complex LineValue(writers::Field f, writers::Component c, writers::WavePart part, int i) {
-    const LineField& line = f == writers::Field::B ? out.SB : f == writers::Field::E ? out.SE : out.SJ;
+    const LineField& line = f == writers::Field::B ? results.SB : f == writers::Field::E ? results.SE : results.SJ;
     const LineComponent& lc =
         c == writers::Component::r ? line.r : c == writers::Component::phi ? line.phi : line.z;
     const calc::KArray& a = part == writers::WavePart::H ? lc.H : part == writers::WavePart::TG ? lc.TG : lc.total;

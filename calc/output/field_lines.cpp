@@ -12,9 +12,9 @@ namespace orbek::calc {
 namespace {
 
 LineField& LineOf(Field field) {
-  if (field == Field::B) return out.SB;
-  if (field == Field::E) return out.SE;
-  return out.SJ;
+  if (field == Field::B) return results.SB;
+  if (field == Field::E) return results.SE;
+  return results.SJ;
 }
 
 LineComponent& ComponentOf(LineField& line, Component component) {
@@ -52,7 +52,7 @@ void CalculateAlongZ(const char* line, Field field) {
   AllocateLine(field, p.nz + 1);
   AxialWeights w;
   for (int i = 0; i <= p.nz; ++i) {
-    FillWeightsAt(w, out.z_v[i]);
+    FillWeightsAt(w, results.z_v[i]);
     FillPoint(field, i, p.rpRow, w);
   }
 }
@@ -77,8 +77,8 @@ void FreeLine(const char* line, Field field) {
 
 void FillAxialGrid() {
   const EngineParams& p = engine.p;
-  out.z_v.Allocate(p.nz + 1);
-  for (int i = 0; i <= p.nz; ++i) out.z_v[i] = static_cast<long double>(i) * p.dz + p.z0;
+  results.z_v.Allocate(p.nz + 1);
+  for (int i = 0; i <= p.nz; ++i) results.z_v[i] = static_cast<long double>(i) * p.dz + p.z0;
 }
 
 void SetUpBEJrpzLine() {
@@ -102,7 +102,7 @@ void FreeSJnv() { FreeLine(".finishing SJ", Field::J); }
 
 void FinishBEJrpzLine() {
   Log(".finishing BErpz file computation");
-  out.z_v.Free();
+  results.z_v.Free();
 }
 
 }  // namespace orbek::calc

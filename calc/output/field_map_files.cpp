@@ -41,7 +41,7 @@ bool DoGroup(const char* line, const Group& g, ComputeLine computeLine, FreeLine
   // that the line is complete, so such a line leaves the files of an earlier run as they were.
   const bool written = computed && !CancelRequested()
                            ? writers::WriteFieldMapGroup<EngineOutputs>(g.alongR, selected, names, g.titleLine,
-                                                                        g.rowsLine, out.written)
+                                                                        g.rowsLine, results.written)
                            : true;
   freeLine();
   return written;

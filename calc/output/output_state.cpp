@@ -2,8 +2,8 @@
 
 namespace orbek::calc {
 
-OutputState out;
+OutputState results;
 
-void ResetOutputState() { out = OutputState{}; }
+void ResetOutputState() { results = OutputState{}; }
 
 }  // namespace orbek::calc

@@ -37,7 +37,9 @@ struct OutputState {
   std::vector<std::string> written;  //!< the result files this run completed, by the names they were opened with
 };
 
-extern OutputState out;
+//! The run's results on their way to the files: the S-Pk table, the lines of the field map being
+//! written, the last axial power and the names of the files completed.
+extern OutputState results;
 
 //! Frees and clears everything: the start of a run's outputs.
 void ResetOutputState();

@@ -32,7 +32,7 @@ void CloseResultFile(ResultStream& s) {
   if (!s.Close()) {
     RecordFileNotWritten(name, s);
   } else if (!name.empty()) {
-    out.written.push_back(name);
+    results.written.push_back(name);
   }
 }
 
@@ -62,12 +62,12 @@ void WriteRPkRPrTitle(ResultStream& pr, ColumnTable& RPrTable) {
 
 void WriteRPkTitle() {
   Log(".writing RPk file title");
-  writers::WriteSpectrumTitle<EngineOutputs>(out.RPkTable);
+  writers::WriteSpectrumTitle<EngineOutputs>(results.RPkTable);
 }
 
 void AddRPkRow() {
   Log(".writing results to RPk file");
-  writers::AddSpectrumColumn<EngineOutputs>(out.RPkTable);
+  writers::AddSpectrumColumn<EngineOutputs>(results.RPkTable);
 }
 
 void WriteRPrTitle(ResultStream&, ColumnTable& RPrTable) {
@@ -96,7 +96,7 @@ void WriteSkFile() {
   ResultStream s;
   OpenResultFile(s, "S-Pk.csv");
   countup();
-  writers::WriteSpectrumFile<EngineOutputs>(s, out.RPkTable);
+  writers::WriteSpectrumFile<EngineOutputs>(s, results.RPkTable);
   FinishResultFile(s, EngineOutputs::TablesGateOpen());
 }
 

@@ -30,7 +30,7 @@ struct PzTables {
     SEphi.Allocate(rows, points);
     SEz.Allocate(rows, points);
     SPz.Allocate(rows, points);
-    out.Pz.Allocate(points);
+    results.Pz.Allocate(points);
   }
   void Release() {
     Log(".memory deallocation");
@@ -55,7 +55,7 @@ double PowerDensity(const DielectricElements& e, const Complex& Er, const Comple
 
 void PzCalculation() {
   LibraryParams& p = lib.p;
-  OutputState& o = out;
+  OutputState& o = results;
   Flow("RPz calculation");
   p.nz = run::AxialStepCount<double>(p.z0, p.zx);
   const int n = static_cast<int>(p.N);

@@ -4,7 +4,7 @@
 // absorbed power density from the total E field (the E line sums at every grid radius) and the
 // absorbing part of the full dielectric tensor; Rz, twice its axial integral, and
 // ErrZ = (Rant - Rz)/Rant, which compare the axial route to the loading resistance with the
-// antenna's. Writes out.Pz, Rz, ErrZ and nz; Pz stays until its caller releases it.
+// antenna's. Writes results.Pz, Rz, ErrZ and nz; Pz stays until its caller releases it.
 
 namespace orbek::library {
 

@@ -81,7 +81,7 @@ void ReportUnwrittenFiles() {
   const LibraryParams& p = lib.p;
   const std::string line =
       writers::UnwrittenFilesLine(CancelRequested(), p.errflags,
-                                  writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), out.written);
+                                  writers::RequestedFiles(p.fileout, p.outflags, p.zpflags, p.rpflags), results.written);
   if (!line.empty()) Flow(line.c_str());
 }
 

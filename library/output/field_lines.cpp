@@ -25,7 +25,7 @@ const Table<Complex>& Spectral(Field f, Component c) {
 }
 
 Row<Complex>& Line(Field f, Component c) {
-  OutputState& o = out;
+  OutputState& o = results;
   Row<Complex>* lines[3][3] = {{&o.SBr_nv, &o.SBphi_nv, &o.SBz_nv},
                                {&o.SEr_nv, &o.SEphi_nv, &o.SEz_nv},
                                {&o.SJr_nv, &o.SJphi_nv, &o.SJz_nv}};
@@ -46,7 +46,7 @@ void AllocateLine(Field f, std::size_t points) {
 void AlongZ(const char* line, Field f) {
   Log(line);
   const LibraryParams& p = lib.p;
-  const OutputState& o = out;
+  const OutputState& o = results;
   AllocateLine(f, static_cast<std::size_t>(p.nz) + 1);
   const auto sum = [f, &o](Component c, int i, AxialWeights& w) {
     FillLineWeights(w, o.z_v[i]);
@@ -102,7 +102,7 @@ Complex LineSum(Field field, Component component, int row, const AxialWeights& w
 void SetUpBEJrpzGrid() {
   Log(".setting up BErpz");
   LibraryParams& p = lib.p;
-  OutputState& o = out;
+  OutputState& o = results;
   p.nz = run::AxialStepCount<double>(p.z0, p.zx);
   o.rpRow = std::min(run::RadialRowOf<double>(p.rp, p.a, p.N), static_cast<int>(p.N));
   o.z_v.Allocate(static_cast<std::size_t>(p.nz) + 1);
@@ -111,7 +111,7 @@ void SetUpBEJrpzGrid() {
 
 void FreeBEJrpzGrid() {
   Log(".finishing BErpz");
-  out.z_v.Free();
+  results.z_v.Free();
 }
 
 void ComputeSBrpz() { AlongZ(".SB rpz", Field::B); }

@@ -1,7 +1,7 @@
 #pragma once
 // Field maps along a line: the fields B, E and J in real space from the total fields per unit
 // antenna current of the last calculation, along z at the radial row that rp selects (the (rp,z)
-// line) or along r at z = zp (the (r,zp) line), in the nine line arrays of out. The sums
+// line) or along r at z = zp (the (r,zp) line), in the nine line arrays of results. The sums
 // are the shared ones (core/writers/line_sums.h) with the library's factor
 // mu0 dk 0.1591549430918955; each point is summed on its own, the phase weights formed once per
 // axial position.

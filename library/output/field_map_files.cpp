@@ -20,7 +20,7 @@ bool WriteGroup(bool alongR, const int* flags, const char* titleLine, const char
   for (int i = 0; i < writers::kFieldMapFiles; ++i) selected[i] = flags[i] != 0;
   return writers::WriteFieldMapGroup<LibraryOutputs>(alongR, selected,
                                                      writers::FieldMapFileNames(lib.p.fileout, alongR), titleLine,
-                                                     rowsLine, out.written);
+                                                     rowsLine, results.written);
 }
 
 void ReleaseLines() {

@@ -40,12 +40,12 @@ struct LibraryOutputs {
   static double z(int i) { return i * physics::Z_STEP + lib.p.z0; }
   static double R() { return lib.couplings.R; }
   static double Rant() { return lib.couplings.Rant; }
-  static double Rz() { return out.Rz; }
+  static double Rz() { return results.Rz; }
   static double Pk(int j) { return lib.couplings.Pk[j]; }
   static double Pantk(int j) { return lib.couplings.Pantk[j]; }
   static double Sk(int j) { return lib.couplings.Sk[j]; }
   static double Pr(int i) { return lib.couplings.Pr[i]; }
-  static double Pz(int j) { return out.Pz[j]; }
+  static double Pz(int j) { return results.Pz[j]; }
   static double S(int i, int j) { return lib.couplings.S[i][j]; }
 
   //! Every writer does nothing while errflags is not 0, whatever set it.
@@ -54,7 +54,7 @@ struct LibraryOutputs {
 
   // ---- the nine line arrays of the field map being written ----
   static Complex LineValue(writers::Field f, writers::Component c, writers::WavePart, int i) {
-    OutputState& o = out;
+    OutputState& o = results;
     Row<Complex>* const lines[3][3] = {{&o.SBr_nv, &o.SBphi_nv, &o.SBz_nv},
                                        {&o.SEr_nv, &o.SEphi_nv, &o.SEz_nv},
                                        {&o.SJr_nv, &o.SJphi_nv, &o.SJz_nv}};

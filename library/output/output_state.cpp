@@ -2,8 +2,8 @@
 
 namespace orbek::library {
 
-OutputState out;
+OutputState results;
 
-void ResetOutputState() { out = OutputState{}; }
+void ResetOutputState() { results = OutputState{}; }
 
 }  // namespace orbek::library

@@ -40,7 +40,7 @@ void FinishResultFile(ResultStream& s, bool complete) {
   } else if (!s.Close()) {
     RecordFileNotWritten(name, s);
   } else if (!name.empty()) {
-    out.written.push_back(name);
+    results.written.push_back(name);
   }
 }
 
@@ -64,12 +64,12 @@ void WriteRPkRPrTitle(ColumnTable& RPrTable, ColumnTable& RPzTable) {
 
 void WriteRPkTitle() {
   Log(".writing RPk file title");
-  writers::WriteSpectrumTitle<LibraryOutputs>(out.RPkTable);
+  writers::WriteSpectrumTitle<LibraryOutputs>(results.RPkTable);
 }
 
 void AddRPkRow() {
   Log(".writing results to RPk file");
-  writers::AddSpectrumColumn<LibraryOutputs>(out.RPkTable);
+  writers::AddSpectrumColumn<LibraryOutputs>(results.RPkTable);
 }
 
 void WriteRPrTitle(ColumnTable& RPrTable) {
@@ -98,7 +98,7 @@ void WriteSkFile() {
   ResultStream s;
   OpenResultFile(s, "S-Pk.csv");
   Step();
-  writers::WriteSpectrumFile<LibraryOutputs>(s, out.RPkTable);
+  writers::WriteSpectrumFile<LibraryOutputs>(s, results.RPkTable);
   FinishResultFile(s, true);
 }
 

@@ -33,7 +33,7 @@ void AddPointColumns(ResultStream& pr, ResultStream& pz, ColumnTable& RPrTable, 
     PzCalculation();
     AddRPzRow(pz, RPzTable);
     // Its only reader has copied it, or passed it by on a closed gate.
-    out.Pz.Free();
+    results.Pz.Free();
   }
 }
 

@@ -60,7 +60,7 @@ class LibraryFieldMaps : public LibraryOutputTest {
 // the value, in the W file and the Full files alike; magnitudes sqrt(5).
 TEST_F(LibraryFieldMaps, RowsOfTheLibrarysLayout) {
   Calculated();
-  library::OutputState& o = library::out;
+  library::OutputState& o = library::results;
   for (library::Row<Complex>* line : {&o.SBr_nv, &o.SBphi_nv, &o.SBz_nv, &o.SEr_nv, &o.SEphi_nv, &o.SEz_nv,
                                       &o.SJr_nv, &o.SJphi_nv, &o.SJz_nv}) {
     line->Allocate(3);
@@ -140,7 +140,7 @@ TEST_F(LibraryFieldMaps, CancelDuringALineWritesNothing) {
   const auto log = Recorder::Instance().RunLog();
   EXPECT_EQ(std::count(log.begin(), log.end(), ".writing BEJrzp title"), 0);
   EXPECT_EQ(std::count(log.begin(), log.end(), ".memory deallocation(SJ)"), 1);
-  EXPECT_EQ(library::out.SJz_nv.size(), 0u);
+  EXPECT_EQ(library::results.SJz_nv.size(), 0u);
   run.cancel = 0;
 }
 

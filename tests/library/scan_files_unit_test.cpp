@@ -300,7 +300,7 @@ TEST_F(LibraryScanFiles, AxialPowerLogsItsLines) {
   // Zero fields: Rz = 0, and ErrZ = (Rant - 0)/Rant = 1.
   EXPECT_NE(std::find(debug.begin(), debug.end(), "Rz = 0"), debug.end());
   EXPECT_NE(std::find(debug.begin(), debug.end(), "ErrZ = 1"), debug.end());
-  EXPECT_FALSE(library::out.Pz.size());  // released by the scan
+  EXPECT_FALSE(library::results.Pz.size());  // released by the scan
 }
 
 }  // namespace

@@ -153,11 +153,11 @@ TEST_F(PhysicsIdentities, CurrentIsTheConductivityTimesTheFieldAlongBothLines) {
   const Complex Sm1 = DielectricS(p.dr) - 1, D = DielectricD(p.dr), Pm1 = DielectricP(p.dr) - 1;
   auto check = [&](int points) {
     long double scale = 0;
-    for (int i = 0; i < points; ++i) scale = std::max(scale, std::sqrt(Norm(calc::out.SJ.phi.total[i])));
+    for (int i = 0; i < points; ++i) scale = std::max(scale, std::sqrt(Norm(calc::results.SJ.phi.total[i])));
     ASSERT_GT(scale, 0);
     for (int i = 0; i < points; ++i) {
-      const calc::LineField& E = calc::out.SE;
-      const calc::LineField& J = calc::out.SJ;
+      const calc::LineField& E = calc::results.SE;
+      const calc::LineField& J = calc::results.SJ;
       const Complex parts[3][3] = {{E.r.H[i], E.phi.H[i], E.z.H[i]},
                                    {E.r.TG[i], E.phi.TG[i], E.z.TG[i]},
                                    {E.r.total[i], E.phi.total[i], E.z.total[i]}};
@@ -199,7 +199,7 @@ TEST_F(PhysicsIdentities, LoopFieldsOddInZVanishOnTheAntennaPlane) {
   calc::CalculateSBnvRzp();
   calc::CalculateSEnvRzp();
   calc::CalculateSJnvRzp();
-  const calc::OutputState& o = calc::out;
+  const calc::OutputState& o = calc::results;
   const Complex zero{};
   for (int i = 0; i <= 9; ++i) {
     SCOPED_TRACE(i);

@@ -107,9 +107,9 @@ TEST_F(ReferenceFiles, AxialPowerMatchesItsDefinitionDigitForDigit) {
   calc::ComputeAxialPower();
   std::string got;
   for (int j = 0; j <= engine.p.nz; ++j)
-    got += "Pz[" + std::to_string(j) + "]," + writers::FormatNumber(calc::out.Pz[j]) + "\r\n";
-  got += "Rz," + writers::FormatNumber(calc::out.Rz) + "\r\n";
-  got += "ErrZ," + writers::FormatNumber(calc::out.ErrZ) + "\r\n";
+    got += "Pz[" + std::to_string(j) + "]," + writers::FormatNumber(calc::results.Pz[j]) + "\r\n";
+  got += "Rz," + writers::FormatNumber(calc::results.Rz) + "\r\n";
+  got += "ErrZ," + writers::FormatNumber(calc::results.ErrZ) + "\r\n";
   EXPECT_EQ(got, Reference("axial_power.csv"));
 }
 
