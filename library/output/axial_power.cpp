@@ -70,7 +70,7 @@ void PzCalculation() {
   Log("..SEr, SEphi, SEz");
   threads::ParallelFor(points, [&](std::size_t j) {
     AxialWeights w;
-    FillLineWeights(w, t.z_v[j]);
+    FillWeightsAt(w, t.z_v[j]);
     for (int i = 0; i <= n; ++i) {
       t.SEr[i][j] = LineSum(Field::E, Component::r, i, w);
       t.SEphi[i][j] = LineSum(Field::E, Component::phi, i, w);

@@ -34,7 +34,7 @@ void RunSingleCalculation() {
   p.Bo = p.Bo0;
   p.no = p.no0;
   AutoKRange();
-  Calculate();
+  ComputeScanPoint();
   // A field-map file that did not open is recorded only after the other writers, so that it does
   // not close their error gate.
   bool mapsWritten = true;
@@ -59,7 +59,7 @@ void RunSingleCalculation() {
 
 }  // namespace
 
-void Calculate() {
+void ComputeScanPoint() {
   if (lib.hooks.computeStages) {
     lib.hooks.computeStages();
   } else {

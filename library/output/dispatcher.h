@@ -18,7 +18,7 @@ void ReportUnwrittenFiles();
 
 //! One complete calculation at the current no and Bo: ComputeStages, or the test seam
 //! lib.hooks.computeStages when it is set.
-void Calculate();
+void ComputeScanPoint();
 
 //! Some output of the flags (run::RnB ...) is requested.
 bool Requested(unsigned flags);

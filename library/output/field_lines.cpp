@@ -49,7 +49,7 @@ void AlongZ(const char* line, Field f) {
   const OutputState& o = results;
   AllocateLine(f, static_cast<std::size_t>(p.nz) + 1);
   const auto sum = [f, &o](Component c, int i, AxialWeights& w) {
-    FillLineWeights(w, o.z_v[i]);
+    FillWeightsAt(w, o.z_v[i]);
     Line(f, c)[i] = LineSum(f, c, o.rpRow, w);
   };
   AxialWeights w;
@@ -72,7 +72,7 @@ void AlongR(const char* line, Field f) {
   const int rows = static_cast<int>(p.N) + 1;
   AllocateLine(f, static_cast<std::size_t>(rows));
   AxialWeights w;
-  FillLineWeights(w, p.zp);
+  FillWeightsAt(w, p.zp);
   const auto sums = [f, &w](int i) {
     for (const Component c : kComponents) Line(f, c)[i] = LineSum(f, c, i, w);
   };
@@ -90,7 +90,7 @@ void Release(const char* line, Field f) {
 
 }  // namespace
 
-void FillLineWeights(AxialWeights& w, double z) {
+void FillWeightsAt(AxialWeights& w, double z) {
   writers::FillAxialWeights(w, z, lib.p.nk, lib.grids.k_v, lib.couplings.K, lib.couplings.KM);
 }
 

@@ -15,7 +15,7 @@ namespace orbek::library {
 using AxialWeights = writers::AxialWeights<double>;
 
 //! The antenna-current weights of the k points 0..nk at the axial position z [m].
-void FillLineWeights(AxialWeights& w, double z);
+void FillWeightsAt(AxialWeights& w, double z);
 //! The total field component at radius r_v[row] and the position of the weights.
 Complex LineSum(writers::Field field, writers::Component component, int row, const AxialWeights& w);
 

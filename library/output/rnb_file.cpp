@@ -42,7 +42,7 @@ bool WriteRnBRows(ResultStream& s, const std::vector<double>& fields) {
       Debug("no = ", p.no);
       Debug("Bo = ", p.Bo);
       if (CancelRequested()) return false;
-      Calculate();
+      ComputeScanPoint();
       if (CancelRequested()) return false;
       if (!LibraryOutputs::PlainFilesGateOpen()) return true;
       s.Value(lib.couplings.Rant);

@@ -54,7 +54,7 @@ bool RunRPkRPrRPzScan(ResultStream& pr, ResultStream& pz) {
       Debug("no = ", p.no);
       Debug("Bo = ", p.Bo);
       AutoKRange();
-      Calculate();
+      ComputeScanPoint();
       if (CancelRequested()) return false;
       if (first) WriteRPkRPrTitle(RPrTable, RPzTable);
       first = false;

@@ -125,7 +125,7 @@ bool AntennaSpectrumUnlessCancelled() {
 
 }  // namespace
 
-void AntennaCouplingsStage() {
+void ComputeCouplingStage() {
   Log("antenna couplings");
   bool (*const parts[])() = {AntennaSpectrumUnlessCancelled, AbsorbedPowerDensity, PowerSpectrum,
                              RadialPower,                    PlasmaResistance,     AntennaPowerSpectrum,
@@ -136,7 +136,7 @@ void AntennaCouplingsStage() {
   }
 }
 
-void AllocateCouplings() {
+void AllocateCoupling() {
   Log(".for antenna couplings");
   const LibraryParams& p = lib.p;
   const std::size_t size = static_cast<std::size_t>(p.nk) + 1, rows = static_cast<std::size_t>(p.N + 1);
@@ -148,7 +148,7 @@ void AllocateCouplings() {
   c.Pr.Allocate(rows);
 }
 
-void FreeCouplings() {
+void FreeCoupling() {
   Log(".for antenna couplings");
   CouplingsState& c = lib.couplings;
   for (Row<Complex>* r : {&c.K, &c.KM, &c.SCk}) r->Free();

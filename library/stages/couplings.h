@@ -9,10 +9,10 @@ namespace orbek::library {
 //! KphiOn, q1..q4, a [m], dr, dk, nk, N, mu0, eps0, omega, k0, c_light and the dielectric elements;
 //! writes K, KM, AI, SC, S, SCk, Sk, Pk, Pr, Z, R, Pantk, Rant and Err
 //! (library/stages/couplings_state.h), and the lines of "KP_KM.csv" with the user formula.
-void AntennaCouplingsStage();
+void ComputeCouplingStage();
 //! ".for antenna couplings": the stage's tables, sized by nk.
-void AllocateCouplings();
-void FreeCouplings();
+void AllocateCoupling();
+void FreeCoupling();
 
 //! ".part 1/9( K, KM, AI )": with the user formula "KP_KM.csv" first; then per k point while the
 //! cancel flag is down K = CavityKphi(+k), KM = CavityKphi(-k), AI = (|K|^2 + |KM|^2)/(|ei| + 1).

@@ -22,18 +22,18 @@ Complex ElectronFrequencyRatio(double r) { return lib.p.w_wce * Complex(1, Colli
 DielectricElements Dielectric(double r) {
   const LibraryParams& p = lib.p;
   const double nu = CollisionRate(r);
-  const Complex w = p.w_wce * Complex(1, nu);
-  const Complex W = p.IonFrequencyRatio;
+  const Complex delta = p.w_wce * Complex(1, nu);
+  const Complex deltaI = p.IonFrequencyRatio;
   const double M = p.Mratio;
   const double kpe = LocalKpe(r);
   const double kwh = LocalKwh(r);
   const double X = kpe * kpe / (p.k0 * p.k0);
-  const double Y = kwh * kwh / (p.k0 * p.k0);
-  const Complex electron = 1 - w * w;     // 1 - w^2
-  const Complex ion = (M * M) * (W * W) - 1;  // M^2 W^2 - 1
+  const double A = kwh * kwh / (p.k0 * p.k0);
+  const Complex electron = 1 - delta * delta;           // 1 - delta^2
+  const Complex ion = (M * M) * (deltaI * deltaI) - 1;  // M^2 deltaI^2 - 1
   DielectricElements e;
-  e.S = 1 + Y * (w / electron - (M * W) / ion);
-  e.D = Y * (Complex(1) / ion + Complex(1) / electron);
+  e.S = 1 + A * (delta / electron - (M * deltaI) / ion);
+  e.D = A * (Complex(1) / ion + Complex(1) / electron);
   e.P = 1 - X * (Complex(1 / M) / Complex(1, p.IonCollisionRate) + Complex(1) / Complex(1, nu));
   return e;
 }

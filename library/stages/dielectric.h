@@ -21,11 +21,12 @@ void DielectricStage();
 double LocalKpe(double r);
 //! LocalKpe(r) sqrt(w_wce) [m^-1].
 double LocalKwh(double r);
-//! w = w_wce (1 + i CollisionRate(r)).
+//! delta = w_wce (1 + i CollisionRate(r)).
 Complex ElectronFrequencyRatio(double r);
 
-//! With X = LocalKpe^2/k0^2, Y = LocalKwh^2/k0^2, M = Mratio, W = IonFrequencyRatio:
-//! S = 1 + Y [w/(1 - w^2) - M W/(M^2 W^2 - 1)], D = Y [1/(M^2 W^2 - 1) + 1/(1 - w^2)],
+//! With X = LocalKpe^2/k0^2, A = LocalKwh^2/k0^2, M = Mratio, deltaI = IonFrequencyRatio:
+//! S = 1 + A [delta/(1 - delta^2) - M deltaI/(M^2 deltaI^2 - 1)],
+//! D = A [1/(M^2 deltaI^2 - 1) + 1/(1 - delta^2)],
 //! P = 1 - X [(1/M)/(1 + i IonCollisionRate) + 1/(1 + i CollisionRate(r))].
 DielectricElements Dielectric(double r);
 Complex DielectricS(double r);

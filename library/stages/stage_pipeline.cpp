@@ -26,8 +26,8 @@ constexpr PipelineStage kPipeline[] = {
     {PrepareDifferentialEquations, AllocatePreparation, FreePreparation},
     {SolveDifferentialEquations, AllocateSolutions, FreeSolutions},
     {GeometricStage, AllocateGeometric, FreeGeometric},
-    {TotalFieldsStage, AllocateTotalFields, FreeTotalFields},
-    {AntennaCouplingsStage, AllocateCouplings, FreeCouplings},
+    {ComputeTotalFieldsStage, AllocateTotalFields, FreeTotalFields},
+    {ComputeCouplingStage, AllocateCoupling, FreeCoupling},
 };
 
 bool Finite(const Complex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }

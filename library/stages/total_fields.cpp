@@ -112,7 +112,7 @@ void FreeTotalFields() {
   for (Table<Complex>* x : {&t.DBr, &t.DBphi, &t.DBz, &t.DEr, &t.DEphi, &t.DEz, &t.DJr, &t.DJphi, &t.DJz}) x->Free();
 }
 
-void TotalFieldsStage() {
+void ComputeTotalFieldsStage() {
   Log("total fields");
   const struct {
     const char* line;

@@ -11,7 +11,7 @@ namespace orbek::library {
 //! Reads A1..A4 and G1..G4 (geometric stage), the field components b#, e# of solutions 1 to 4 and
 //! PSI (solving stage), split, nk, N, eps0, omega and the dielectric elements; writes DBr, DBphi,
 //! DBz, DEr, DEphi, DEz, DJr, DJphi, DJz (library/stages/total_fields_state.h).
-void TotalFieldsStage();
+void ComputeTotalFieldsStage();
 //! ".for total fields": the nine tables of (N + 1) x (nk + 1) complex values.
 void AllocateTotalFields();
 void FreeTotalFields();

@@ -31,7 +31,7 @@ class Matching : public LibraryFixture {
     library::FreePreparation();
     library::FreeGeometric();
     library::FreeTotalFields();
-    library::FreeCouplings();
+    library::FreeCoupling();
     for (Table<Complex>* t : SolutionTables()) t->Free();
   }
 
@@ -48,7 +48,7 @@ class Matching : public LibraryFixture {
     library::AllocatePreparation();
     library::AllocateGeometric();
     library::AllocateTotalFields();
-    library::AllocateCouplings();
+    library::AllocateCoupling();
     library::ConstantsStage();
     library::DensityProfileStage();
     library::CollisionRatesStage();
@@ -66,7 +66,7 @@ class Matching : public LibraryFixture {
 
   void Match() {
     library::GeometricStage();
-    library::TotalFieldsStage();
+    library::ComputeTotalFieldsStage();
   }
 
   std::vector<Complex> Totals() {
@@ -119,7 +119,7 @@ TEST_F(Matching, AntennaOnTheWallCouplesNothing) {
   run.b = run.c;
   Prepare();
   Match();
-  library::AntennaCouplingsStage();
+  library::ComputeCouplingStage();
   for (int j = 0; j <= p.nk; ++j) {
     EXPECT_EQ(lib.geometric.pK[j], 0);
     EXPECT_EQ(lib.geometric.rho[j], 0);
@@ -140,7 +140,7 @@ TEST_F(Matching, AntennaOnThePlasmaEdge) {
 TEST_F(Matching, RIsTheSumOfPkAndOfPr) {
   Prepare();
   Match();
-  library::AntennaCouplingsStage();
+  library::ComputeCouplingStage();
   const library::CouplingsState& c = lib.couplings;
   double kSum = 0;
   for (int j = 0; j < p.nk; ++j) kSum += c.Pk[j];
