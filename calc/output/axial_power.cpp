@@ -92,9 +92,11 @@ void ComputeAxialPower() {
   SEz.Allocate(rows, p.nz + 1);
   SPz.Allocate(rows, p.nz + 1);
   results.Pz.Allocate(p.nz + 1);
+  TestFpFlagsAtStageEnd();
 
   Log("..z_v");
   FillAxialGrid();
+  TestFpFlagsAtStageEnd();
 
   Log("..SEr, SEphi, SEz");
   AxialWeights w;
@@ -106,6 +108,7 @@ void ComputeAxialPower() {
       SEz[i][j] = FieldSumEz(i, w);
     }
   }
+  TestFpFlagsAtStageEnd();
 
   Log("..SPz");
   // Time-averaged absorbed power density (omega eps0/2) E* . Im(epsilon) . E in the stored
@@ -127,10 +130,12 @@ void ComputeAxialPower() {
       SPz[i][j] = ((2 * sigmaD) * X + (sigmaP * squared(SEz[i][j]) + sigmaS * (squared(Ephi) + squared(Er)))) * C;
     }
   }
+  TestFpFlagsAtStageEnd();
 
   Log("..Pz");
   for (int j = 0; j <= p.nz; ++j)
     results.Pz[j] = writers::RadialTrapezoid(r_v, [&](int i) { return SPz[i][j]; }, n, p.a, p.dr);
+  TestFpFlagsAtStageEnd();
 
   Log("..Rz, Errz");
   results.Rz = writers::AxialTrapezoid(results.Pz, p.nz, p.dz);
@@ -149,6 +154,7 @@ void ComputeAxialPower() {
   }
   ThrowIfFault();
   rundebugmessage("ErrZ = ", results.ErrZ);
+  TestFpFlagsAtStageEnd();
 
   Log(".memory deallocation");
   results.z_v.Free();

@@ -1,6 +1,7 @@
 #include "calc/output/field_lines.h"
 
 #include "calc/stages/engine_state.h"
+#include "calc/stages/faults.h"
 #include "calc/stages/reporting.h"
 #include "core/physics/constants.h"
 #include "core/run/run_sizes.h"
@@ -55,6 +56,7 @@ void CalculateAlongZ(const char* line, Field field) {
     FillWeightsAt(w, results.z_v[i]);
     FillPoint(field, i, p.rpRow, w);
   }
+  TestFpFlagsAtStageEnd();
 }
 
 void CalculateAlongR(const char* line, Field field) {
@@ -63,9 +65,10 @@ void CalculateAlongR(const char* line, Field field) {
   AllocateLine(field, static_cast<int>(p.N) + 1);
   const AxialWeights w = WeightsAt(p.zp);
   for (int i = 0; i <= p.N; ++i) {
-    if (CancelRequested()) return;
+    if (CancelRequested()) break;
     FillPoint(field, i, i, w);
   }
+  TestFpFlagsAtStageEnd();
 }
 
 void FreeLine(const char* line, Field field) {
@@ -88,6 +91,7 @@ void SetUpBEJrpzLine() {
   p.rpRow = run::RadialRowOf(p.rp, p.a, p.N);
   p.dz = physics::Z_STEP;
   FillAxialGrid();
+  TestFpFlagsAtStageEnd();
 }
 
 void CalculateSBnvRpz() { CalculateAlongZ(".calculating SB_nv_rpz", Field::B); }

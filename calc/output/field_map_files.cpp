@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/stages/engine_state.h"
+#include "calc/stages/faults.h"
 #include "calc/stages/reporting.h"
 #include "core/writers/field_map_writers.h"
 #include "calc/output/engine_outputs.h"
@@ -43,6 +44,7 @@ bool DoGroup(const char* line, const Group& g, ComputeLine computeLine, FreeLine
                            ? writers::WriteFieldMapGroup<EngineOutputs>(g.alongR, selected, names, g.titleLine,
                                                                         g.rowsLine, results.written)
                            : true;
+  TestFpFlagsAtStageEnd();
   freeLine();
   return written;
 }

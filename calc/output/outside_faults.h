@@ -9,7 +9,7 @@
 namespace orbek::calc {
 
 //! Runs work, the step what at the current scan point, from clear flags. A fault raised in it (also
-//! one that a run-log line inside it turned into a ComputeFault) is recorded with its failure line
+//! one that a checkpoint inside it turned into a ComputeFault) is recorded with its failure line
 //! ("axial power at no = 1e+12, Bo = 200 failed: invalid operation"), errflags 0x40 and errcode 10,
 //! the flags are cleared again and the result is false.
 template <typename Work>
@@ -17,7 +17,7 @@ bool RunChecked(const char* what, Work&& work) {
   platform::ClearFpFaults();
   try {
     work();
-    ThrowIfFault();
+    TestFpFlagsAtStageEnd();
     return true;
   } catch (const ComputeFault&) {
     RecordComputeFault(AtScanPoint(what));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/stages/engine_state.h"
+#include "calc/stages/faults.h"
 #include "calc/stages/reporting.h"
 #include "core/writers/scan_tables.h"
 #include "calc/output/auto_k_range.h"
@@ -56,6 +57,7 @@ void DoRnBFile() {
   if (!OpenResultFile(s, "RnB.csv")) return;
   const std::vector<long double> noValues = ScanValues(SCAN_NO);
   const std::vector<long double> BoValues = ScanValues(SCAN_BO);
+  TestFpFlagsAtStageEnd();
   WriteRnBTitle(s, BoValues);
   FinishResultFile(s, WriteRnBRows(s, noValues, BoValues));
 }

@@ -33,7 +33,7 @@ bool RunRecorded(const char* what, Step step, bool atScanPoint = false) {
   bool completed = false;
   try {
     step();
-    ThrowIfFault();
+    TestFpFlagsAtStageEnd();
     completed = true;
   } catch (const std::bad_alloc&) {
     OutOfMemoryExit();
@@ -141,6 +141,7 @@ void SetDebugOptions(long double EB, int debugMode, int /*spare3*/, int useRant3
 void AllocateAll() {
   // With Automatic every array is sized once for the largest k range of the run's scan.
   SizeKGrid();
+  TestFpFlagsAtStageEnd();
   Log("allocating memory...");
   for (const PipelineStage& stage : PipelineStages())
     if (stage.allocate) stage.allocate();

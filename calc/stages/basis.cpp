@@ -183,10 +183,13 @@ Complex BasisC2(const DielectricElements& e, long double k, const Complex& T) {
 void ComputeBasisStage() {
   Log(".basis functions");
   BasisPart1();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   BasisPart2();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   BasisPart3();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   BasisPart4();
 }

@@ -20,7 +20,8 @@ Complex BasisC1(const DielectricElements& e, long double k, const Complex& T);
 //! agree wherever T solves the dispersion relation S T^4 - BTerm T^2 + P RLTerm = 0.
 Complex BasisC2(const DielectricElements& e, long double k, const Complex& T);
 
-//! Stage driver: ".basis functions" and parts 1 to 4, testing ConstThCancel between the parts.
+//! Stage driver: ".basis functions" and parts 1 to 4, testing the fault flags and ConstThCancel
+//! between the parts.
 //! Reads a, m, N, nk, r_v, k_v, k0, omega, c_light, T1, T2, T3, RLTerm and the dielectric
 //! elements at dr; writes the 19 basis arrays for rows 0..N and k points 0..nk.
 void ComputeBasisStage();

@@ -91,14 +91,19 @@ long double RelativeDifference(long double numerator, long double denominator) {
 void ComputeCouplingStage() {
   Log(".antenna couplings");
   CouplingPart1();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   CouplingPart2();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   CouplingPart3();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   CouplingPart4();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   CouplingPart5();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   CouplingPart6();
 }

@@ -11,7 +11,7 @@
 
 namespace orbek::calc {
 
-//! The stage driver: parts 1 to 6, with a cancel test after each of parts 1 to 5.
+//! The stage driver: parts 1 to 6, with a fault-flag and a cancel test after each of parts 1 to 5.
 void ComputeCouplingStage();
 void AllocateCoupling();
 void FreeCoupling();

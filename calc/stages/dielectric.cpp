@@ -3,6 +3,7 @@
 #include "calc/stages/collision_rates.h"
 #include "calc/stages/complex_functions.h"
 #include "calc/stages/engine_state.h"
+#include "calc/stages/faults.h"
 #include "calc/stages/reporting.h"
 
 namespace orbek::calc {
@@ -62,7 +63,9 @@ Complex RightHalfRoot(const Complex& z) { return z.re < 0 ? -z : z; }
 void ComputeDielectricStage() {
   Log(".dielectric functions");
   DielectricPart1();
+  TestFpFlagsAtStageEnd();
   DielectricPart2();
+  TestFpFlagsAtStageEnd();
   DielectricPart3();
 }
 

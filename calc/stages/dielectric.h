@@ -33,7 +33,8 @@ DielectricElements DielectricAt(long double r);
 //! geometric stage's V factors take their sign.
 Complex RightHalfRoot(const Complex& z);
 
-//! Stage driver: ".dielectric functions" and its three parts, at the current no and Bo.
+//! Stage driver: ".dielectric functions" and its three parts, at the current no and Bo, testing the
+//! fault flags between the parts.
 //! Reads k0, kpe, kwh, Mratio, w_wceI, nui, dr, nk, k_v and the collision rates at r = dr;
 //! writes RLTerm, BTerm, T1, T2, T3 for k points 0..nk.
 void ComputeDielectricStage();

@@ -15,6 +15,8 @@ void ThrowIfFault() {
   if (const int raised = platform::RaisedFaults()) throw ComputeFault(raised);
 }
 
+void TestFpFlagsAtStageEnd() { ThrowIfFault(); }
+
 std::string AtScanPoint(const char* what) { return run::AtScanPoint(what, engine.p.no, engine.p.Bo); }
 
 void RecordComputeFault(const std::string& what) {

@@ -18,6 +18,11 @@ class ComputeFault : public std::runtime_error {
 //! Throws ComputeFault when a fault flag was raised since the flags were last cleared.
 void ThrowIfFault();
 
+//! The checkpoint where a stage, a part of one or a step of the run ends: ThrowIfFault. Traps are
+//! off, so a fault shows only in the sticky flags; tested here, it ends the calculation before the
+//! next step writes its run-log line, and the run log stops at the step that raised it.
+void TestFpFlagsAtStageEnd();
+
 //! "<what> at no = <no>, Bo = <Bo>": a step at the current scan point, its values in the log's 10
 //! digits.
 std::string AtScanPoint(const char* what);

@@ -6,6 +6,7 @@
 #include "calc/stages/bessel.h"
 #include "calc/stages/double_elementary.h"
 #include "calc/stages/engine_state.h"
+#include "calc/stages/faults.h"
 #include "calc/stages/reporting.h"
 #include "core/numerics/modified_bessel.h"
 #include "core/threads/stage_threads.h"
@@ -65,14 +66,19 @@ EdgeCoefficients GeometricCoefficients(std::size_t j) {
 void ComputeGeometricStage() {
   Log(".geometric functions");
   GeometricPart1();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   GeometricPart2();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   GeometricPart3();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   GeometricPart4();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   GeometricPart5();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   GeometricPart6();
 }

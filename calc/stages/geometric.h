@@ -30,7 +30,8 @@ struct EdgeCoefficients {
 };
 EdgeCoefficients GeometricCoefficients(std::size_t j);
 
-//! Stage driver: ".geometric functions" and parts 1 to 6, testing ConstThCancel before parts 2-6.
+//! Stage driver: ".geometric functions" and parts 1 to 6, testing the fault flags and ConstThCancel
+//! before parts 2-6.
 //! Reads a, b, c, m, EB, N, k0, c_light, nk, k_v, r_v, T1, T2 and the last radial row of the basis
 //! profiles; writes T0, pk, pK, q, rho, F1, F2, G1, G2, GAMMA1, GAMMA2, HR1, HR2, RDEN, V1, V2, AR1,
 //! AR2, F3, H3 and A3 (calc/stages/geometric_state.h) for k points 0..nk.

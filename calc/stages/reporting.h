@@ -8,12 +8,11 @@
 namespace orbek::calc {
 
 //! One run-log line followed by one progress step, the engine's convention for every stage, part,
-//! driver and writer line. Inside a calculation it first tests the floating-point fault flags, so
-//! that the run log stops at the point of a fault (ThrowIfFault).
+//! driver and writer line. It tests no fault flags: each step that computes ends at the checkpoint
+//! TestFpFlagsAtStageEnd (calc/stages/faults.h), before the next line.
 void Log(const char* line);
 
-//! A failure's run-log line (run::FailureLine) with its progress step. It tests no fault flags: it
-//! may report one.
+//! A failure's run-log line (run::FailureLine) with its progress step.
 void LogFailure(const std::string& line);
 
 // The plain debug-log line (platform/exports.h) joins the overload with a value below.

@@ -45,8 +45,7 @@ void ComputeStages() {
     for (; s < std::size(kPipeline); ++s) {
       kPipeline[s].compute();
       if (engine.hooks.afterStage) engine.hooks.afterStage(s);
-      // Traps are off: a fault of the stage shows only in the sticky flags.
-      ThrowIfFault();
+      TestFpFlagsAtStageEnd();
       if (CancelRequested()) return;
     }
   } catch (const std::bad_alloc&) {

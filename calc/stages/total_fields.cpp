@@ -5,6 +5,7 @@
 #include "calc/stages/antenna.h"
 #include "calc/stages/dielectric.h"
 #include "calc/stages/engine_state.h"
+#include "calc/stages/faults.h"
 #include "calc/stages/reporting.h"
 #include "core/threads/stage_threads.h"
 
@@ -79,12 +80,16 @@ void FreePart(const char* line, const std::array<StageArray*, n>& arrays) {
 void ComputeTotalFieldsStage() {
   Log(".total fields");
   TotalFieldsPart1();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   TotalFieldsPart2();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   TotalFieldsPart3();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   TotalFieldsPart4();
+  TestFpFlagsAtStageEnd();
   if (CancelRequested()) return;
   TotalFieldsPart9();
 }

@@ -9,7 +9,8 @@
 
 namespace orbek::calc {
 
-//! The stage driver: parts 1, 2, 3, 4 (antenna spectrum) and 9, with a cancel test after 1 to 4.
+//! The stage driver: parts 1, 2, 3, 4 (antenna spectrum) and 9, with a fault-flag and a cancel test
+//! after 1 to 4.
 void ComputeTotalFieldsStage();
 void AllocateTotalFields();
 void FreeTotalFields();

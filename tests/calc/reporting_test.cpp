@@ -1,9 +1,11 @@
-// The engine's debug-log lines with a value and the debug dumps.
+// The engine's run-log lines and the checkpoint of the fault flags, its debug-log lines with a value
+// and the debug dumps.
 
 #include "calc/stages/reporting.h"
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,7 +13,9 @@
 #include <vector>
 
 #include "calc/stages/engine_state.h"
+#include "calc/stages/faults.h"
 #include "calc/run/debug_dumps.h"
+#include "platform/fp_check.h"
 #include "tests/support/recording_callbacks.h"
 
 namespace orbek::calc {
@@ -19,6 +23,33 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Recorder;
+
+// A run-log line is written whatever flags are up; the checkpoint at the end of a step ends the
+// calculation on the three faults, naming them, and lets the harmless flags pass.
+TEST(StageEndCheckpoint, ThrowsOnTheFaultsAloneAfterTheLineIsWritten) {
+  struct Case { int raised; const char* fault; };
+  const Case cases[] = {{FE_DIVBYZERO, "division by zero"}, {FE_INVALID, "invalid operation"},
+                        {FE_OVERFLOW, "overflow"},          {FE_INEXACT | FE_UNDERFLOW, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.raised);
+    Recorder::Instance().Clear();
+    platform::ClearFpFaults();
+    std::feraiseexcept(c.raised);
+    Log("..part 2");
+    EXPECT_EQ(Recorder::Instance().RunLog(), std::vector<std::string>{"..part 2"});
+    if (c.fault) {
+      try {
+        TestFpFlagsAtStageEnd();
+        ADD_FAILURE() << "no ComputeFault";
+      } catch (const ComputeFault& e) {
+        EXPECT_STREQ(e.what(), c.fault);
+      }
+    } else {
+      EXPECT_NO_THROW(TestFpFlagsAtStageEnd());
+    }
+    platform::ClearFpFaults();
+  }
+}
 
 TEST(RunDebugMessage, ValueUsesTenDigitsInGeneralNotation) {
   struct Case { long double value; const char* digits; };
