@@ -2,6 +2,8 @@
 // Antenna current spectrum: the azimuthal antenna current Kphi(k) per unit antenna current, with the
 // image in the cavity end plates in the bounded mode, and the antenna weight AI of every k point.
 //
+// Equations: ORBEK Equations, section 5 'Antenna current spectra'.
+//
 // Built-in types follow the AntennaType numbering 0..6; with KphiOn the user's formula replaces
 // them. Reads ant, Nt, LA, m, KphiOn, KphiFormula, q1..q4, Automatic, ZA, Lc, ei and the k grid;
 // writes K, KM, Ksq, KMsq, AI of the antenna record.

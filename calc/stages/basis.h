@@ -2,6 +2,8 @@
 // Basis functions: the radial profiles of the helicon, Trivelpiece-Gould and high-field helicon
 // solutions of a uniform column, for unit amplitude, at every (r_i, k_j).
 //
+// Equations: ORBEK Equations, section 3 'Wave fields in the plasma'.
+//
 // The Bessel order is M = trunc(m); the factors m/r use the real m (the input checks admit only
 // whole m, so the two agree). S, D, P, R, L are the dielectric elements at r = dr, with
 // F = k^2 - k0^2 S, G = k0^2 D and Q = RLTerm = (k^2 - k0^2 R)(k^2 - k0^2 L).

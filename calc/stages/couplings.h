@@ -3,6 +3,8 @@
 // twice - from the absorbed power density inside the column (R) and from the fields at the plasma
 // edge (Rant) - so that their difference Err measures the discretisation error.
 //
+// Equations: ORBEK Equations, section 6 'Absorbed power and loading resistance'.
+//
 // Reads DEr, DEphi, DEz, DBz, DB3z, DE3z (total fields), AI (antenna spectrum), T0, pK, rho
 // (geometric stage), S, D, P at r = dr, mu0, eps0, omega, c_light, k0, a, m, dk, N, nk, dr, r0,
 // r_v, k_v; writes SC, S, SCk, Sk, Pk, Pr, Z, R, Pantk, Rant, Err, Pant3k, Rant3, Err3.

@@ -2,6 +2,9 @@
 // Cold-plasma dielectric tensor of electrons and one ion species, and the radial wave numbers of the
 // two waves that a uniform column carries at each axial wave number k.
 //
+// Equations: ORBEK Equations, section 1 'Cold-plasma dielectric tensor' (S, D, P, R, L) and section 2
+// 'Helicon and Trivelpiece-Gould roots' (T1, T2 and the high-field root T3).
+//
 // Stix notation: S = (R + L)/2, D = (R - L)/2, P. The electron collisions enter through
 // delta = w_wceC(r) = (w/wce)(1 + i nu) and nu = CollisionRate(r), the ion collisions through
 // w_wceI and nui. With collisions (col >= 0) Im R, Im L and Im P are >= 0: the plasma absorbs.

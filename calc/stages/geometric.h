@@ -3,6 +3,8 @@
 // the conducting wall r = c, and the amplitudes with which the plasma solutions of the basis stage
 // match it at r = a.
 //
+// Equations: ORBEK Equations, section 4 'Boundary matching'.
+//
 // In vacuum the axial fields are modified Bessel functions of T0 r, T0 = sqrt(k^2 - k0^2), of order
 // n = |trunc(m)|; the factors m/a use the real m. Matching B_r and B_phi at r = a with the antenna
 // current's jump at r = b gives, per k point, the ratios AR1, AR2 (helicon and TG, per radius) and A3

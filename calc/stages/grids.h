@@ -1,5 +1,8 @@
 #pragma once
 // ".discrete variables": the radial grid r_v and the wave-number grid k_v of a calculation.
+//
+// Equations: none of its own; ORBEK Equations has no section for the grids (sections 6 and 7 sum
+// over the k grid made here).
 
 namespace orbek::calc {
 

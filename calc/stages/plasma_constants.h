@@ -1,5 +1,8 @@
 #pragma once
 // Plasma constants and ion data: the first two stages of every calculation and the ion intake.
+//
+// Equations: ORBEK Equations, section 1 'Cold-plasma dielectric tensor' (kpe, w/wce, kwh, M and the
+// ion collisions nui that its elements take), omega and k0 from the document's opening paragraph.
 
 namespace orbek::calc {
 

@@ -2,6 +2,9 @@
 // Total fields: the unit-amplitude basis profiles times the amplitudes that the boundary conditions
 // fix, giving the wave fields per unit antenna current over the (radius, k) grid.
 //
+// Equations: ORBEK Equations, section 4 'Boundary matching' (the total field, the sum of the matched
+// solutions) and section 3 'Wave fields in the plasma' (the plasma current J).
+//
 // Reads b1, b1phi, b1r, b2, b2phi, b2r, b3, e1z, e1phi, e1r, e2z, e2phi, e2r, e3z (basis stage),
 // AR1, AR2, A3 (geometric stage), S, D, P at r = dr, omega, eps0; writes DB*, DE*, DJ* (helicon
 // part H, Trivelpiece-Gould part TG, total), DB3z and DE3z, and through part 4 the antenna

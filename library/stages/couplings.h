@@ -1,6 +1,9 @@
 #pragma once
 // The antenna-couplings stage: the fields per unit current weighted with the antenna spectrum, and
 // the absorbed power integrated from the plasma side (R) and from the antenna side (Rant).
+//
+// Equations: ORBEK Equations, section 5 'Antenna current spectra' and section 6 'Absorbed power and
+// loading resistance'.
 
 namespace orbek::library {
 

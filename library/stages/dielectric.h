@@ -2,6 +2,9 @@
 // The cold-plasma dielectric elements of the magnetised plasma with electron collisions, as
 // functions of the radius: S, D, P (Stix's notation) and R = S + D, L = S - D. They are computed
 // afresh at every call from the profiles of the current calculation; nothing is tabulated.
+//
+// Equations: ORBEK Equations, section 1 'Cold-plasma dielectric tensor', taken at each radius as
+// section 8 'Non-uniform profiles' says.
 
 #include "library/stages/library_state.h"
 

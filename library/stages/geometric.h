@@ -3,6 +3,8 @@
 // functions of T0 r between a, b and c) and their matching with the plasma solutions at r = a, which
 // gives the amplitudes A1, A2 (exact) or A3, A4 (asymptotic) and the denominators G1 to G4 of the
 // total fields.
+//
+// Equations: ORBEK Equations, section 4 'Boundary matching'.
 
 namespace orbek::library {
 

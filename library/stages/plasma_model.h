@@ -2,6 +2,9 @@
 // The library's plasma: the constants of the current calculation, the ion, the radial profiles of
 // density, neutral pressure and electron temperature, and the electron collision rate at any radius.
 // The rates are normalised to the wave angular frequency and computed on demand, radius by radius.
+//
+// Equations: ORBEK Equations, section 1 'Cold-plasma dielectric tensor' (kpe, w/wce, M, the collision
+// rates) and section 8 'Non-uniform profiles' (the density, pressure and temperature profiles).
 
 namespace orbek::library {
 

@@ -3,6 +3,10 @@
 // radial integral of the asymptotic index, and from it the split between the k points solved with
 // the exact fourth-order equations (j <= split) and those solved with the asymptotic second-order
 // equations and their analytic correction (j > split).
+//
+// Equations: ORBEK Equations, section 8 'Non-uniform profiles' and the last paragraph of section 2
+// 'Helicon and Trivelpiece-Gould roots' (EB, the threshold of the asymptotic form); the document
+// gives no equation of the asymptotic index or of the split.
 
 #include "library/stages/dielectric.h"
 #include "library/stages/library_state.h"

@@ -7,6 +7,10 @@
 // created and freed with it, and is solved on its own (library/stages/k_solve.h), on the stage threads
 // with the other k points.
 //
+// Equations: ORBEK Equations, section 8 'Non-uniform profiles' (the radial wave equations integrated
+// from the axis to the edge) and section 3 'Wave fields in the plasma' (the field components); the
+// document does not write the radial equations out.
+//
 // A solver that refuses, at its set-up or at a radius, ends the integration of that k only:
 // errcode 11 and bit 0x80, one run-log line naming the refusing call, the rows written so far kept
 // (the radius of the failing row already advanced), and the next k is solved.

@@ -4,6 +4,9 @@
 // point and k point. k points up to split take the exact solutions 1 and 2 with c1 = A1/G1 and
 // c2 = (-A2)/G2; those above take the asymptotic solution 3 with c3 = A3/G3 and its correction 4
 // with W = ((-A4)/G4) PSI.
+//
+// Equations: ORBEK Equations, section 4 'Boundary matching' (the total field, the sum of the matched
+// solutions) and section 3 'Wave fields in the plasma' (the plasma current J).
 
 namespace orbek::library {
 
