@@ -13,10 +13,4 @@ namespace orbek::calc {
 //! The whole calculation of the current point (eight run-log lines, seven progress steps).
 void ComputeAxialPower();
 
-//! Imaginary parts of the dielectric elements S, D and P at the radius r [m], with the collision
-//! rates and the density of the profile at r (uniform here).
-long double RadialImS(long double r);
-long double RadialImD(long double r);
-long double RadialImP(long double r);
-
 }  // namespace orbek::calc
