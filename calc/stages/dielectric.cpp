@@ -176,25 +176,23 @@ void DielectricPart3() {
   });
 }
 
+namespace {
+
+// The stage's arrays in the order of allocation.
+constexpr KArray DielectricState::*kArrays[] = {&DielectricState::RLTerm, &DielectricState::BTerm,
+                                                &DielectricState::T1, &DielectricState::T2, &DielectricState::T3};
+
+}  // namespace
+
 void AllocateDielectric() {
   Log(".for dielectric functions");
-  DielectricState& d = engine.dielectric;
   const auto size = static_cast<std::size_t>(engine.p.nk) + 1;
-  d.RLTerm.Allocate(size);
-  d.BTerm.Allocate(size);
-  d.T1.Allocate(size);
-  d.T2.Allocate(size);
-  d.T3.Allocate(size);
+  for (const auto array : kArrays) (engine.dielectric.*array).Allocate(size);
 }
 
 void FreeDielectric() {
   Log(".for dielectric functions");
-  DielectricState& d = engine.dielectric;
-  d.RLTerm.Free();
-  d.BTerm.Free();
-  d.T1.Free();
-  d.T2.Free();
-  d.T3.Free();
+  for (const auto array : kArrays) (engine.dielectric.*array).Free();
 }
 
 }  // namespace orbek::calc
