@@ -22,7 +22,6 @@ void ComputeAxialPower() {
   const RealKArray& r_v = engine.grids.r_v;
   // This line is the calculation's title and takes no progress step.
   programflow("Pz calculation");
-  p.dz = physics::Z_STEP;
 
   Log(".memory allocation");
   const int rows = static_cast<int>(p.N) + 1;

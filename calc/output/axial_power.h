@@ -6,7 +6,7 @@
 // loading resistance.
 //
 // Reads the stage arrays of the last ComputeStages at the same point; writes out.Pz, out.Rz,
-// out.ErrZ and nz, dz. Pz stays valid until the next call or the end of the run's outputs.
+// out.ErrZ and nz. Pz stays valid until the next call or the end of the run's outputs.
 
 namespace orbek::calc {
 
