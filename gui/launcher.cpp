@@ -91,7 +91,7 @@ void Launcher::Button_calculateClick() {
   // would name them outside the output folder is refused before anything is asked or written.
   const std::string stub = outputs_.Edit_fileout->text().toStdString();
   if (const auto problem = FileStubProblem(stub)) {
-    RefuseInput(1, *problem);
+    RefuseInput(PAGE_OUTPUTS, *problem);
     host_.focus().setFocusTo(outputs_.Edit_fileout);
     return;
   }
@@ -165,26 +165,26 @@ bool Launcher::PrepareOutputFolder(const std::string& folder) {
   return false;
 }
 
-void Launcher::RefuseInput(int page, const std::string& text) {
+void Launcher::RefuseInput(MainPage page, const std::string& text) {
   host_.showPage(page);
   host_.dialogs().message(text, "Input required", Icon::Warning);
 }
 
 bool Launcher::CheckRunInputs() {
   if (outputs_.Edit_fileout->text().isEmpty()) {
-    RefuseInput(1, "Please type in the name of output file");
+    RefuseInput(PAGE_OUTPUTS, "Please type in the name of output file");
     return false;
   }
   if (outputs_.outflags == 0) {
-    RefuseInput(1, "Please select at least one output type");
+    RefuseInput(PAGE_OUTPUTS, "Please select at least one output type");
     return false;
   }
   if (inputs_.ComboBox_ant->itemIndex() < 0) {
-    RefuseInput(0, "Please select an antenna type");
+    RefuseInput(PAGE_INPUTS, "Please select an antenna type");
     return false;
   }
   if (inputs_.ComboBox_ion->itemIndex() < 0) {
-    RefuseInput(0, "Please select an ion");
+    RefuseInput(PAGE_INPUTS, "Please select an ion");
     return false;
   }
   // A formula that cannot be evaluated as written would fail at every wave number (or, in the
@@ -193,12 +193,12 @@ bool Launcher::CheckRunInputs() {
   if (outputs_.Check_Kphi->isChecked()) {
     const auto read = ReadKphiFormulaFile();
     if (!read) {
-      host_.showPage(1);
+      host_.showPage(PAGE_OUTPUTS);
       return false;
     }
     const std::string& formula = *read;
     if (formula.empty()) {
-      RefuseInput(1,
+      RefuseInput(PAGE_OUTPUTS,
                   "The Kphi file holds no formula! Write the formula on a line of its own, ended by a line end; "
                   "lines beginning with \"rem\" are skipped.");
       return false;
@@ -206,7 +206,7 @@ bool Launcher::CheckRunInputs() {
     if (const auto problem = formula::FormulaProblem(formula)) {
       // A formula line may be thousands of characters long: the box shows its start, the problem its position.
       const std::string_view line = std::string_view(formula).substr(0, formula.size() - 1);
-      RefuseInput(1, "The Kphi formula " + platform::ShownValue(line) + " cannot be evaluated as written: " + *problem);
+      RefuseInput(PAGE_OUTPUTS, "The Kphi formula " + platform::ShownValue(line) + " cannot be evaluated as written: " + *problem);
       return false;
     }
     checkedKphiFormula_ = formula;
@@ -229,7 +229,7 @@ void Launcher::StartCalculation() {
   progress_.show();
   logs_.BN_Cancel->setEnabled(true);
   outputs_.Button_calculate->setEnabled(false);
-  host_.showPage(2);
+  host_.showPage(PAGE_LOG);
 
   std::string failure;
   std::string caption;
