@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <filesystem>
 
+#include "gui/logic/page_indexes.h"
 #include "gui/window_inputs.h"
 #include "gui/window_plots.h"
 #include "platform/controls.h"
@@ -56,13 +57,14 @@ TFormHeadquarter::TFormHeadquarter(platform::Dialogs& dialogs, QWidget* parent)
   // As with a classic page control, a click on a tab focuses the tab row, so that a page is
   // entered only when the focus moves into one of its controls.
   PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  // In the order of MainPage.
   PageControl1->addTab(TabSheet_inputs = new InputsPage(*this), "&Inputs");
   PageControl1->addTab(TabSheet_outputs = new OutputsPage(*this, *TabSheet_inputs), "&Outputs");
   PageControl1->addTab(TabSheet_log = new LogPage(*this, *TabSheet_outputs), "Computation &Log");
   PageControl1->addTab(TagSheet_PlotSelection = new PlotSelectionPage(*this, *TabSheet_inputs), "&Plot Selection");
   PageControl1->addTab(TabSheet1 = new PlotsPage, "Pl&ots");
   PageControl1->addTab(TabSheet_Help = new HelpPage(*this), "&Help");
-  PageControl1->setCurrentIndex(0);
+  PageControl1->setCurrentIndex(PAGE_INPUTS);
 
   inputsFile_ = std::make_unique<WindowInputs>(*TabSheet_inputs, *TabSheet_outputs, *this);
   launcher_ = std::make_unique<Launcher>(*this, *TabSheet_inputs, *TabSheet_outputs, *TabSheet_log, *ProgressBar1,

@@ -111,10 +111,11 @@ void InputsPage::buildLeftColumn(QBoxLayout* left) {
   PageControl3 = ButtonTabs(page);
   TabSheet_Manual = new QWidget;
   TabSheet_Auto = new QWidget;
+  // In the order of CavityTab, and of ProfileTab below.
   PageControl3->addTab(TabSheet_Manual, "Unbounded");
   PageControl3->addTab(TabSheet_Auto, "Bounded");
   buildCavityPages();
-  PageControl3->setCurrentIndex(0);
+  PageControl3->setCurrentIndex(CAVITY_UNBOUNDED);
   left->addWidget(PageControl3);
   left->addStretch(1);
 }
@@ -238,7 +239,7 @@ void InputsPage::buildMiddleColumn(QBoxLayout* middle) {
   coefficientGrid(TabSheet_polynomial, {{"a1 =", Edit_a1, "a1", "1"}, {"a2 =", Edit_a2, "a2", "1"},
                                         {"a3 =", Edit_a3, "a3", "1"}, {"a4 =", Edit_a4, "a4", "1"},
                                         {"a5 =", Edit_a5, "a5", "1"}, {"a6 =", Edit_a6, "a6", "1"}});
-  PageControl2->setCurrentIndex(1);
+  PageControl2->setCurrentIndex(PROFILE_STFA);
   PageControl2->setFixedHeight(64);
   middle->addWidget(PageControl2);
 

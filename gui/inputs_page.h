@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "core/run/antennas_and_profiles.h"
+#include "gui/logic/page_indexes.h"
 #include "gui/window_page.h"
 #include "platform/controls.h"
 

@@ -96,7 +96,7 @@ bool InputsPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void InputsPage::PageControl2MouseUp() {
-  host_.ShowStatusHint(PageControl2->currentIndex() == 2 ? POLYNOMIAL_PROFILE_HINT : "");
+  host_.ShowStatusHint(PageControl2->currentIndex() == PROFILE_POLYNOMIAL ? POLYNOMIAL_PROFILE_HINT : "");
 }
 
 void InputsPage::ComboBox_antChange() {
@@ -162,14 +162,15 @@ void InputsPage::Button_commentsClick() {
 }
 
 long double InputsPage::AxialRangeEnd() const {
-  if (PageControl3->currentIndex() == 1) return BoundedAxialEnd(FieldNumber("Lc", Edit_Lc->text().toStdString()));
+  if (PageControl3->currentIndex() == CAVITY_BOUNDED)
+    return BoundedAxialEnd(FieldNumber("Lc", Edit_Lc->text().toStdString()));
   return FieldNumber("zx", Edit_zx->text().toStdString());
 }
 
 long double InputsPage::AxialRangeStart() const { return -AxialRangeEnd(); }
 
 void InputsPage::ShowBoundedAxialRange() {
-  if (PageControl3->currentIndex() != 1) return;
+  if (PageControl3->currentIndex() != CAVITY_BOUNDED) return;
   const std::array<std::pair<QLineEdit*, const char*>, 3> required = {
       {{Edit_Lc, "Please type in a value for Lc"}, {Edit_ei, "Please type in a value for ei"},
        {Edit_ZA1, "Please type in a value for ZA"}}};
@@ -192,8 +193,8 @@ void InputsPage::EnableAxialRange(bool on) {
 
 run::ProfileKind InputsPage::DensityProfileKind() const {
   switch (PageControl2->currentIndex()) {
-    case 0: return run::UNIFORM_DENSITY;
-    case 1: return run::STFA_DENSITY;
+    case PROFILE_UNIFORM: return run::UNIFORM_DENSITY;
+    case PROFILE_STFA: return run::STFA_DENSITY;
     default: return run::POLYNOMIAL_DENSITY;
   }
 }

@@ -39,7 +39,7 @@ double CheckedDouble(long double x) {
 
 //! The k and z ranges: the bounded cavity's (Automatic = 1), or the edits'.
 void ReadRunRanges(const InputsPage& w, RunParameters& p) {
-  if (w.PageControl3->currentIndex() == 1) {
+  if (w.PageControl3->currentIndex() == CAVITY_BOUNDED) {
     const BoundedRanges r = BoundedKRange(Real(w.Edit_fo), Real(w.Edit_no0), Real(w.Edit_Bo0), Real(w.Edit_Lc));
     p.km0 = r.km0;
     p.dk = r.dk;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
+#include <vector>
 
 #include "calc/run/entry.h"
 #include "core/run/antennas_and_profiles.h"
@@ -39,12 +40,24 @@ using platform::Icon;
 
 namespace {
 
-//! The files asked about before they are overwritten, paired with the output boxes in this order.
-constexpr const char* kOutputFileNames[19] = {
-    "Input.csv",      "S-Pk.csv",       "Pr.csv",         "Pz.csv",         "W(r,zp).csv",
-    "W(rp,z).csv",    "RnB.csv",        "MagB(r,zp).csv", "MagE(r,zp).csv", "MagJ(r,zp).csv",
-    "FullB(r,zp).csv", "FullE(r,zp).csv", "FullJ(r,zp).csv", "MagB(rp,z).csv", "MagE(rp,z).csv",
-    "MagJ(rp,z).csv", "FullB(rp,z).csv", "FullE(rp,z).csv", "FullJ(rp,z).csv"};
+//! An output box and the file (its name after the stub) that is asked about before it is overwritten.
+struct OutputFile {
+  QCheckBox* OutputsPage::*box;
+  const char* name;
+};
+
+//! Every output box with its file, in the order of the questions.
+constexpr OutputFile kOutputFiles[] = {
+    {&OutputsPage::Check_Input, "Input.csv"},      {&OutputsPage::CheckBox_RPk, "S-Pk.csv"},
+    {&OutputsPage::CheckBox_RPr, "Pr.csv"},        {&OutputsPage::CheckBox_RPz, "Pz.csv"},
+    {&OutputsPage::CheckBox_BEzp, "W(r,zp).csv"},  {&OutputsPage::CheckBox_BErp, "W(rp,z).csv"},
+    {&OutputsPage::CheckBox_RnB, "RnB.csv"},       {&OutputsPage::Check_zp1, "MagB(r,zp).csv"},
+    {&OutputsPage::Check_zp2, "MagE(r,zp).csv"},   {&OutputsPage::Check_zp3, "MagJ(r,zp).csv"},
+    {&OutputsPage::Check_zp4, "FullB(r,zp).csv"},  {&OutputsPage::Check_zp5, "FullE(r,zp).csv"},
+    {&OutputsPage::Check_zp6, "FullJ(r,zp).csv"},  {&OutputsPage::Check_rp1, "MagB(rp,z).csv"},
+    {&OutputsPage::Check_rp2, "MagE(rp,z).csv"},   {&OutputsPage::Check_rp3, "MagJ(rp,z).csv"},
+    {&OutputsPage::Check_rp4, "FullB(rp,z).csv"},  {&OutputsPage::Check_rp5, "FullE(rp,z).csv"},
+    {&OutputsPage::Check_rp6, "FullJ(rp,z).csv"}};
 
 // Asked of the name, not by opening it: the open of a named pipe would wait for a writer.
 bool CanBeRead(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
@@ -79,19 +92,16 @@ void Launcher::StopBeforeWindowGoes() {
 void Launcher::Button_calculateClick() {
   // One worker at a time, also for a click that reaches the handler while "&Calculate" is disabled.
   if (CalculationRunning()) return;
-  const OutputsPage& o = outputs_;
-  const QCheckBox* boxes[19] = {o.Check_Input, o.CheckBox_RPk, o.CheckBox_RPr, o.CheckBox_RPz, o.CheckBox_BEzp,
-                                o.CheckBox_BErp, o.CheckBox_RnB, o.Check_zp1, o.Check_zp2, o.Check_zp3, o.Check_zp4,
-                                o.Check_zp5, o.Check_zp6, o.Check_rp1, o.Check_rp2, o.Check_rp3, o.Check_rp4, o.Check_rp5,
-                                o.Check_rp6};
-  std::string OutputSelection;
-  for (const QCheckBox* box : boxes) OutputSelection += box->isChecked() ? '1' : '0';
+  // The files of the boxes ticked at the click.
+  std::vector<const char*> selectedFiles;
+  for (const OutputFile& file : kOutputFiles)
+    if ((outputs_.*file.box)->isChecked()) selectedFiles.push_back(file.name);
 
   // The stub names every file of the run, the questions below and the inputs file as well: one that
   // would name them outside the output folder is refused before anything is asked or written.
   const std::string stub = outputs_.Edit_fileout->text().toStdString();
   if (const auto problem = FileStubProblem(stub)) {
-    RefuseInput(1, *problem);
+    RefuseInput(PAGE_OUTPUTS, *problem);
     host_.focus().setFocusTo(outputs_.Edit_fileout);
     return;
   }
@@ -117,9 +127,8 @@ void Launcher::Button_calculateClick() {
   }
   if (CheckOutputFolder(folder)) return;
 
-  for (int i = 0; i < 19; ++i) {
-    if (OutputSelection[i] != '1') continue;
-    const std::string path = folder + "/" + stub + kOutputFileNames[i];
+  for (const char* name : selectedFiles) {
+    const std::string path = folder + "/" + stub + name;
     if (CanBeRead(path) &&
         host_.dialogs().message("The file " + path + " already exists. Do you want to replace the existing file?",
                                 "ORBEK", Icon::None, Buttons::YesNo) != Answer::Yes)
@@ -165,26 +174,26 @@ bool Launcher::PrepareOutputFolder(const std::string& folder) {
   return false;
 }
 
-void Launcher::RefuseInput(int page, const std::string& text) {
+void Launcher::RefuseInput(MainPage page, const std::string& text) {
   host_.showPage(page);
   host_.dialogs().message(text, "Input required", Icon::Warning);
 }
 
 bool Launcher::CheckRunInputs() {
   if (outputs_.Edit_fileout->text().isEmpty()) {
-    RefuseInput(1, "Please type in the name of output file");
+    RefuseInput(PAGE_OUTPUTS, "Please type in the name of output file");
     return false;
   }
   if (outputs_.outflags == 0) {
-    RefuseInput(1, "Please select at least one output type");
+    RefuseInput(PAGE_OUTPUTS, "Please select at least one output type");
     return false;
   }
   if (inputs_.ComboBox_ant->itemIndex() < 0) {
-    RefuseInput(0, "Please select an antenna type");
+    RefuseInput(PAGE_INPUTS, "Please select an antenna type");
     return false;
   }
   if (inputs_.ComboBox_ion->itemIndex() < 0) {
-    RefuseInput(0, "Please select an ion");
+    RefuseInput(PAGE_INPUTS, "Please select an ion");
     return false;
   }
   // A formula that cannot be evaluated as written would fail at every wave number (or, in the
@@ -193,12 +202,12 @@ bool Launcher::CheckRunInputs() {
   if (outputs_.Check_Kphi->isChecked()) {
     const auto read = ReadKphiFormulaFile();
     if (!read) {
-      host_.showPage(1);
+      host_.showPage(PAGE_OUTPUTS);
       return false;
     }
     const std::string& formula = *read;
     if (formula.empty()) {
-      RefuseInput(1,
+      RefuseInput(PAGE_OUTPUTS,
                   "The Kphi file holds no formula! Write the formula on a line of its own, ended by a line end; "
                   "lines beginning with \"rem\" are skipped.");
       return false;
@@ -206,7 +215,7 @@ bool Launcher::CheckRunInputs() {
     if (const auto problem = formula::FormulaProblem(formula)) {
       // A formula line may be thousands of characters long: the box shows its start, the problem its position.
       const std::string_view line = std::string_view(formula).substr(0, formula.size() - 1);
-      RefuseInput(1, "The Kphi formula " + platform::ShownValue(line) + " cannot be evaluated as written: " + *problem);
+      RefuseInput(PAGE_OUTPUTS, "The Kphi formula " + platform::ShownValue(line) + " cannot be evaluated as written: " + *problem);
       return false;
     }
     checkedKphiFormula_ = formula;
@@ -229,7 +238,7 @@ void Launcher::StartCalculation() {
   progress_.show();
   logs_.BN_Cancel->setEnabled(true);
   outputs_.Button_calculate->setEnabled(false);
-  host_.showPage(2);
+  host_.showPage(PAGE_LOG);
 
   std::string failure;
   std::string caption;

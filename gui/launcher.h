@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "gui/logic/page_indexes.h"
 #include "gui/logic/run_end.h"
 #include "gui/logic/run_parameters.h"
 
@@ -107,7 +108,7 @@ class Launcher : public QObject {
   //! is no regular file or is too large for a formula file.
   std::optional<std::string> ReadKphiFormulaFile();
   //! A refusal of the launch: the box on the named page.
-  void RefuseInput(int page, const std::string& text);
+  void RefuseInput(MainPage page, const std::string& text);
 
   PageHost& host_;
   InputsPage& inputs_;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/stages/collision_rates.h"
+#include "calc/stages/dielectric.h"
 #include "calc/stages/double_elementary.h"
 #include "calc/stages/engine_state.h"
 #include "calc/stages/faults.h"
@@ -17,69 +17,11 @@
 
 namespace orbek::calc {
 
-namespace {
-
-long double RadialCollisionRate(long double r) {
-  return ((DensityProfile(r) * ElectronIonRate(r)) + ElectronNeutralRate(r)) * engine.p.col;
-}
-
-Complex RadialW_wceC(long double r) {
-  const long double w_wce = engine.p.w_wce;
-  return {w_wce, RadialCollisionRate(r) * w_wce};
-}
-
-// The extended root of the argument rounded to double, as the plasma constants take kpe and kwh.
-long double RootOfDouble(long double x) { return std::sqrt(static_cast<long double>(static_cast<double>(x))); }
-
-long double RadialKpe(long double r) {
-  return (RootOfDouble(engine.p.no) * physics::KPE_PER_ROOT_DENSITY) * RootOfDouble(DensityProfile(r));
-}
-
-long double RadialKwh(long double r) { return RootOfDouble(engine.p.w_wce) * RadialKpe(r); }
-
-// (x^2 k0^2)/(k0^2 k0^2): the plasma wave number squared over k0^2, formed as the stages of this
-// calculation form it.
-long double OverK0Squared(long double x) {
-  const long double k0 = engine.p.k0;
-  return ((x * x) * (k0 * k0)) / ((k0 * k0) * (k0 * k0));
-}
-
-// c + id = 1 - delta^2 with delta = RadialW_wceC(r). The 1 is the complex (1, 0), as in the
-// dielectric elements of the wave calculation: d = 0 - Im(delta^2), whose zero is +0 without collisions.
-Complex OneMinusDeltaSquared(const Complex& delta) {
-  const Complex square{delta.re * delta.re - delta.im * delta.im, delta.im * delta.re + delta.re * delta.im};
-  return Complex(1) - square;
-}
-
-}  // namespace
-
-long double RadialImS(long double r) {
-  const Complex delta = RadialW_wceC(r);
-  const Complex cd = OneMinusDeltaSquared(delta);
-  const long double Im = (delta.im * cd.re - delta.re * cd.im) / (cd.re * cd.re + cd.im * cd.im);
-  return OverK0Squared(RadialKwh(r)) * Im;
-}
-
-long double RadialImD(long double r) {
-  const Complex cd = OneMinusDeltaSquared(RadialW_wceC(r));
-  const long double Im = (-cd.im) / (cd.re * cd.re + cd.im * cd.im);
-  return OverK0Squared(RadialKwh(r)) * Im;
-}
-
-long double RadialImP(long double r) {
-  const EngineParams& p = engine.p;
-  const long double nu = RadialCollisionRate(r);
-  const long double ion = (-((1 / p.Mratio) * p.nui)) / (1 + p.nui * p.nui);
-  const long double electron = (-nu) / (1 + nu * nu);
-  return -OverK0Squared(RadialKpe(r)) * (ion + electron);
-}
-
 void ComputeAxialPower() {
   EngineParams& p = engine.p;
   const RealKArray& r_v = engine.grids.r_v;
   // This line is the calculation's title and takes no progress step.
   programflow("Pz calculation");
-  p.dz = physics::Z_STEP;
 
   Log(".memory allocation");
   const int rows = static_cast<int>(p.N) + 1;

@@ -6,17 +6,11 @@
 // loading resistance.
 //
 // Reads the stage arrays of the last ComputeStages at the same point; writes results.Pz, results.Rz,
-// results.ErrZ and nz, dz. Pz stays valid until the next call or the end of the run's outputs.
+// results.ErrZ and nz. Pz stays valid until the next call or the end of the run's outputs.
 
 namespace orbek::calc {
 
 //! The whole calculation of the current point (eight run-log lines, seven progress steps).
 void ComputeAxialPower();
-
-//! Imaginary parts of the dielectric elements S, D and P at the radius r [m], with the collision
-//! rates and the density of the profile at r (uniform here).
-long double RadialImS(long double r);
-long double RadialImD(long double r);
-long double RadialImP(long double r);
 
 }  // namespace orbek::calc

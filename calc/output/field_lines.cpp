@@ -3,7 +3,6 @@
 #include "calc/stages/engine_state.h"
 #include "calc/stages/faults.h"
 #include "calc/stages/reporting.h"
-#include "core/physics/constants.h"
 #include "core/run/run_sizes.h"
 #include "calc/output/field_sums.h"
 #include "calc/output/output_state.h"
@@ -89,7 +88,6 @@ void SetUpBEJrpzLine() {
   EngineParams& p = engine.p;
   p.nz = run::AxialStepCount(p.z0, p.zx);
   p.rpRow = run::RadialRowOf(p.rp, p.a, p.N);
-  p.dz = physics::Z_STEP;
   FillAxialGrid();
   TestFpFlagsAtStageEnd();
 }

@@ -8,7 +8,7 @@
 
 namespace orbek::calc {
 
-//! nz, rpRow and dz of the z line; allocates and fills z_v.
+//! nz and rpRow of the z line; allocates and fills z_v.
 void SetUpBEJrpzLine();
 //! The nine B, E or J line arrays along the z line.
 void CalculateSBnvRpz();

@@ -3,7 +3,6 @@
 #include "calc/stages/engine_state.h"
 #include "calc/stages/errors.h"
 #include "calc/stages/reporting.h"
-#include "core/physics/constants.h"
 #include "core/run/outflags.h"
 #include "core/writers/scan_tables.h"
 #include "calc/output/engine_outputs.h"
@@ -82,7 +81,6 @@ void AddRPrRow(ResultStream& pr, ColumnTable& RPrTable) {
 
 void WriteRPzTitle(ResultStream&, ColumnTable& RPzTable) {
   Log(".writing Pz file title");
-  engine.p.dz = physics::Z_STEP;
   writers::WriteAxialTitle<EngineOutputs>(RPzTable);
 }
 

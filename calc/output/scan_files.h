@@ -37,7 +37,7 @@ void AddRPkRow();
 void WriteRPrTitle(ResultStream& pr, ColumnTable& RPrTable);
 //! The Pr column of the current point: head, R, Pr[0..N]; without a scan the file is written at once.
 void AddRPrRow(ResultStream& pr, ColumnTable& RPrTable);
-//! The Pz title column: head, Tea, z_0..z_nz (sets dz).
+//! The Pz title column: head, Tea, z_0..z_nz.
 void WriteRPzTitle(ResultStream& pz, ColumnTable& RPzTable);
 //! The Pz column of the current point after its axial power: head, Rz, Pz[0..nz].
 void AddRPzRow(ResultStream& pz, ColumnTable& RPzTable);

@@ -131,25 +131,27 @@ void TotalFieldsPart4() {
   }
 }
 
+namespace {
+
+// The arrays of part 4 in the order of allocation: the spectra at +k and -k, then their weights.
+constexpr KArray AntennaState::*kSpectra[] = {&AntennaState::K, &AntennaState::KM};
+constexpr RealKArray AntennaState::*kWeights[] = {&AntennaState::Ksq, &AntennaState::KMsq, &AntennaState::AI};
+
+}  // namespace
+
 void AllocateTotalFieldsPart4() {
   Log("..part 4");
   const std::size_t size = engine.p.nk + 1;
   AntennaState& a = engine.antenna;
-  a.K.Allocate(size);
-  a.KM.Allocate(size);
-  a.Ksq.Allocate(size);
-  a.KMsq.Allocate(size);
-  a.AI.Allocate(size);
+  for (const auto array : kSpectra) (a.*array).Allocate(size);
+  for (const auto array : kWeights) (a.*array).Allocate(size);
 }
 
 void FreeTotalFieldsPart4() {
   Log("..part 4");
   AntennaState& a = engine.antenna;
-  a.K.Free();
-  a.KM.Free();
-  a.Ksq.Free();
-  a.KMsq.Free();
-  a.AI.Free();
+  for (const auto array : kSpectra) (a.*array).Free();
+  for (const auto array : kWeights) (a.*array).Free();
 }
 
 }  // namespace orbek::calc

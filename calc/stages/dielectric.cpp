@@ -1,10 +1,13 @@
 #include "calc/stages/dielectric.h"
 
+#include <cmath>
+
 #include "calc/stages/collision_rates.h"
 #include "calc/stages/complex_functions.h"
 #include "calc/stages/engine_state.h"
 #include "calc/stages/faults.h"
 #include "calc/stages/reporting.h"
+#include "core/physics/constants.h"
 
 namespace orbek::calc {
 
@@ -56,6 +59,65 @@ Complex DielectricP(long double r) {
 
 DielectricElements DielectricAt(long double r) {
   return {DielectricS(r), DielectricD(r), DielectricP(r), DielectricR(r), DielectricL(r)};
+}
+
+// The absorbing parts at a grid radius, each written out as its imaginary part: the rates and the
+// density at r, and kpe and kwh formed anew from that density.
+namespace {
+
+long double RadialCollisionRate(long double r) {
+  return ((DensityProfile(r) * ElectronIonRate(r)) + ElectronNeutralRate(r)) * engine.p.col;
+}
+
+Complex RadialW_wceC(long double r) {
+  const long double w_wce = engine.p.w_wce;
+  return {w_wce, RadialCollisionRate(r) * w_wce};
+}
+
+// The extended root of the argument rounded to double, as the plasma constants take kpe and kwh.
+long double RootOfDouble(long double x) { return std::sqrt(static_cast<long double>(static_cast<double>(x))); }
+
+long double RadialKpe(long double r) {
+  return (RootOfDouble(engine.p.no) * physics::KPE_PER_ROOT_DENSITY) * RootOfDouble(DensityProfile(r));
+}
+
+long double RadialKwh(long double r) { return RootOfDouble(engine.p.w_wce) * RadialKpe(r); }
+
+// (x^2 k0^2)/(k0^2 k0^2): the plasma wave number squared over k0^2, formed as the stages of this
+// calculation form it.
+long double OverK0Squared(long double x) {
+  const long double k0 = engine.p.k0;
+  return ((x * x) * (k0 * k0)) / ((k0 * k0) * (k0 * k0));
+}
+
+// c + id = 1 - delta^2 with delta = RadialW_wceC(r). The 1 is the complex (1, 0), as in the
+// dielectric elements of the wave calculation: d = 0 - Im(delta^2), whose zero is +0 without collisions.
+Complex OneMinusDeltaSquared(const Complex& delta) {
+  const Complex square{delta.re * delta.re - delta.im * delta.im, delta.im * delta.re + delta.re * delta.im};
+  return Complex(1) - square;
+}
+
+}  // namespace
+
+long double RadialImS(long double r) {
+  const Complex delta = RadialW_wceC(r);
+  const Complex cd = OneMinusDeltaSquared(delta);
+  const long double Im = (delta.im * cd.re - delta.re * cd.im) / (cd.re * cd.re + cd.im * cd.im);
+  return OverK0Squared(RadialKwh(r)) * Im;
+}
+
+long double RadialImD(long double r) {
+  const Complex cd = OneMinusDeltaSquared(RadialW_wceC(r));
+  const long double Im = (-cd.im) / (cd.re * cd.re + cd.im * cd.im);
+  return OverK0Squared(RadialKwh(r)) * Im;
+}
+
+long double RadialImP(long double r) {
+  const EngineParams& p = engine.p;
+  const long double nu = RadialCollisionRate(r);
+  const long double ion = (-((1 / p.Mratio) * p.nui)) / (1 + p.nui * p.nui);
+  const long double electron = (-nu) / (1 + nu * nu);
+  return -OverK0Squared(RadialKpe(r)) * (ion + electron);
 }
 
 Complex RightHalfRoot(const Complex& z) { return z.re < 0 ? -z : z; }
@@ -117,25 +179,23 @@ void DielectricPart3() {
   });
 }
 
+namespace {
+
+// The stage's arrays in the order of allocation.
+constexpr KArray DielectricState::*kArrays[] = {&DielectricState::RLTerm, &DielectricState::BTerm,
+                                                &DielectricState::T1, &DielectricState::T2, &DielectricState::T3};
+
+}  // namespace
+
 void AllocateDielectric() {
   Log(".for dielectric functions");
-  DielectricState& d = engine.dielectric;
   const auto size = static_cast<std::size_t>(engine.p.nk) + 1;
-  d.RLTerm.Allocate(size);
-  d.BTerm.Allocate(size);
-  d.T1.Allocate(size);
-  d.T2.Allocate(size);
-  d.T3.Allocate(size);
+  for (const auto array : kArrays) (engine.dielectric.*array).Allocate(size);
 }
 
 void FreeDielectric() {
   Log(".for dielectric functions");
-  DielectricState& d = engine.dielectric;
-  d.RLTerm.Free();
-  d.BTerm.Free();
-  d.T1.Free();
-  d.T2.Free();
-  d.T3.Free();
+  for (const auto array : kArrays) (engine.dielectric.*array).Free();
 }
 
 }  // namespace orbek::calc

@@ -31,6 +31,13 @@ struct DielectricElements {
 };
 DielectricElements DielectricAt(long double r);
 
+//! Imaginary parts of S, D and P at the radius r [m], the absorbing parts of the tensor that the
+//! axial power takes at every grid radius: with the collision rates and the density of the profile
+//! at r (uniform here), kpe and kwh formed from that density.
+long double RadialImS(long double r);
+long double RadialImD(long double r);
+long double RadialImP(long double r);
+
 //! -z when Re z < 0, else z. +T and -T solve the same dispersion relation; the stored radial wave
 //! numbers keep Re T >= 0, the branch on which the exponential scaling of the profiles and the
 //! geometric stage's V factors take their sign.

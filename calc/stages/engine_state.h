@@ -17,6 +17,7 @@
 #include "calc/stages/geometric_state.h"
 #include "calc/stages/grids_state.h"
 #include "calc/stages/total_fields_state.h"
+#include "core/physics/constants.h"
 
 namespace orbek::calc {
 
@@ -81,7 +82,7 @@ struct EngineParams {
   // ---- grids ----
   long double dr = 0;                     //!< radial step a/(N + 1) [m]
   long double r0 = 0;                     //!< first radial point, equal to dr [m]
-  long double dz = 0;                     //!< step of the axial grid [m]
+  long double dz = physics::Z_STEP;       //!< step of the axial grid [m], the same in every run
   int rpRow = 0;                          //!< radial row of the z line
 
   // ---- error state of the run ----

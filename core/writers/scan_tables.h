@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "core/run/spectrum_file.h"
 #include "core/writers/column_table.h"
 #include "core/writers/engine_adapter.h"
 #include "core/writers/result_stream.h"
@@ -41,7 +42,7 @@ typename E::Real SpectrumEntry(Entry entry, int j) {
 //! without one the four columns k, Sk, Pk, Pantk with row 0's two heads and the k grid.
 template <ScanResults E>
 void WriteSpectrumTitle(ColumnTable<typename E::Real>& table) {
-  table.assign(E::HasScan() ? 1 : 4, {});
+  table.assign(E::HasScan() ? 1 : run::SINGLE_POINT_SPECTRUM_COLUMNS, {});
   if (!E::TablesGateOpen()) return;
   if (E::HasScan()) {
     table[0] = {TitleHead<E>(), E::Tea()};
@@ -66,7 +67,7 @@ void AddSpectrumColumn(ColumnTable<typename E::Real>& table) {
     table.push_back(std::move(column));
     return;
   }
-  if (table.size() != 4) return;
+  if (table.size() != run::SINGLE_POINT_SPECTRUM_COLUMNS) return;
   table[2].push_back(E::R());
   table[3].push_back(E::Rant());
   for (int j = 0; j <= last; ++j) {
@@ -84,7 +85,7 @@ void WriteSpectrumFile(ResultStream& s, ColumnTable<typename E::Real>& table) {
   if (E::TablesGateOpen()) {
     if (E::HasScan()) {
       WriteTransposed(s, table);
-    } else if (table.size() == 4) {
+    } else if (table.size() == run::SINGLE_POINT_SPECTRUM_COLUMNS) {
       for (int j = 0; j <= E::nk(); ++j) table[1].push_back(E::Sk(j));
       WriteRows(s, table, table[3].size());
     }

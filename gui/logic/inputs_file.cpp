@@ -46,10 +46,10 @@ std::array<std::string, 52> InputsValues(const InputsWindow& window) {
     } else if (key == "ion") {
       v = window.ionText();
     } else if (key == "Automatic") {
-      v = window.cavityPage() == 0 ? "FALSE" : "TRUE";
+      v = window.cavityPage() == CAVITY_UNBOUNDED ? "FALSE" : "TRUE";
     } else if (key == "Uniform Density") {
       const int page = window.profilePage();
-      v = page == 0 ? "Uniform" : page == 1 ? "STFA" : "Poly";
+      v = page == PROFILE_UNIFORM ? "Uniform" : page == PROFILE_STFA ? "STFA" : "Poly";
     } else if (key == "dno increm." || key == "dBo increm.") {
       v = std::to_string(window.incrementIndex(key));
     } else {
@@ -147,10 +147,12 @@ void ApplyInputs(const InputsFileContents& contents, InputsWindow& window) {
     } else if (key == "ion") {
       window.selectIon(v);
     } else if (key == "Automatic") {
-      window.setCavityPage(!v.empty() && (v[0] == 't' || v[0] == 'T') ? 1 : 0);
+      window.setCavityPage(!v.empty() && (v[0] == 't' || v[0] == 'T') ? CAVITY_BOUNDED : CAVITY_UNBOUNDED);
     } else if (key == "Uniform Density") {
       const char c = v.empty() ? '\0' : v[0];
-      window.setProfilePage(c == 'u' || c == 'U' ? 0 : c == 's' || c == 'S' ? 1 : 2);
+      window.setProfilePage(c == 'u' || c == 'U'   ? PROFILE_UNIFORM
+                            : c == 's' || c == 'S' ? PROFILE_STFA
+                                                   : PROFILE_POLYNOMIAL);
     } else if (key == "dno increm.") {
       window.setIncrementIndex(key, dnoIncrem);
     } else if (key == "dBo increm.") {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gui/logic/page_indexes.h"
+
 namespace orbek::platform {
 class Dialogs;
 }
@@ -48,7 +50,7 @@ class InputsWindow {
   //! Selects the item with exactly this text; when no item matches, none is selected and the text
   //! stays in the list's edit, so that writing the window again keeps it.
   virtual void selectIon(const std::string& text) = 0;
-  //! Cavity pages: 0 "Unbounded", 1 "Bounded". Density-profile pages: 0 uniform, 1 s-t-fa, 2 polynomial.
+  //! The cavity tab (CavityTab) and the density-profile tab (ProfileTab) shown.
   virtual int cavityPage() const = 0;
   virtual void setCavityPage(int page) = 0;
   virtual int profilePage() const = 0;

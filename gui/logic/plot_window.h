@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui/logic/field_numbers.h"
+#include "gui/logic/page_indexes.h"
 
 namespace orbek::platform {
 class Dialogs;
@@ -25,9 +26,6 @@ struct ScanPair {
   long double no;  //!< [cm^-3]
   bool operator==(const ScanPair&) const = default;
 };
-
-//! Pages of the main page control as the plot code switches them.
-enum PlotPage : int { PAGE_OUTPUTS = 1, PAGE_PLOT_SELECTION = 3, PAGE_PLOTS = 4 };
 
 class PlotWindow {
  public:

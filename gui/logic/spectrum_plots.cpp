@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/run/spectrum_file.h"
 #include "gui/logic/plot_counts.h"
 #include "gui/logic/plots.h"
 #include "gui/logic/scan_file_check.h"
@@ -19,8 +20,8 @@ using platform::ChartModel;
 
 // Rows 0 and 1 of a scan file hold the scan values and the loading resistances.
 constexpr std::size_t kFirstScanDataRow = 2;
-// The first row of a single point's file: Bo, no, R, Rant of the spectrum; no, Bo of a profile.
-constexpr std::size_t kSinglePointSpectrumFields = 4, kSinglePointProfileFields = 2;
+// The first row of a single point's profile file: its no and Bo.
+constexpr std::size_t kSinglePointProfileFields = 2;
 
 struct Line {
   std::vector<long double> x, y;
@@ -54,7 +55,7 @@ Line ReadProfileLine(PlotContext& c, int rows, long double& R) {
 
 bool PlotSpectrumLooped(PlotContext& c) {
   OpenResultFile(c, "S-Pk.csv");
-  CheckScanFileHeads(c.w, c.file, ScanHeads::Spectrum, kSinglePointSpectrumFields);
+  CheckScanFileHeads(c.w, c.file, ScanHeads::Spectrum, run::SINGLE_POINT_SPECTRUM_COLUMNS);
   const int count = ChosenScanPoint(c.w);
   const std::size_t field = static_cast<std::size_t>(c.w.whichLineIndex()) + 1;
   const long double R = c.file.Value(1, field);
@@ -84,7 +85,7 @@ bool PlotSpectrumLooped(PlotContext& c) {
 // Pk, Pantk. The built-in engine's Pk curve starts at the origin.
 bool PlotSpectrumSingle(PlotContext& c, bool uniform) {
   OpenResultFile(c, "S-Pk.csv");
-  CheckScanFileHeads(c.w, c.file, ScanHeads::Spectrum, kSinglePointSpectrumFields);
+  CheckScanFileHeads(c.w, c.file, ScanHeads::Spectrum, run::SINGLE_POINT_SPECTRUM_COLUMNS);
   CheckSpectrumStart(c.w, c.file);
   const int count = PlotKCount(c.w, EditNumber(c.w, "no0"), EditNumber(c.w, "Bo0"));
   const long double Rant = c.file.Value(0, 3);
