@@ -24,8 +24,8 @@ Control* FindControl(QWidget* window, const char* objectName) {
   return window ? window->findChild<Control*>(objectName) : nullptr;
 }
 
-//! Runs `work` with the main window (nullptr when the program made none) once the program has had
-//! time to map and paint it.
+//! Runs `work` with the main window (nullptr when the program made none) once the window is exposed
+//! on the display and has had a moment to paint, or after 30 s without it.
 void WhenMainWindowShown(std::function<void(QWidget*)> work);
 
 }  // namespace orbek::testing
