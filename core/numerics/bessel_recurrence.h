@@ -90,7 +90,7 @@ int RecurrenceStart(int n, const typename P::Complex& two_over_z, typename P::Re
       p = DivideParts(p, size);
       goal = rescaled ? Real(RECURRENCE_ROOT_GROWTH)
                       : std::max(Real(RECURRENCE_ROOT_GROWTH), Real(RECURRENCE_GROWTH) / size);
-    } else if (k + 1 > n + 2 && (LargerPart(p) >= goal || k + 1 >= bound)) {
+    } else if (k + 1 > n + 2 && (LargerPart(p) >= goal || !(k + 1 < bound))) {  // a NaN ends it too
       return k;
     }
   }
