@@ -6,7 +6,7 @@
 // others); Hankel's 10-term large-argument expansion from |z| = 11 on, wherever its first omitted
 // term (n, 20)/(2|z|)^20 is at most EXPANSION_TRUNCATION, which holds for every |z| >= 11 up to order
 // 7 and from ExpansionFrom(n) on above; and below that, for the orders near and above |z| where the
-// expansion fails (its error at |z| = 11 is 1e-8 for n = 10 and 25 for n = 20), Miller's backward
+// expansion fails (its error at |z| = 11 is 6.5e-9 for n = 10 and 25 for n = 20), Miller's backward
 // recurrence (core/numerics/bessel_recurrence.h). All are accurate for Re z >= 0, where the engines
 // evaluate them (z = r T with radial wave numbers T in the right half-plane); near arg z = pi the
 // expansion is off by percent.

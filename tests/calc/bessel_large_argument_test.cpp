@@ -3,7 +3,7 @@
 // functions, the single-order ones and the pairs that the basis stage takes, and the built-in engine's
 // scaled forms. Where the order keeps Hankel's expansion the error is its truncation, bounded by a
 // few times its first omitted term (n, 20)/(2|z|)^20; below that |z| the backward recurrence holds the
-// precision of the arithmetic. The expansion alone was off by 1e-8 at n = 10, by 25 at n = 20 and by
+// precision of the arithmetic. The expansion alone was off by 6.5e-9 at n = 10, by 25 at n = 20 and by
 // far more at the higher orders there.
 
 #include <gtest/gtest.h>
