@@ -1,5 +1,6 @@
 // Cost of the complex Bessel functions on each method: the 31-term series below |z| = 11, the
-// 10-term Hankel expansion above, and the scaled forms of both; each value of an order on its own,
+// 10-term Hankel expansion above, the backward recurrence where the expansion does not hold, and the
+// scaled forms of the first two; each value of an order on its own,
 // and as the basis stage takes them, from the tables of its orders.
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,20 @@ void BM_BesselJExpansion(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(orbek::calc::BesselJ(1, z));
 }
 BENCHMARK(BM_BesselJExpansion);
+
+// The backward recurrence of the orders that the expansion does not reach: n = 20 at |z| = 20 (start
+// order about 60), and n = 140 on the real axis at |z| = 3000 (about 3200).
+void BM_BesselJRecurrence(benchmark::State& state) {
+  const Complex z(16.0, 12.0);  // |z| = 20
+  for (auto _ : state) benchmark::DoNotOptimize(orbek::calc::BesselJ(20, z));
+}
+BENCHMARK(BM_BesselJRecurrence);
+
+void BM_BesselJRecurrenceAtAHighOrder(benchmark::State& state) {
+  const Complex z(3000.0, 0.0);
+  for (auto _ : state) benchmark::DoNotOptimize(orbek::calc::BesselJ(140, z));
+}
+BENCHMARK(BM_BesselJRecurrenceAtAHighOrder);
 
 void BM_ScaledBesselJSeries(benchmark::State& state) {
   const Complex z(1.0, 9.0), w(2.0, 40.0);  // a scaled column, |z| < 11

@@ -38,24 +38,39 @@ def write(name, header, rows):
             f.write(",".join(row) + "\n")
 
 
-def complex_bessel_rows():
-    """J_n(z), J'_n(z) and their scaled forms e^(isz) J over orders and the right half-plane."""
-    orders = [-3, -2, -1, 0, 1, 2, 3, 6]
-    moduli = [1e-3, 1.0, 5.0, 10.999, 11.0, 15.0, 40.0, 100.0]
-    angles = [-math.pi / 2, -math.pi / 3, -math.pi / 6, -0.01, 0.0, 0.01, math.pi / 6, math.pi / 3, math.pi / 2]
+ANGLES = [-math.pi / 2, -math.pi / 3, -math.pi / 6, -0.01, 0.0, 0.01, math.pi / 6, math.pi / 3, math.pi / 2]
+
+
+def bessel_rows(orders, moduli, **limits):
+    """J_n(z), J'_n(z) and their scaled forms e^(isz) J over orders and the right half-plane; limits
+    raise mpmath's bounds of the working precision and the terms of its series."""
     rows = []
     for n in orders:
         for rho in moduli:
-            for theta in angles:
+            for theta in ANGLES:
                 zr, zi = rho * math.cos(theta), rho * math.sin(theta)
                 z = mpmath.mpc(zr, zi)
-                j = mpmath.besselj(n, z)
-                dj = mpmath.besselj(n, z, derivative=1)
+                j = mpmath.besselj(n, z, **limits)
+                dj = (mpmath.besselj(n - 1, z, **limits) - mpmath.besselj(n + 1, z, **limits)) / 2
                 phase = mpmath.exp(1j * upper_half_sign(zr, zi) * z)
                 sj, sdj = phase * j, phase * dj
                 rows.append([str(n), repr(zr), repr(zi)] +
                             [num(v) for v in (j.real, j.imag, dj.real, dj.imag, sj.real, sj.imag, sdj.real, sdj.imag)])
     return rows
+
+
+def complex_bessel_rows():
+    """The low orders on both sides of the switch at |z| = 11."""
+    return bessel_rows([-3, -2, -1, 0, 1, 2, 3, 6], [1e-3, 1.0, 5.0, 10.999, 11.0, 15.0, 40.0, 100.0])
+
+
+def large_argument_rows():
+    """Orders from 7 to the cap at |z| from 11 to 1e4: near and above |z|, where Hankel's expansion
+    does not hold, up to the |z| from which it does (37 for order 20, 3300 for 140)."""
+    orders = [7, 8, 10, 12, 15, 20, 40, 100, 140, 170, 300, 1000, -7, -12, -20, -140, -1000]
+    moduli = [11.0, 11.5, 13.0, 16.0, 20.0, 30.0, 60.0, 150.0, 400.0, 1000.0, 3000.0, 1e4]
+    # Far from the real axis the hypergeometric series cancel over thousands of digits.
+    return bessel_rows(orders, moduli, maxprec=200000, maxterms=10**7)
 
 
 def modified_bessel_rows():
@@ -92,9 +107,11 @@ def high_order_rows():
     return rows
 
 
+BESSEL_COLUMNS = ["n", "zr", "zi", "Jr", "Ji", "dJr", "dJi", "sJr", "sJi", "sdJr", "sdJi"]
+
 FIXTURES = {
-    "complex_bessel.csv": lambda: (["n", "zr", "zi", "Jr", "Ji", "dJr", "dJi", "sJr", "sJi", "sdJr", "sdJi"],
-                                   complex_bessel_rows()),
+    "complex_bessel.csv": lambda: (BESSEL_COLUMNS, complex_bessel_rows()),
+    "large_argument_bessel.csv": lambda: (BESSEL_COLUMNS, large_argument_rows()),
     "modified_bessel.csv": modified_bessel_rows,
     "gamma.csv": lambda: (["x", "lngamma", "gamma"], gamma_rows()),
     "factorial.csv": lambda: (["n", "factorial"], factorial_rows()),

@@ -1,5 +1,6 @@
 #include "calc/stages/bessel.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
@@ -41,8 +42,14 @@ Complex ScaledBesselJ(int n, const Complex& z, const Complex& w, long double EB)
   if (!ScalingApplies(w.im, EB)) return BesselJ(n, z);
   const Complex F = Policy::NegativeOrderPhase(n);
   const int order = std::abs(n);
-  const Complex B = numerics::UsesAsymptoticForm<Policy>(z) ? ScaledBesselJLarge(order, z)
-                                                             : DecayingPhase(z) * BesselJSeries(order, z);
+  Complex B;
+  if (!numerics::UsesAsymptoticForm<Policy>(z)) {
+    B = DecayingPhase(z) * BesselJSeries(order, z);
+  } else if (Abs(z) >= numerics::ExpansionFrom(order)) {
+    B = ScaledBesselJLarge(order, z);
+  } else {
+    B = numerics::ScaledRecurrencePair<Policy>(order, z, UpperHalfSign(z)).J;
+  }
   return B * F;
 }
 
@@ -66,15 +73,25 @@ Complex BesselJ(const BesselOrderTables& n, const Complex& z) {
 BesselJPair ScaledBesselJPair(const BesselOrderTables& n, const BesselOrderTables& next, const Complex& z,
                               const Complex& w, long double EB) {
   assert(next.j.n == n.j.n + 1 && "a pair of consecutive orders");
-  const numerics::BesselArgument<Policy> a = numerics::MakeBesselArgument<Policy>(z);
-  if (!ScalingApplies(w.im, EB)) return {numerics::BesselJ(n.j, a), numerics::BesselJ(next.j, a)};
+  const numerics::BesselArgument<Policy> a =
+      numerics::MakeBesselArgument<Policy>(z, std::min(n.j.expansion_from, next.j.expansion_from));
+  if (!ScalingApplies(w.im, EB)) {
+    const auto [J, JNext] = numerics::BesselJPair(n.j, next.j, a);
+    return {J, JNext};
+  }
   if (a.asymptotic) {
     const int s = UpperHalfSign(z);
+    const bool expansion = numerics::KeepsExpansion(n.j, a), nextExpansion = numerics::KeepsExpansion(next.j, a);
+    // The orders that the expansion does not reach share one recurrence.
+    const numerics::ScaledPair<Policy> recurrence =
+        expansion && nextExpansion ? numerics::ScaledPair<Policy>{} : numerics::PairRecurrence(n.j, next.j, z, s);
     const Complex half_i_over_z = HalfIOverZ(z);
-    const auto scaled = [&](const BesselOrderTables& o) {
-      return ScaledAsymptoticSum(o.j.symbols, o.ScaledPhase(s), s, a.expansion, half_i_over_z) * o.j.phase;
+    const auto scaled = [&](const BesselOrderTables& o, bool keeps, const Complex& recurred) {
+      const Complex B = keeps ? ScaledAsymptoticSum(o.j.symbols, o.ScaledPhase(s), s, a.expansion, half_i_over_z)
+                              : recurred;
+      return B * o.j.phase;
     };
-    return {scaled(n), scaled(next)};
+    return {scaled(n, expansion, recurrence.J), scaled(next, nextExpansion, recurrence.JNext)};
   }
   const Complex decay = DecayingPhase(z);
   const auto scaled = [&](const BesselOrderTables& o) {

@@ -5,16 +5,20 @@
 //
 // J_n and J'_n are the shared algorithm (core/numerics/bessel_j.h) with the engine's policy
 // (calc/stages/extended_bessel_policy.h): the 31-term series below |z| = 11, Hankel's 10-term expansion
-// from 11 on (|z| from the double square root). z = 0 is outside the domain: the series takes
-// ln|z/2|, which raises the division-by-zero flag.
+// from 11 on (|z| from the double square root) where it holds at the order, the backward recurrence
+// where it does not (orders from 8 on near |z| = 11, numerics::ExpansionFrom). z = 0 is outside the
+// domain: the series takes ln|z/2|, which raises the division-by-zero flag.
 //
 // Scaling: where a wave-number column decays strongly (EB <= |Im(a T)|), the engine multiplies
 // J_n(z) by e^(i s z) with s = UpperHalfSign(z), which is e^(-|Im z|) times a phase, so that the
-// product stays of order one where J_n itself grows like e^|Im z| and would overflow.
+// product stays of order one where J_n itself grows like e^|Im z| and would overflow. The scaled
+// expansion drops the Hankel function that grows with it; the recurrence gives e^(i s z) J_n whole.
 //
 // A stage that evaluates the same orders at many arguments builds BesselOrderTables once before its
 // loops and takes BesselJ and ScaledBesselJPair with them: the same numbers, bit for bit, as the
-// functions of an order n, with what a term takes from the order or the argument formed once.
+// functions of an order n, with what a term takes from the order or the argument formed once; only
+// where both orders of a pair take the recurrence do they share one, whose value at the higher order
+// may differ from that order's own in the last bits.
 
 #include "calc/stages/extended_bessel_policy.h"
 #include "core/numerics/bessel_j.h"

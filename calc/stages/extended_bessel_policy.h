@@ -1,5 +1,5 @@
 #pragma once
-// The built-in engine's policy of the complex Bessel functions (core/numerics/bessel_j.h): x87
+// The built-in engine's policy of the complex Bessel functions (core/numerics/bessel_policy.h): x87
 // extended precision with the engine's polar complex functions (every real elementary function
 // the double one), the double 3.14159265358979 for pi in the expansion, and (-1)^p from the
 // extended pi of atan2l(0, -1). These rounding points are what the engine's digits depend on.
@@ -27,6 +27,7 @@ struct ExtendedBesselPolicy {
   static long double Abs(const Complex& z) { return calc::Abs(z); }
   static Complex Log(const Complex& z) { return calc::Log(z); }
   static Complex PowOfLog(const Complex& log_w, long double p) { return calc::PowOfLog(log_w, p); }
+  static Complex Exp(const Complex& z) { return calc::Exp(z); }
   static Complex Sqrt(const Complex& z) { return calc::Sqrt(z); }
   //! z/d as the quotient by d + 0i, the textbook formula over d^2.
   static Complex DivideByReal(const Complex& z, long double d) { return z / Complex(d, 0); }

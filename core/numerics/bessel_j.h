@@ -2,16 +2,18 @@
 // Bessel functions of the first kind J_n(z) of integer order and complex argument, and their
 // derivatives, shared by both engines as templates over a policy.
 //
-// Two methods share the plane: a 31-term power series for |z| < 11 and a 10-term Hankel
-// large-argument expansion for |z| >= 11 (11 itself takes the expansion). Both are accurate for
-// Re z >= 0, where the engines evaluate them (z = r T with radial wave numbers T in the right
-// half-plane); near arg z = pi the expansion is off by percent, and it degrades as the order
-// approaches |z| (a truncation of several 1e-10 at |z| = 11 for orders up to 6).
+// Three methods share the plane: a 31-term power series for |z| < 11 (11 itself takes one of the
+// others); Hankel's 10-term large-argument expansion from |z| = 11 on, wherever its first omitted
+// term (n, 20)/(2|z|)^20 is at most EXPANSION_TRUNCATION, which holds for every |z| >= 11 up to order
+// 7 and from ExpansionFrom(n) on above; and below that, for the orders near and above |z| where the
+// expansion fails (its error at |z| = 11 is 6.5e-9 for n = 10 and 25 for n = 20), Miller's backward
+// recurrence (core/numerics/bessel_recurrence.h). All are accurate for Re z >= 0, where the engines
+// evaluate them (z = r T with radial wave numbers T in the right half-plane); near arg z = pi the
+// expansion is off by percent.
 //
-// The algorithm is the same in both engines; what differs is the policy: the number type, the
-// complex elementary functions, the form of (-1)^n for negative orders, the values of pi and the
-// modulus that decides the method. ExtendedBesselPolicy (calc/stages/extended_bessel_policy.h) is the
-// built-in engine's, StandardBesselPolicy (core/numerics/standard_bessel_policy.h) the library's.
+// The algorithm is the same in both engines; what differs is the policy (core/numerics/bessel_policy.h):
+// the number type, the complex elementary functions, the form of (-1)^n for negative orders, the values
+// of pi and the modulus that decides the method.
 //
 // What a term takes from the order alone (the series' i! Gamma(n + i + 1), Hankel's symbols, the
 // phase of a negative order) and what it takes from the argument alone (log(z/2), the expansion's
@@ -22,41 +24,32 @@
 // arguments at one order (the engine's basis stage) builds the order's tables once before its loops
 // and only reads them inside, from any number of threads.
 
+#include <algorithm>
 #include <array>
 #include <cfenv>
-#include <concepts>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 
+#include "core/numerics/bessel_policy.h"
+#include "core/numerics/bessel_recurrence.h"
 #include "core/numerics/complex.h"
 #include "core/numerics/special_functions.h"
 
 namespace orbek::numerics {
 
-//! What a policy of the complex Bessel functions provides.
-template <typename P>
-concept BesselPolicy = requires(const typename P::Complex& z, typename P::Real p, int n) {
-  requires std::same_as<typename P::Complex, BasicComplex<typename P::Real>>;
-  { P::Abs(z) } -> std::same_as<typename P::Real>;                 // |z|, which chooses the method
-  { P::Log(z) } -> std::same_as<typename P::Complex>;              // log z, principal branch
-  { P::PowOfLog(z, p) } -> std::same_as<typename P::Complex>;      // w^p from z = log w
-  { P::Sqrt(z) } -> std::same_as<typename P::Complex>;             // principal square root
-  { P::DivideByReal(z, p) } -> std::same_as<typename P::Complex>;  // z/p, p real
-  { P::Cos(z) } -> std::same_as<typename P::Complex>;
-  { P::Sin(z) } -> std::same_as<typename P::Complex>;
-  { P::NegativeOrderPhase(n) } -> std::same_as<typename P::Complex>;  // (-1)^((|n| - n)/2)
-  { P::OrderPhase(n) } -> std::same_as<typename P::Real>;            // n pi/2
-  { P::TWO_OVER_PI } -> std::convertible_to<typename P::Real>;       // 2/pi
-  { P::QUARTER_PI } -> std::convertible_to<typename P::Real>;        // pi/4
-  { P::DEFINED_AT_ORIGIN } -> std::convertible_to<bool>;             // J_n(0) given, or outside the domain
-};
-
 inline constexpr int BESSEL_SERIES_TERMS = 31;      //!< terms of the power series, no early stop
 inline constexpr int BESSEL_ASYMPTOTIC_TERMS = 10;  //!< terms of Hankel's expansion
 inline constexpr int HANKEL_SYMBOLS = 2 * BESSEL_ASYMPTOTIC_TERMS;  //!< (n, 0) .. (n, 19) of the expansion
-//! |z| from which the expansion replaces the series: the 31-term series still converges to double
-//! accuracy there, and the 10-term expansion has reached about 1e-10.
+//! |z| from which the expansion or the recurrence replaces the series: the 31-term series still
+//! converges to double accuracy there, and the 10-term expansion of the low orders has reached about
+//! 1e-10.
 inline constexpr double BESSEL_ASYMPTOTIC_FROM = 11;
+//! The largest first omitted term (n, 20)/(2|z|)^20 at which the expansion is kept: that of order 7 at
+//! |z| = 11 (6.6e-10) and a little more, so that every order up to 7 keeps the expansion at every
+//! |z| >= 11 (J'_6 takes J_7). Against mpmath the expansion's error is at most about twice this term
+//! (near the imaginary axis, for the low orders), 1.3e-9 of e^|Im z|/sqrt|z| at worst.
+inline constexpr double EXPANSION_TRUNCATION = 7e-10;
 
 //! The floating-point faults that a table records: the ones a caller that tests flags counts.
 inline constexpr int TABLE_FAULTS = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
@@ -129,10 +122,20 @@ HankelSymbols<Real> MakeHankelSymbols(int n) {
   return BuildOrderTable<Real, HANKEL_SYMBOLS>([n](int k) { return HankelSymbol<Real>(n, k); });
 }
 
-//! Whether J_n(z) is taken from the expansion: |z| >= 11 with the policy's modulus.
+//! Whether J_n(z) is taken from the expansion or the recurrence rather than the series: |z| >= 11 with
+//! the policy's modulus.
 template <BesselPolicy P>
 bool UsesAsymptoticForm(const typename P::Complex& z) {
   return P::Abs(z) >= BESSEL_ASYMPTOTIC_FROM;
+}
+
+//! The |z| from which the expansion is kept at order n >= 0: where (n, 20)/(2|z|)^20 has fallen to
+//! EXPANSION_TRUNCATION, and 11 at least (11 up to order 7, 37.4 at order 20, 3300 at 140, 1.7e5 at
+//! 1000). The same double in both engines.
+inline double ExpansionFrom(int n) {
+  const double reach = std::pow(std::fabs(HankelSymbol<double>(n, HANKEL_SYMBOLS)) / EXPANSION_TRUNCATION,
+                                1.0 / HANKEL_SYMBOLS) / 2;
+  return std::max(BESSEL_ASYMPTOTIC_FROM, reach);
 }
 
 //! sqrt(2/(pi z)), the common factor of both Hankel functions: the root of the quotient of
@@ -240,7 +243,9 @@ typename P::Complex BesselJ(int n, const typename P::Complex& z) {
   }
   const Complex F = P::NegativeOrderPhase(n);
   const int order = std::abs(n);
-  const Complex B = UsesAsymptoticForm<P>(z) ? BesselJAsymptotic<P>(order, z) : BesselJSeries<P>(order, z);
+  const Complex B = !UsesAsymptoticForm<P>(z)               ? BesselJSeries<P>(order, z)
+                    : P::Abs(z) >= ExpansionFrom(order) ? BesselJAsymptotic<P>(order, z)
+                                                            : BesselJRecurrence<P>(order, z);
   return B * F;
 }
 
@@ -258,16 +263,18 @@ typename P::Complex BesselJPrime(int n, const typename P::Complex& z) {
 
 // ---- many arguments at one order ----
 
-//! Everything J_n of one signed order n takes from the order alone: the phase of a negative order
-//! and the tables of both methods at |n|. Built once, then only read.
+//! Everything J_n of one signed order n takes from the order alone: the phase of a negative order,
+//! the tables of the series and the expansion at |n| and the |z| from which the expansion is kept.
+//! Built once, then only read.
 template <BesselPolicy P>
 struct BesselOrder {
   using Real = typename P::Real;
   int n = 0;
-  int order = 0;  //!< |n|, the order of the series and the expansion
+  int order = 0;  //!< |n|, the order of the methods
   typename P::Complex phase;
   SeriesDenominators<Real> denominators;
   HankelSymbols<Real> symbols;
+  Real expansion_from = BESSEL_ASYMPTOTIC_FROM;  //!< ExpansionFrom(|n|)
 };
 
 template <BesselPolicy P>
@@ -280,36 +287,48 @@ BesselOrder<P> MakeBesselOrder(int n) {
   o.phase = P::NegativeOrderPhase(n);
   o.denominators = MakeSeriesDenominators<Real>(o.order);
   o.symbols = MakeHankelSymbols<Real>(o.order);
+  o.expansion_from = ExpansionFrom(o.order);
   return o;
 }
 
-//! Everything J_n(z) takes from the argument z alone, for every order: the method and what that
-//! method shares across its terms.
+//! Everything J_n(z) takes from the argument z alone, for every order: the modulus that chooses the
+//! method and what the series or the expansion shares across its terms.
 template <BesselPolicy P>
 struct BesselArgument {
   using Complex = typename P::Complex;
   Complex z;
-  bool origin = false;  //!< z = 0 where the policy defines J_n(0)
-  bool asymptotic = false;
+  typename P::Real modulus = 0;  //!< P::Abs(z)
+  bool origin = false;           //!< z = 0 where the policy defines J_n(0)
+  bool asymptotic = false;       //!< |z| >= 11: the expansion or the recurrence
   Complex log_half_z;               //!< the series' log(z/2)
-  ExpansionArgument<P> expansion;  //!< the expansion's prefactor and powers
+  ExpansionArgument<P> expansion;  //!< the expansion's prefactor and powers, from |z| = expansion_from on
 };
 
+//! The record of z for orders whose expansion starts at expansion_from or beyond (11 for any order):
+//! the expansion's part is formed only where one of them takes it.
 template <BesselPolicy P>
-BesselArgument<P> MakeBesselArgument(const typename P::Complex& z) {
+BesselArgument<P> MakeBesselArgument(const typename P::Complex& z,
+                                     typename P::Real expansion_from = BESSEL_ASYMPTOTIC_FROM) {
   BesselArgument<P> a;
   a.z = z;
   if constexpr (P::DEFINED_AT_ORIGIN) {
     a.origin = z.re == 0 && z.im == 0;
     if (a.origin) return a;
   }
-  a.asymptotic = UsesAsymptoticForm<P>(z);
-  if (a.asymptotic) {
-    a.expansion = MakeExpansionArgument<P>(z);
-  } else {
+  a.modulus = P::Abs(z);
+  a.asymptotic = a.modulus >= BESSEL_ASYMPTOTIC_FROM;
+  if (!a.asymptotic) {
     a.log_half_z = SeriesLogarithm<P>(z);
+  } else if (a.modulus >= expansion_from) {
+    a.expansion = MakeExpansionArgument<P>(z);
   }
   return a;
+}
+
+//! Whether order o takes the expansion at a (|z| >= 11): from its expansion_from on.
+template <BesselPolicy P>
+bool KeepsExpansion(const BesselOrder<P>& o, const BesselArgument<P>& a) {
+  return a.modulus >= o.expansion_from;
 }
 
 //! J_n(z) from the tables of n and the record of z: BesselJ(n, z), the same number.
@@ -317,9 +336,37 @@ template <BesselPolicy P>
 typename P::Complex BesselJ(const BesselOrder<P>& o, const BesselArgument<P>& a) {
   using Complex = typename P::Complex;
   if (a.origin) return o.n == 0 ? Complex(1, 0) : Complex(0, 0);
-  const Complex B = a.asymptotic ? AsymptoticSum<P>(o.order, o.symbols, a.expansion)
-                                 : SeriesSum<P>(o.order, o.denominators, a.log_half_z);
+  const Complex B = !a.asymptotic           ? SeriesSum<P>(o.order, o.denominators, a.log_half_z)
+                    : KeepsExpansion(o, a) ? AsymptoticSum<P>(o.order, o.symbols, a.expansion)
+                                           : BesselJRecurrence<P>(o.order, a.z);
   return B * o.phase;
+}
+
+//! e^(isz) J of the orders of n and of n + 1 (tables o and next, |z| >= 11), in that order, from one
+//! recurrence over the lower of |n| and |n + 1|: the pair's value at the higher of the two may differ
+//! from that order's own recurrence (BesselJ) in the last bits, as its start order may.
+template <BesselPolicy P>
+ScaledPair<P> PairRecurrence(const BesselOrder<P>& o, const BesselOrder<P>& next, const typename P::Complex& z,
+                             int s) {
+  const int low = std::min(o.order, next.order);
+  const ScaledPair<P> pair = ScaledRecurrencePair<P>(low, z, s);
+  if (o.order == low) return pair;
+  return {pair.JNext, pair.J};
+}
+
+//! J_n(z) and J_(n+1)(z) from the tables of n and n + 1 and the record of z: BesselJ of each, except
+//! that where both take the recurrence they share one.
+template <BesselPolicy P>
+std::array<typename P::Complex, 2> BesselJPair(const BesselOrder<P>& o, const BesselOrder<P>& next,
+                                               const BesselArgument<P>& a) {
+  using Complex = typename P::Complex;
+  if (a.origin || !a.asymptotic || KeepsExpansion(o, a) || KeepsExpansion(next, a)) {
+    return {BesselJ(o, a), BesselJ(next, a)};
+  }
+  const int s = GrowingSign(a.z);
+  const Complex growing = GrowingExponential<P>(a.z, s);
+  const ScaledPair<P> pair = PairRecurrence(o, next, a.z, s);
+  return {(growing * pair.J) * o.phase, (growing * pair.JNext) * next.phase};
 }
 
 }  // namespace orbek::numerics

@@ -1,5 +1,5 @@
 #pragma once
-// The calculation library's policy of the complex Bessel functions (core/numerics/bessel_j.h):
+// The calculation library's policy of the complex Bessel functions (core/numerics/bessel_policy.h):
 // double precision; log, exp, pow, sqrt, sin and cos of a complex number are the principal values
 // of std::complex<double> (glibc, signed zeros honoured on the branch cuts); products, quotients and
 // the modulus are the textbook forms of BasicComplex, a quotient by a real divides each part; pi
@@ -32,6 +32,7 @@ struct StandardBesselPolicy {
   static Complex Log(const Complex& z) { return FromStd(std::log(ToStd(z))); }
   //! w^p = exp(p log w), the product p log w scaling both parts of the logarithm.
   static Complex PowOfLog(const Complex& log_w, double p) { return FromStd(std::exp(p * ToStd(log_w))); }
+  static Complex Exp(const Complex& z) { return FromStd(std::exp(ToStd(z))); }
   static Complex Sqrt(const Complex& z) { return FromStd(std::sqrt(ToStd(z))); }
   //! z/d dividing each part, as std::complex divides by a real: it keeps the sign of a zero part,
   //! which picks the side of the logarithm's cut, and its d^2 cannot overflow (the series divides by

@@ -19,7 +19,7 @@ inline Complex Sqrt(const Complex& z) { return Standard::Sqrt(z); }
 //! Principal logarithm: Im in (-pi, pi].
 inline Complex Log(const Complex& z) { return Standard::FromStd(std::log(Standard::ToStd(z))); }
 //! e^(Re z) (cos Im z + i sin Im z).
-inline Complex Exp(const Complex& z) { return Standard::FromStd(std::exp(Standard::ToStd(z))); }
+inline Complex Exp(const Complex& z) { return Standard::Exp(z); }
 
 //! z when Re z >= 0, otherwise -z (both parts negated; also when Re z is not a number): of the two
 //! signs of a wave number, the one that decays or propagates outwards.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cfenv>
 
 #include "calc/stages/engine_state.h"
 #include "core/physics/constants.h"
@@ -75,19 +76,32 @@ Inputs Flat(const Case& c, double reltol, double no, double Bo) {
 double Relative(double a, long double b, double scale) { return std::fabs(a - static_cast<double>(b)) / scale; }
 double Magnitude(const orbek::Complex& z) { return std::hypot(static_cast<double>(z.re), static_cast<double>(z.im)); }
 
+// R and Rant of both engines' calculations.
+struct Couplings {
+  double engineR = 0, libraryR = 0, engineRant = 0, libraryRant = 0;
+};
+
 // The largest difference of R, Rant (relative to themselves) and of Pk, Pr, the edge Ez and Bz
 // (relative to the largest value of their column) between the two engines' calculations.
-// A density or field of 0 keeps the window's start value.
-double WorstDifference(const Case& c, double reltol, double no = 0, double Bo = 0) {
+// A density or field of 0 keeps the window's start value; R and Rant go to *couplings when given.
+double WorstDifference(const Case& c, double reltol, double no = 0, double Bo = 0, Couplings* couplings = nullptr) {
   Inputs in = Flat(c, reltol, no, Bo);
   WaveRun engineRun(in.uniform);
   EXPECT_EQ(engineRun.errflags, 0u);
   const calc::EngineState& e = calc::engine;
   LibraryCalculation libraryRun(in.flat);
+  // The library does not count every flag it raises (at m = 40 its dependence test of two solutions
+  // that start below the number range takes a 0/0 as parallel); the engine's release, which tests the
+  // flags, must not see them.
+  std::feclearexcept(FE_ALL_EXCEPT);
   EXPECT_EQ(libraryRun.errflags, 0u);
   EXPECT_EQ(lib.p.nk, e.p.nk);
   EXPECT_EQ(lib.grids.split, lib.p.nk);
   if (engineRun.errflags || libraryRun.errflags || lib.p.nk != e.p.nk) return 1;
+  if (couplings) {
+    *couplings = {static_cast<double>(e.couplings.R), lib.couplings.R, static_cast<double>(e.couplings.Rant),
+                  lib.couplings.Rant};
+  }
 
   const library::CouplingsState& L = lib.couplings;
   const calc::CouplingsState& U = e.couplings;
@@ -164,6 +178,26 @@ TEST(CrossEngine, FlatProfileAgreesOverTheWholeRange) {
     worst = std::max(worst, d);
   }
   std::printf("  worst over the range: %.2e\n", worst);
+}
+
+// High azimuthal modes at the window's start values: the engine's Bessel functions of orders near
+// and above |r T| = 11, where the large-argument expansion does not hold, against the library,
+// which takes J only for its start values near the axis and integrates from there. Measured: at most
+// 4e-9 (the engine's R at m = 15 was 0.25% off, at m = 20 and 40 off by orders of magnitude, with
+// errflags 0).
+TEST(CrossEngine, HighModesAgreeWithTheUniformEngine) {
+  double worst = 0;
+  for (double m : {10.0, 15.0, 20.0, 40.0, -10.0, -15.0, -20.0, -40.0}) {
+    const Case c{"half helix, Ar", 5, 0, "Ar", m, 49, 0, 50};
+    SCOPED_TRACE(::testing::Message() << "m = " << m);
+    Couplings rs;
+    const double d = WorstDifference(c, 1e-10, 0, 0, &rs);
+    std::printf("  m = %3.0f: R %.9g (engine) %.9g (library), Rant %.9g, %.9g: worst relative difference %.2e\n", m,
+                rs.engineR, rs.libraryR, rs.engineRant, rs.libraryRant, d);
+    EXPECT_LT(d, 1e-6);
+    worst = std::max(worst, d);
+  }
+  std::printf("  worst over the modes: %.2e\n", worst);
 }
 
 }  // namespace
