@@ -6,7 +6,7 @@
 // dlsym would not be diagnosed by anyone and would hand the library shifted values. Reals are doubles,
 // in the units of the parameter set.
 //
-// ORBEK_CLHDE_ARGUMENTS(X, SEP) expands X(type, name) for every argument, with SEP between two of
+// ORBEK_CLHDE_ARGUMENTS(X, SEP) expands X(type, name) for every argument, with SEP() between two of
 // them (platform/argument_lists.h). ORBEK_CLHDE_ARGUMENT_LIST(X, OWN, SEP) is the same list with
 // OWN(type, name) in place of X for the few arguments that the intake does not copy into the member
 // of the same name of the library's LibraryParams: the spares, accepted and ignored; profcoef, whose

@@ -6,7 +6,7 @@
 // calculation library's are from its own (platform/clhde_arguments.h). Reals are extended precision,
 // in the units of the parameter set.
 //
-// ORBEK_UNIFORM_ARGUMENTS(X, SEP) expands X(type, name) for every argument, with SEP between two of
+// ORBEK_UNIFORM_ARGUMENTS(X, SEP) expands X(type, name) for every argument, with SEP() between two of
 // them (platform/argument_lists.h). ORBEK_UNIFORM_ARGUMENT_LIST(X, OWN, SEP) is the same list with
 // OWN(type, name) in place of X for the few arguments that the intake does not copy into the member
 // of the same name of EngineParams (calc/stages/engine_state.h): the spares, accepted and ignored; ei,
