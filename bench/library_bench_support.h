@@ -25,8 +25,7 @@ inline bool PrepareLibraryRun(benchmark::State& state, orbek::testing::LibraryRu
   lib.cb.debugmessageValue = &::debugmessage;
   static ClhdeArguments args;
   args = orbek::testing::ToArguments(run);
-  orbek::library::StoreRunOptions(args);
-  if (!orbek::library::ReadParameters(args)) {
+  if (!orbek::library::ReadAndCheckParameters(args)) {
     state.SkipWithError("the arguments were refused");
     return false;
   }

@@ -21,8 +21,8 @@ std::filesystem::path (*LibraryFolder)() = &platform::ProgramFolder;
 
 namespace {
 
-//! Converts an extended-real field that the library takes as a double, so that a value beyond the
-//! double range raises its floating-point fault; every other field passes untouched.
+//! Converts an extended real that the library takes as a double, so that a value beyond the double
+//! range raises its floating-point fault; every other member passes untouched.
 template <typename T, typename Field>
 void ConvertForRangeCheck(const Field& field) {
   if constexpr (std::is_same_v<T, double> && std::is_same_v<Field, long double>) {
@@ -34,7 +34,7 @@ void ConvertForRangeCheck(const Field& field) {
 
 void CalcTh::CheckDoubleRange() const {
   platform::ClearFpFaults();
-#define ORBEK_CHECK_FIELD(type, name) ConvertForRangeCheck<type>(name);
+#define ORBEK_CHECK_FIELD(type, name) ConvertForRangeCheck<type>(run_.name);
   ORBEK_CLHDE_ARGUMENTS(ORBEK_CHECK_FIELD, ORBEK_ARGUMENT_NOTHING)
 #undef ORBEK_CHECK_FIELD
   platform::ThrowOnFpFault();
@@ -69,7 +69,7 @@ void CalcTh::Execute() {
 }
 
 unsigned CalcTh::CallLibrary(decltype(&clhde) entry) {
-#define ORBEK_PASS_FIELD(type, name) ArgumentOf<type>(name)
+#define ORBEK_PASS_FIELD(type, name) ArgumentOf<type>(run_.name)
   return entry(ORBEK_CLHDE_ARGUMENTS(ORBEK_PASS_FIELD, ORBEK_ARGUMENT_COMMA));
 #undef ORBEK_PASS_FIELD
 }

@@ -57,28 +57,7 @@ void ReadRunRanges(const InputsPage& w, RunParameters& p) {
   p.Automatic = 0;
 }
 
-//! A worker's field from the member of the same name: most are the same type; the library takes
-//! ei, ZA and Lc as doubles, refused here when beyond their range, and the built-in engine its groups
-//! of probe flags as bytes of 0 or 1.
-template <class T>
-void TakeField(T& field, const T& value) {
-  field = value;
-}
-void TakeField(double& field, long double value) { field = CheckedDouble(value); }
-void TakeField(std::int32_t& field, std::uint8_t value) { field = value; }
-void TakeField(std::array<std::uint8_t, 7>& field, const std::array<std::int32_t, 7>& value) {
-  for (int i = 0; i < 7; ++i) field[i] = value[i] != 0 ? 1 : 0;
-}
-
 }  // namespace
-
-#define ORBEK_TAKE_FIELD(type, name) TakeField(name, p.name);
-
-void ConstTh::Take(const RunParameters& p) { ORBEK_UNIFORM_ARGUMENTS(ORBEK_TAKE_FIELD, ORBEK_ARGUMENT_NOTHING) }
-
-void CalcTh::Take(const RunParameters& p) { ORBEK_CLHDE_ARGUMENTS(ORBEK_TAKE_FIELD, ORBEK_ARGUMENT_NOTHING) }
-
-#undef ORBEK_TAKE_FIELD
 
 RunParameters Launcher::ReadRunParameters() {
   const InputsPage& in = inputs_;

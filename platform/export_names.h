@@ -2,6 +2,10 @@
 // Lookup keys of the main program's exports: the decorated name of the Windows build beside the g++ (Itanium)
 // mangled name of the declaration in platform/exports.h, which is what dlsym finds; the same for the
 // calculation library's export.
+//
+// The one place of these keys: the build reads the mangled names from here (platform/CMakeLists.txt:
+// the program's dynamic symbol list and the tests of both export tables), so keep each on a line of
+// its own as written.
 
 #include <array>
 #include <string_view>

@@ -11,6 +11,7 @@
 #include "calc/run/debug_dumps.h"
 #include "calc/stages/stage_array.h"
 #include "calc/stages/stage_pipeline.h"
+#include "core/run/intake.h"
 #include "core/run/log_texts.h"
 #include "core/run/run_sizes.h"
 #include "calc/output/auto_k_range.h"
@@ -72,61 +73,15 @@ void EndBanner() {
 void ReadParameters(const UniformArguments& args) {
   Log("reading parameters...");
   EngineParams& p = engine.p;
-  p.a = args.a;
-  p.b = args.b;
-  p.c = args.c;
-  p.no0 = args.no0;
-  p.no = args.no0;
-  p.dno = args.dno;
-  p.nox = args.nox;
-  p.Bo0 = args.Bo0;
-  p.Bo = args.Bo0;
-  p.dBo = args.dBo;
-  p.Box = args.Box;
-  p.fo = args.fo;
-  p.m = args.m;
-  p.ant = args.ant;
-  p.Nt = args.Nt;
-  p.LA = args.LA;
-  p.N = args.N;
-  p.km0 = args.km0;
-  p.dk = args.dk;
-  p.kmx = args.kmx;
-  p.ion = args.ion;
-  p.col = args.col;
-  p.fileout = args.fileout;
-  p.outflags = args.outflags;
-  p.zp = args.zp;
-  p.rp = args.rp;
-  p.z0 = args.z0;
-  p.zx = args.zx;
-  // The image sign of the end plates exists only in the bounded cavity.
-  p.ei = args.Automatic ? args.ei : 0;
-  p.ZA = args.ZA;
-  p.Automatic = args.Automatic;
-  p.Lc = args.Lc;
-  ReadIon();
+#define ORBEK_COPY_ARGUMENT(type, name) p.name = args.name;
+  ORBEK_UNIFORM_ARGUMENT_LIST(ORBEK_COPY_ARGUMENT, ORBEK_ARGUMENT_SKIPPED, ORBEK_ARGUMENT_NOTHING)
+#undef ORBEK_COPY_ARGUMENT
+  // Of the arguments taken otherwise, the spares are ignored and SetDebugOptions takes its four.
+  run::DeriveStartPointAndImageSign(p, args.ei);
   // nz and nk are derived after the checks (DeriveRunSizes): dk = 0 would divide here.
-  p.zpflags = args.zpflags;
-  p.rpflags = args.rpflags;
-  p.Pga = args.Pga;
-  p.Pgc = args.Pgc;
-  p.sP = args.sP;
-  p.tP = args.tP;
-  p.Tea = args.Tea;
-  p.Tec = args.Tec;
-  p.sT = args.sT;
-  p.tT = args.tT;
-  p.q1 = args.q1;
-  p.q2 = args.q2;
-  p.q3 = args.q3;
-  p.q4 = args.q4;
-  p.KphiOn = args.KphiOn;
-  p.KphiFormula = args.KphiFormula;
+  ReadIon();
   // De-duplication of the debug log looks only at the lines of this run from here on.
   rundebugmessage_runstart();
-  p.dnoIncrem = args.dnoIncrem;
-  p.dBoIncrem = args.dBoIncrem;
 }
 
 void SetDebugOptions(long double EB, int debugMode, int /*spare3*/, int useRant3) {

@@ -16,8 +16,9 @@
 
 namespace orbek::calc {
 
-//! Intake of the parameter set into EngineParams: the entry's arguments without EB, debugMode,
-//! spare3 and useRant3. Derives nothing that could fault: nk and nz follow the checks.
+//! Intake of the parameter set into EngineParams: each argument that the list marks as a copy
+//! (calc/run/uniform_arguments.h) into its member, no and Bo, ei, the ion's data (ReadIon), then the
+//! debug log's run-start mark. Derives nothing that could fault: nk and nz follow the checks.
 void ReadParameters(const UniformArguments& args);
 
 //! Stores EB, debugMode and useRant3 and logs the debug-mode notices to the debug log.

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/run/antennas_and_profiles.h"
+#include "core/run/intake.h"
 #include "core/run/log_texts.h"
 #include "core/run/run_sizes.h"
 #include "library/output/auto_k_range.h"
@@ -21,87 +22,24 @@
 
 namespace orbek::library {
 
-void StoreRunOptions(const ClhdeArguments& a) {
-  LibraryParams& p = lib.p;
-  p.useRungeKutta = a.useRungeKutta;
-  p.readSolutions = a.readSolutions;
-  p.reltol = a.reltol;
-  p.abstol = a.abstol;
-  p.stfaMode = a.stfaMode;
-  p.EBmode = a.EBmode;
-  p.cancelflag = a.cancelflag;
-}
-
 namespace {
 
-void StoreInputs(const ClhdeArguments& a) {
+// The six coefficients of the run's profile: s, tt, fa of the s-t-fa profile, a6 down to a1 of the
+// polynomial; a uniform run reads none.
+void StoreProfileCoefficients(int profile, const double* profcoef) {
   LibraryParams& p = lib.p;
-  p.no0 = a.no0;
-  p.dno = a.dno;
-  p.nox = a.nox;
-  p.Bo0 = a.Bo0;
-  p.dBo = a.dBo;
-  p.Box = a.Box;
-  p.no = a.no0;
-  p.Bo = a.Bo0;
-  p.fo = a.fo;
-  p.m = a.m;
-  p.col = a.col;
-  p.N = a.N;
-  p.a = a.a;
-  p.b = a.b;
-  p.c = a.c;
-  p.dk = a.dk;
-  p.km0 = a.km0;
-  p.kmx = a.kmx;
-  p.ion = a.ion;
-  p.ant = a.ant;
-  p.Nt = a.Nt;
-  p.LA = a.LA;
-  p.fileout = a.fileout;
-  p.outflags = a.outflags;
-  p.zp = a.zp;
-  p.rp = a.rp;
-  p.z0 = a.z0;
-  p.zx = a.zx;
-  p.z0x100 = a.z0 * PER_Z_STEP;
-  p.zx100 = a.zx * PER_Z_STEP;
-  p.EB = a.EB;
-  p.profile = a.profile;
-  if (a.profile == run::STFA_DENSITY && a.profcoef) {
-    p.s = a.profcoef[0];
-    p.tt = a.profcoef[1];
-    p.fa = a.profcoef[2];
-  } else if (a.profile == run::POLYNOMIAL_DENSITY && a.profcoef) {
-    p.a6 = a.profcoef[0];
-    p.a5 = a.profcoef[1];
-    p.a4 = a.profcoef[2];
-    p.a3 = a.profcoef[3];
-    p.a2 = a.profcoef[4];
-    p.a1 = a.profcoef[5];
+  if (profile == run::STFA_DENSITY && profcoef) {
+    p.s = profcoef[0];
+    p.tt = profcoef[1];
+    p.fa = profcoef[2];
+  } else if (profile == run::POLYNOMIAL_DENSITY && profcoef) {
+    p.a6 = profcoef[0];
+    p.a5 = profcoef[1];
+    p.a4 = profcoef[2];
+    p.a3 = profcoef[3];
+    p.a2 = profcoef[4];
+    p.a1 = profcoef[5];
   }
-  // The image sign of the end plates exists only in the bounded cavity.
-  p.ei = a.Automatic != 0 ? a.ei : 0;
-  p.ZA = a.ZA;
-  p.Automatic = a.Automatic;
-  p.Lc = a.Lc;
-  p.zpflags = a.zpflags;
-  p.rpflags = a.rpflags;
-  p.Pga = a.Pga;
-  p.Pgc = a.Pgc;
-  p.sP = a.sP;
-  p.tP = a.tP;
-  p.Tea = a.Tea;
-  p.Tec = a.Tec;
-  p.sT = a.sT;
-  p.tT = a.tT;
-  p.q1 = a.q1;
-  p.q2 = a.q2;
-  p.q3 = a.q3;
-  p.q4 = a.q4;
-  p.KphiOn = a.KphiOn;
-  p.dnoIncrem = a.dnoIncrem;
-  p.dBoIncrem = a.dBoIncrem;
 }
 
 // The sizes of a run that passed the checks (computed only then: dk = 0 would divide, a NaN range
@@ -177,9 +115,21 @@ void StartBanner() {
   Step();
 }
 
-bool ReadParameters(const ClhdeArguments& args) {
+void ReadParameters(const ClhdeArguments& args) {
   Log("input values");
-  StoreInputs(args);
+  LibraryParams& p = lib.p;
+#define ORBEK_COPY_ARGUMENT(type, name) p.name = args.name;
+  ORBEK_CLHDE_ARGUMENT_LIST(ORBEK_COPY_ARGUMENT, ORBEK_ARGUMENT_SKIPPED, ORBEK_ARGUMENT_NOTHING)
+#undef ORBEK_COPY_ARGUMENT
+  // Of the arguments taken otherwise, the spares and KphiFormula are not read.
+  run::DeriveStartPointAndImageSign(p, args.ei);
+  StoreProfileCoefficients(args.profile, args.profcoef);
+  p.z0x100 = p.z0 * PER_Z_STEP;
+  p.zx100 = p.zx * PER_Z_STEP;
+}
+
+bool ReadAndCheckParameters(const ClhdeArguments& args) {
+  ReadParameters(args);
   if (CheckInputs() != 0) return false;
   DeriveRunSizes();
   return true;
@@ -210,11 +160,10 @@ unsigned RunLibrary(const ClhdeArguments& args) {
     return run::ERR_INPUT;
   }
   StartBanner();
-  StoreRunOptions(args);
   // Nothing escapes the export, also not from the intake and checks of inputs they let through.
   bool checked = false;
   try {
-    checked = ReadParameters(args);
+    checked = ReadAndCheckParameters(args);
   } catch (const std::bad_alloc&) {
     OutOfMemoryExit();
   } catch (...) {

@@ -1,8 +1,8 @@
 #pragma once
 // Run control of the calculation library: one clhde call from its banner to its return.
 //
-// A run: reset the state -> bind the program's exports -> StartBanner -> ReadParameters (intake and
-// CheckInputs) -> AllocateAll -> ProduceOutputs (ComputeStages once per calculation) ->
+// A run: reset the state -> bind the program's exports -> StartBanner -> ReadParameters -> CheckInputs
+// -> DeriveRunSizes -> AllocateAll -> ProduceOutputs (ComputeStages once per calculation) ->
 // DeallocateAll -> EndBanner -> RsetBTN -> release the program handle. Every run that could bind the
 // exports ends with the end banner and RsetBTN, also one stopped by a check or a cancel.
 
@@ -18,12 +18,13 @@ unsigned RunLibrary(const ClhdeArguments& args);
 
 //! Run-log lines "--", "DE", "--"; clears the error record; progress bar to its minimum, one step.
 void StartBanner();
-//! Stores the solver and profile options and the cancel flag's address (the window passes fixed
-//! values for all but the flag).
-void StoreRunOptions(const ClhdeArguments& args);
-//! "input values" and one step; stores the arguments and runs CheckInputs. \return true when every
-//! check passed, the derived sizes are then set.
-bool ReadParameters(const ClhdeArguments& args);
+//! Intake of the arguments into LibraryParams: "input values" and one step, each argument that the
+//! list marks as a copy (platform/clhde_arguments.h) into its member, no and Bo, the axial range
+//! times 100, the profile's coefficients and ei. Derives nothing that could fault.
+void ReadParameters(const ClhdeArguments& args);
+//! ReadParameters, then CheckInputs. \return true when every check passed; the run's sizes (nk, nz)
+//! are then derived.
+bool ReadAndCheckParameters(const ClhdeArguments& args);
 //! The error message of the run between dashed lines, or "all done!"; progress bar to its minimum.
 void EndBanner();
 

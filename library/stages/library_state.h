@@ -21,7 +21,7 @@ using Complex = numerics::BasicComplex<double>;
 
 //! The arguments that the calculation uses, the quantities derived from them and the error record.
 struct LibraryParams {
-  // ---- inputs (stored by the intake) ----
+  // ---- inputs (set by ReadParameters) ----
   double no0 = 0, dno = 0, nox = 0;  //!< density start, step (or points per decade), end [cm^-3]
   double Bo0 = 0, dBo = 0, Box = 0;  //!< field start, step (or points per decade), end [G]
   double fo = 0;                     //!< wave frequency [Hz]

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iterator>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "core/numerics/extended_complex.h"
 #include "platform/fp_check.h"
 #include "core/run/log_texts.h"
+#include "tests/support/distinct_arguments.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/result_file_reader.h"
 #include "tests/support/temporary_folder.h"
@@ -446,46 +448,35 @@ TEST_F(RunControl, ComputeStagesRecordsItsOwnFaultsOnly) {
   DeallocateAll();
 }
 
+// Every argument reaches the member of its name, with a distinct value in each (a swapped pair or a
+// member of the wrong type shows); the few that the intake takes otherwise each have their own check.
 TEST_F(RunControl, EveryArgumentReachesItsField) {
-  // 54 distinct values in the entry's order; a swapped pair of arguments lands in the wrong field.
   UniformRunArgs r;
-  long double v = 1;
-  auto next = [&v] { return v += 0.125L; };
-  r.a = next(), r.b = next(), r.c = next(), r.no0 = next(), r.dno = next(), r.nox = next();
-  r.spare1 = next(), r.spare2 = next(), r.Bo0 = next(), r.dBo = next(), r.Box = next(), r.fo = next();
-  r.m = next(), r.ant = 14, r.Nt = 15, r.LA = next(), r.N = next(), r.km0 = next(), r.dk = next();
-  r.kmx = next(), r.ion = "He", r.col = next(), r.fileout = "prefix", r.outflags = 0, r.zp = next();
-  r.rp = next(), r.z0 = next(), r.zx = next(), r.EB = next(), r.debugMode = 30, r.spare3 = 31;
-  r.useRant3 = 32, r.ei = next(), r.ZA = next(), r.Automatic = true, r.Lc = next(), r.Pga = next();
-  r.Pgc = next(), r.sP = next(), r.tP = next(), r.Tea = next(), r.Tec = next(), r.sT = next();
-  r.tT = next(), r.q1 = next(), r.q2 = next(), r.q3 = next(), r.q4 = next(), r.KphiOn = 51;
-  r.KphiFormula = "k*q1", r.dnoIncrem = 53, r.dBoIncrem = 54;
-  testing::RunUniform(r);
+  r.ion = "He", r.fileout = "prefix", r.KphiFormula = "k*q1";
+  UniformArguments a = testing::ToArguments(r);
+  testing::SetDistinctNumbers(a);  // ant 114 and Nt 115: the run is refused after the intake
+  testing::RunUniform(a);
   const EngineParams& p = engine.p;
-  const long double want[] = {r.a, r.b, r.c, r.no0, r.dno, r.nox, r.Bo0, r.dBo, r.Box, r.fo, r.m, r.LA, r.N,
-                              r.km0, r.dk, r.kmx, r.col, r.zp, r.rp, r.z0, r.zx, r.EB, r.ei, r.ZA, r.Lc, r.Pga,
-                              r.Pgc, r.sP, r.tP, r.Tea, r.Tec, r.sT, r.tT, r.q1, r.q2, r.q3, r.q4};
-  const long double got[] = {p.a, p.b, p.c, p.no0, p.dno, p.nox, p.Bo0, p.dBo, p.Box, p.fo, p.m, p.LA, p.N,
-                             p.km0, p.dk, p.kmx, p.col, p.zp, p.rp, p.z0, p.zx, p.EB, p.ei, p.ZA, p.Lc, p.Pga,
-                             p.Pgc, p.sP, p.tP, p.Tea, p.Tec, p.sT, p.tT, p.q1, p.q2, p.q3, p.q4};
-  for (std::size_t i = 0; i < std::size(want); ++i) EXPECT_EQ(got[i], want[i]) << "field " << i;
-  EXPECT_EQ(p.no, r.no0);
-  EXPECT_EQ(p.Bo, r.Bo0);
-  EXPECT_EQ(p.ant, 14);
-  EXPECT_EQ(p.Nt, 15);
-  EXPECT_STREQ(p.ion, "He");
+#define ORBEK_EXPECT_COPIED(type, name) EXPECT_EQ(p.name, a.name) << #name;
+  ORBEK_UNIFORM_ARGUMENT_LIST(ORBEK_EXPECT_COPIED, ORBEK_ARGUMENT_SKIPPED, ORBEK_ARGUMENT_NOTHING)
+#undef ORBEK_EXPECT_COPIED
+
+  // The arguments taken otherwise: each needs its check below.
+  const std::set<std::string> checkedBelow = {"spare1", "spare2", "EB", "debugMode", "spare3", "useRant3", "ei"};
+#define ORBEK_EXPECT_CHECKED(type, name) EXPECT_TRUE(checkedBelow.count(#name)) << #name << " is not checked";
+  ORBEK_UNIFORM_ARGUMENT_LIST(ORBEK_ARGUMENT_SKIPPED, ORBEK_EXPECT_CHECKED, ORBEK_ARGUMENT_NOTHING)
+#undef ORBEK_EXPECT_CHECKED
+  // The spares are ignored; SetDebugOptions stores the three it uses; ei with the bounded cavity.
+  EXPECT_EQ(p.EB, a.EB);
+  EXPECT_EQ(p.debugMode, a.debugMode);
+  EXPECT_EQ(p.useRant3, a.useRant3);
+  ASSERT_TRUE(a.Automatic);
+  EXPECT_EQ(p.ei, a.ei);
+  // What the intake derives: the first scan point and the ion's data.
+  EXPECT_EQ(p.no, a.no0);
+  EXPECT_EQ(p.Bo, a.Bo0);
   EXPECT_EQ(p.ionA, 4);
   EXPECT_EQ(p.ionCol, 2);
-  EXPECT_STREQ(p.fileout, "prefix");
-  EXPECT_EQ(p.debugMode, 30);
-  EXPECT_EQ(p.useRant3, 32);
-  EXPECT_TRUE(p.Automatic);
-  EXPECT_EQ(p.zpflags, r.zpflags);
-  EXPECT_EQ(p.rpflags, r.rpflags);
-  EXPECT_EQ(p.KphiOn, 51);
-  EXPECT_EQ(p.KphiFormula, "k*q1");
-  EXPECT_EQ(p.dnoIncrem, 53);
-  EXPECT_EQ(p.dBoIncrem, 54);
   // The two debug notices and the file prefix reach the debug log after the run-start mark.
   EXPECT_EQ(Recorder::Instance().DebugLines(),
             (Lines{"prefix", "!!! program is running in programmer's debug mode !!!",

@@ -1,7 +1,7 @@
 // A stand-in for the calculation library, built by the tests only: its `clhde` writes the 61
-// arguments it received and the outcome of binding the program's nine exports into "clhde_args.txt"
-// in the current directory (the run's output folder), calls back every export, and ends as a
-// library run does with RsetBTN. A `fileout` that begins with "wait" keeps the run going until its
+// arguments it received ("name=value", a line each, generated from the argument list) and the
+// outcome of binding the program's nine exports into "clhde_args.txt" in the current directory (the
+// run's output folder), calls back every export, and ends as a library run does with RsetBTN. A `fileout` that begins with "wait" keeps the run going until its
 // cancel flag is set; "nobuttons" ends without RsetBTN, like a library that could not bind it.
 
 #include <dlfcn.h>
@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <thread>
 
 #include "platform/export_names.h"
@@ -44,6 +43,25 @@ struct Writer {
   }
 };
 
+// One argument as its line of the record: the six profile coefficients joined by commas, a group's
+// seven file flags as seven digits.
+void Write(Writer& w, const char* name, double v) { w.Num(name, v); }
+void Write(Writer& w, const char* name, int v) { w.Int(name, v); }
+void Write(Writer& w, const char* name, unsigned v) { w.Int(name, v); }
+void Write(Writer& w, const char* name, const char* v) { w.Text(name, v); }
+void Write(Writer& w, const char* name, const double* v) {
+  std::fprintf(w.f, "%s=", name);
+  for (int i = 0; i < 6; ++i) std::fprintf(w.f, i ? ",%.17g" : "%.17g", v[i]);
+  std::fputc('\n', w.f);
+}
+// The run's cancel flag, which the window may set meanwhile, or a group's flags.
+void Write(Writer& w, const char* name, int* v) {
+  if (std::strcmp(name, "cancelflag") == 0) return w.Int(name, __atomic_load_n(v, __ATOMIC_RELAXED));
+  std::fprintf(w.f, "%s=", name);
+  for (int i = 0; i < 7; ++i) std::fprintf(w.f, "%d", v[i]);
+  std::fputc('\n', w.f);
+}
+
 }  // namespace
 }  // namespace fake_trivane
 
@@ -57,44 +75,9 @@ __attribute__((visibility("default"))) unsigned clhde(
   std::FILE* file = std::fopen("clhde_args.txt", "wb");
   if (!file) return 0x01;
   Writer w{file};
-  const double reals1[] = {no0, dno, nox, Bo0, dBo, Box, fo, spare1, spare2, m, col, N, a, b, c, dk, km0, kmx};
-  const char* names1[] = {"no0", "dno", "nox", "Bo0", "dBo", "Box", "fo", "spare1", "spare2",
-                          "m",   "col", "N",   "a",   "b",   "c",   "dk", "km0",    "kmx"};
-  for (int i = 0; i < 18; ++i) w.Num(names1[i], reals1[i]);
-  w.Text("ion", ion);
-  w.Int("ant", ant);
-  w.Int("Nt", Nt);
-  w.Num("LA", LA);
-  w.Text("fileout", fileout);
-  w.Int("outflags", outflags);
-  w.Num("zp", zp);
-  w.Num("rp", rp);
-  w.Num("z0", z0);
-  w.Num("zx", zx);
-  w.Num("EB", EB);
-  w.Int("profile", profile);
-  for (int i = 0; i < 6; ++i) w.Num(("profcoef" + std::to_string(i)).c_str(), profcoef[i]);
-  w.Int("useRungeKutta", useRungeKutta);
-  w.Int("spare3", spare3);
-  w.Int("readSolutions", readSolutions);
-  w.Num("reltol", reltol);
-  w.Num("abstol", abstol);
-  w.Int("stfaMode", stfaMode);
-  w.Int("EBmode", EBmode);
-  w.Num("ei", ei);
-  w.Num("ZA", ZA);
-  w.Int("Automatic", Automatic);
-  w.Num("Lc", Lc);
-  for (int i = 0; i < 7; ++i) w.Int(("zpflags" + std::to_string(i)).c_str(), zpflags[i]);
-  for (int i = 0; i < 7; ++i) w.Int(("rpflags" + std::to_string(i)).c_str(), rpflags[i]);
-  const double reals2[] = {Pga, Pgc, sP, tP, Tea, Tec, sT, tT, q1, q2, q3, q4};
-  const char* names2[] = {"Pga", "Pgc", "sP", "tP", "Tea", "Tec", "sT", "tT", "q1", "q2", "q3", "q4"};
-  for (int i = 0; i < 12; ++i) w.Num(names2[i], reals2[i]);
-  w.Int("KphiOn", KphiOn);
-  w.Text("KphiFormula", KphiFormula);
-  w.Int("cancelflag", __atomic_load_n(cancelflag, __ATOMIC_RELAXED));
-  w.Int("dnoIncrem", dnoIncrem);
-  w.Int("dBoIncrem", dBoIncrem);
+#define ORBEK_WRITE_ARGUMENT(type, name) Write(w, #name, name);
+  ORBEK_CLHDE_ARGUMENTS(ORBEK_WRITE_ARGUMENT, ORBEK_ARGUMENT_NOTHING)
+#undef ORBEK_WRITE_ARGUMENT
   for (std::size_t i = 0; i < kExportNames.size(); ++i)
     std::fprintf(file, "bound %s=%d\n", kExportNames[i].mangled.data(), bound[i] != nullptr);
 

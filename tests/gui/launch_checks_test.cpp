@@ -335,6 +335,12 @@ TEST_F(LaunchChecks, AbandonedLaunchRestoresTheButtonsWithoutATimer) {
          type(w().inputs().Edit_no0, "1e400");
        },
        fault, "Floating point overflow"},
+      {"library run with an antenna position beyond double",
+       [&] {
+         library();
+         type(w().inputs().Edit_ZA1, "-1e400");
+       },
+       fault, "Floating point overflow"},
       {"library run with a coefficient beyond double",
        [&] {
          library();

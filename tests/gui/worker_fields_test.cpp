@@ -5,8 +5,12 @@
 
 #include <QTabWidget>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <map>
+#include <string>
+#include <type_traits>
 
 #include "fake_uniform_engine.h"
 #include "launch_fixture.h"
@@ -29,6 +33,20 @@ const std::map<std::string, std::string> kDistinct = {
     {"q3", "1e-3"},    {"q4", "4.5"},   {"s", "2.5"},      {"tt", "1.7"},     {"fa", "0.2"},     {"a1", "-1.1"},
     {"a2", "2.2"},     {"a3", "-3.3"},  {"a4", "4.4"},     {"a5", "-5.5"},    {"a6", "6.6"}};
 
+//! An argument that is no number edit's, as text: whole numbers, texts and flag groups as digits.
+std::string Text(const std::string& v) { return v; }
+std::string Text(long double v) { return platform::FloatToStr(v); }
+template <typename T>
+  requires std::is_integral_v<T>
+std::string Text(T v) {
+  return std::to_string(v);
+}
+std::string Text(const std::uint8_t (&flags)[7]) {
+  std::string digits;
+  for (std::uint8_t f : flags) digits += std::to_string(f);
+  return digits;
+}
+
 class WorkerFields : public testing::LaunchFixture {
  protected:
   WorkerFields() {
@@ -49,7 +67,18 @@ class WorkerFields : public testing::LaunchFixture {
   }
   void profilePage(int page) { w().focus().silently([&] { w().inputs().PageControl2->setCurrentIndex(page); }); }
   void cavityPage(int page) { w().focus().silently([&] { w().inputs().PageControl3->setCurrentIndex(page); }); }
-  static long double L(const char* key) { return *platform::ParseDecimal(kDistinct.at(key)); }
+  static long double L(const std::string& key) { return *platform::ParseDecimal(kDistinct.at(key)); }
+
+  //! The profile coefficients as the stand-in library records them: the doubles of these edits.
+  static std::string Coefficients(std::initializer_list<const char*> keys) {
+    std::string text;
+    for (const char* key : keys) {
+      char number[32];
+      std::snprintf(number, sizeof number, "%.17g", static_cast<double>(L(key)));
+      text += (text.empty() ? "" : ",") + std::string(number);
+    }
+    return text;
+  }
 
   //! The library's record of one run, "name=value" per line.
   std::map<std::string, std::string> libraryRecord() const {
@@ -65,45 +94,35 @@ class WorkerFields : public testing::LaunchFixture {
   std::filesystem::path formulaFile;
 };
 
+// Every argument of the built-in engine's list: a number edit's holds the extended value of its text,
+// any other the value the window gives it.
 TEST_F(WorkerFields, UniformRunGetsEveryFieldInItsPlace) {
   profilePage(0);
   calculate();
   ASSERT_TRUE(waitForRunEnd());
   ASSERT_EQ(FakeUniformEngine::calls, 1);
   const auto& r = FakeUniformEngine::recorded;
-  struct Real { const char* key; long double got; };
-  const Real reals[] = {
-      {"a", r.a},     {"b", r.b},     {"c", r.c},     {"no0", r.no0}, {"dno", r.dno}, {"nox", r.nox},
-      {"Bo0", r.Bo0}, {"dBo", r.dBo}, {"Box", r.Box}, {"fo", r.fo},   {"m", r.m},     {"LA", r.LA},
-      {"N", r.N},     {"km0", r.km0}, {"dk", r.dk},   {"kmx", r.kmx}, {"col", r.col}, {"zp", r.zp},
-      {"rp", r.rp},   {"z0", r.z0},   {"zx", r.zx},   {"EB", r.EB},   {"ei", r.ei},   {"ZA", r.ZA},
-      {"Lc", r.Lc},   {"Pga", r.Pga}, {"Pgc", r.Pgc}, {"sP", r.sP},   {"tP", r.tP},   {"Tea", r.Tea},
-      {"Tec", r.Tec}, {"sT", r.sT},   {"tT", r.tT},   {"q1", r.q1},   {"q2", r.q2},   {"q3", r.q3},
-      {"q4", r.q4}};
-  for (const auto& f : reals) {
-    SCOPED_TRACE(f.key);
-    EXPECT_EQ(f.got, L(f.key)) << "the extended value of the field's text";
-  }
-  EXPECT_EQ(r.spare1, 0);
-  EXPECT_EQ(r.spare2, 0);
-  EXPECT_EQ(r.ant, 6);
-  EXPECT_EQ(r.Nt, 4);
-  EXPECT_EQ(r.ion, "He");
-  EXPECT_EQ(r.fileout, "t");
-  EXPECT_EQ(r.outflags, 0x01u | 0x20u | 0x80u | 0x04u | 0x08u) << "S-Pk with its Skj, Pz and both W groups";
-  EXPECT_EQ(r.debugMode, 0);
-  EXPECT_EQ(r.spare3, 0);
-  EXPECT_EQ(r.useRant3, 0);
-  EXPECT_FALSE(r.Automatic);
-  const std::uint8_t zp[7] = {0, 0, 1, 0, 0, 0, 0}, rp[7] = {0, 0, 0, 0, 0, 0, 1};
-  for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(r.zpflags[i], zp[i]) << i;
-    EXPECT_EQ(r.rpflags[i], rp[i]) << i;
-  }
-  EXPECT_EQ(r.KphiOn, 1);
-  EXPECT_EQ(r.KphiFormula, "(2*k)+(1)\n") << "the formula line with its line end, CR LF read as one";
-  EXPECT_EQ(r.dnoIncrem, 0);
-  EXPECT_EQ(r.dBoIncrem, 1);
+  const std::map<std::string, std::string> others = {
+      {"spare1", "0"}, {"spare2", "0"}, {"ant", "6"}, {"ion", "He"}, {"fileout", "t"},
+      {"outflags", "173"},  // S-Pk with its Skj, Pz and both W groups
+      {"debugMode", "0"}, {"spare3", "0"}, {"useRant3", "0"}, {"Automatic", "0"},
+      {"zpflags", "0010000"}, {"rpflags", "0000001"}, {"KphiOn", "1"},
+      {"KphiFormula", "(2*k)+(1)\n"},  // the formula line with its line end, CR LF read as one
+      {"dnoIncrem", "0"}, {"dBoIncrem", "1"}};
+  const auto expect = [&](const char* name, const auto& got) {
+    SCOPED_TRACE(name);
+    if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(got)>>) {
+      if (kDistinct.count(name)) {
+        EXPECT_EQ(got, L(name)) << "the extended value of the field's text";
+        return;
+      }
+    }
+    ASSERT_TRUE(others.count(name)) << "no value expected";
+    EXPECT_EQ(Text(got), others.at(name));
+  };
+#define ORBEK_EXPECT_ARGUMENT(type, name) expect(#name, r.name);
+  ORBEK_UNIFORM_ARGUMENTS(ORBEK_EXPECT_ARGUMENT, ORBEK_ARGUMENT_NOTHING)
+#undef ORBEK_EXPECT_ARGUMENT
 }
 
 TEST_F(WorkerFields, BoundedCavityGivesTheModesOfItsLength) {
@@ -126,6 +145,8 @@ TEST_F(WorkerFields, BoundedCavityGivesTheModesOfItsLength) {
   EXPECT_EQ(r.Lc, 1);
 }
 
+// Every argument of the library's list through the real binding: a number edit's holds its value
+// rounded to double, any other the value the window gives it.
 TEST_F(WorkerFields, LibraryRunGetsEveryFieldThroughTheBinding) {
   LibraryFolder = [] { return std::filesystem::path(FAKE_TRIVANE_DIR); };
   profilePage(2);
@@ -133,29 +154,28 @@ TEST_F(WorkerFields, LibraryRunGetsEveryFieldThroughTheBinding) {
   ASSERT_TRUE(waitForRunEnd());
   const auto got = libraryRecord();
   ASSERT_FALSE(got.empty()) << "the stand-in library did not run";
-  const char* reals[] = {"no0", "dno", "nox", "Bo0", "dBo", "Box", "fo", "m",  "col", "N",  "a",  "b",  "c",
-                         "dk",  "km0", "kmx", "LA",  "zp",  "rp",  "z0", "zx", "EB",  "ei", "ZA", "Lc", "Pga",
-                         "Pgc", "sP",  "tP",  "Tea", "Tec", "sT",  "tT", "q1", "q2",  "q3", "q4"};
-  for (const char* key : reals) {
-    SCOPED_TRACE(key);
-    ASSERT_TRUE(got.count(key));
-    EXPECT_EQ(std::stod(got.at(key)), static_cast<double>(L(key))) << "the field's value rounded to double";
-  }
-  const std::map<std::string, std::string> exact = {
-      {"spare1", "0"},       {"spare2", "0"},    {"ion", "He"},        {"ant", "6"},        {"Nt", "4"},
-      {"fileout", "t"},      {"outflags", "173"}, {"profile", "4"},    {"useRungeKutta", "0"}, {"spare3", "0"},
-      {"readSolutions", "0"}, {"reltol", "1e-10"}, {"abstol", "0"},    {"stfaMode", "0"},   {"EBmode", "1"},
-      {"Automatic", "0"},    {"KphiOn", "1"},    {"KphiFormula", "(2*k)+(1)\\n"}, {"cancelflag", "0"},
-      {"dnoIncrem", "0"},    {"dBoIncrem", "1"}, {"zpflags2", "1"},   {"zpflags0", "0"},   {"rpflags6", "1"},
-      {"rpflags5", "0"},     {"Ant_User", "7,0"}};
-  for (const auto& [key, value] : exact) {
-    SCOPED_TRACE(key);
-    EXPECT_EQ(got.count(key) ? got.at(key) : "(missing)", value);
-  }
-  // The polynomial's coefficients from the highest power down.
-  const char* poly[] = {"a6", "a5", "a4", "a3", "a2", "a1"};
-  for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(std::stod(got.at("profcoef" + std::to_string(i))), static_cast<double>(L(poly[i]))) << i;
+  const std::map<std::string, std::string> others = {
+      {"spare1", "0"}, {"spare2", "0"}, {"ion", "He"}, {"ant", "6"}, {"fileout", "t"}, {"outflags", "173"},
+      {"profile", "4"},
+      {"profcoef", Coefficients({"a6", "a5", "a4", "a3", "a2", "a1"})},  // from the highest power down
+      {"useRungeKutta", "0"}, {"spare3", "0"}, {"readSolutions", "0"}, {"reltol", "1e-10"}, {"abstol", "0"},
+      {"stfaMode", "0"}, {"EBmode", "1"}, {"Automatic", "0"}, {"zpflags", "0010000"}, {"rpflags", "0000001"},
+      {"KphiOn", "1"}, {"KphiFormula", "(2*k)+(1)\\n"}, {"cancelflag", "0"}, {"dnoIncrem", "0"},
+      {"dBoIncrem", "1"}};
+  const auto expect = [&](const char* name) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(got.count(name)) << "not recorded";
+    if (kDistinct.count(name)) {
+      EXPECT_EQ(std::stod(got.at(name)), static_cast<double>(L(name))) << "the field's value rounded to double";
+      return;
+    }
+    ASSERT_TRUE(others.count(name)) << "no value expected";
+    EXPECT_EQ(got.at(name), others.at(name));
+  };
+#define ORBEK_EXPECT_ARGUMENT(type, name) expect(#name);
+  ORBEK_CLHDE_ARGUMENTS(ORBEK_EXPECT_ARGUMENT, ORBEK_ARGUMENT_NOTHING)
+#undef ORBEK_EXPECT_ARGUMENT
+  EXPECT_EQ(got.at("Ant_User"), "7,0");
   for (const auto& name : platform::kExportNames)
     EXPECT_EQ(got.at("bound " + std::string(name.mangled)), "1") << name.decorated;
 }
@@ -169,9 +189,7 @@ TEST_F(WorkerFields, ProfileFitKeepsTheOtherCoefficients) {
   calculate();
   ASSERT_TRUE(waitForRunEnd());
   const auto got = libraryRecord();
-  const char* expected[] = {"s", "tt", "fa", "a3", "a2", "a1"};
-  for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(std::stod(got.at("profcoef" + std::to_string(i))), static_cast<double>(L(expected[i]))) << i;
+  EXPECT_EQ(got.at("profcoef"), Coefficients({"s", "tt", "fa", "a3", "a2", "a1"}));
   EXPECT_EQ(got.at("profile"), "2");
 }
 

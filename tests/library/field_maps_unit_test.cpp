@@ -41,8 +41,7 @@ class LibraryFieldMaps : public LibraryOutputTest {
     library::ResetOutputState();
     ASSERT_TRUE(library::BindCallbacks());
     args_ = ToArguments(run);
-    library::StoreRunOptions(args_);
-    ASSERT_TRUE(library::ReadParameters(args_));
+    ASSERT_TRUE(library::ReadAndCheckParameters(args_));
     library::AllocateAll();
     fake().Compute();
   }

@@ -10,7 +10,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
+#include "calc/run/uniform_arguments.h"
+#include "platform/clhde_arguments.h"
 #include "tests/library/library_host.h"
 #include "tests/support/uniform_run_args.h"
 
@@ -36,24 +39,21 @@ void SetFlags(std::array<Flag, n>& flags, const std::string& text) {
   for (std::size_t i = 0; i < n && i < text.size(); ++i) flags[i] = static_cast<Flag>(text[i] - '0');
 }
 
-#define ORBEK_RUNNER_NUMBERS(X)                                                                                  \
-  X(no0) X(dno) X(nox) X(Bo0) X(dBo) X(Box) X(fo) X(m) X(col) X(N) X(a) X(b) X(c) X(dk) X(km0) X(kmx) X(LA)      \
-  X(zp) X(rp) X(z0) X(zx) X(EB) X(ei) X(ZA) X(Lc) X(Pga) X(Pgc) X(sP) X(tP) X(Tea) X(Tec) X(sT) X(tT) X(q1) X(q2) \
-  X(q3) X(q4) X(ant) X(Nt) X(outflags) X(Automatic) X(dnoIncrem) X(dBoIncrem) X(profile) X(reltol) X(abstol)    \
-  X(readSolutions) X(stfaMode) X(EBmode)
-
-// Sets the argument named key; false when the run's arguments have no such name.
+// Sets the argument named key; false when the run's arguments have no such name. The numbers are
+// those of either engine's argument list that the run's arguments hold.
 template <class Args>
 bool Set(Args& a, const std::string& key, const std::string& value) {
-#define ORBEK_RUNNER_SET(name)                                                   \
-  if (key == #name) {                                                            \
-    if constexpr (requires { a.name; }) {                                        \
-      SetNumber(a.name, value);                                                  \
-      return true;                                                               \
-    }                                                                            \
-    return false;                                                                \
+#define ORBEK_RUNNER_SET(type, name)                           \
+  if constexpr (requires { a.name; }) {                        \
+    if constexpr (std::is_arithmetic_v<decltype(a.name)>) {    \
+      if (key == #name) {                                      \
+        SetNumber(a.name, value);                              \
+        return true;                                           \
+      }                                                        \
+    }                                                          \
   }
-  ORBEK_RUNNER_NUMBERS(ORBEK_RUNNER_SET)
+  ORBEK_UNIFORM_ARGUMENTS(ORBEK_RUNNER_SET, ORBEK_ARGUMENT_NOTHING)
+  ORBEK_CLHDE_ARGUMENTS(ORBEK_RUNNER_SET, ORBEK_ARGUMENT_NOTHING)
 #undef ORBEK_RUNNER_SET
   if (key == "ion") return a.ion = value, true;
   if (key == "runlog") return runLogPath = value, true;

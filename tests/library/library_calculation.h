@@ -21,8 +21,7 @@ class LibraryCalculation {
     EXPECT_TRUE(library::BindCallbacks());
     args_ = ToArguments(in);
     library::StartBanner();
-    library::StoreRunOptions(args_);
-    if (!library::ReadParameters(args_)) {
+    if (!library::ReadAndCheckParameters(args_)) {
       errflags = library::lib.p.errflags;
       return;
     }

@@ -21,8 +21,7 @@ class LibraryFixture : public ::testing::Test {
     library::ResetLibraryState();
     ASSERT_TRUE(library::BindCallbacks());
     args_ = ToArguments(run);
-    library::StoreRunOptions(args_);
-    ASSERT_TRUE(library::ReadParameters(args_)) << "errcode " << library::lib.p.errcode;
+    ASSERT_TRUE(library::ReadAndCheckParameters(args_)) << "errcode " << library::lib.p.errcode;
   }
   //! Intake, every stage's tables, and the stages of a calculation that come before `stage`.
   void RunStagesBefore(void (*stage)()) {

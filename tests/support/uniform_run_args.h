@@ -51,12 +51,12 @@ inline UniformArguments ToArguments(const UniformRunArgs& r) {
 }
 
 //! A whole run of the entry with the arguments.
-inline unsigned RunUniform(const UniformRunArgs& r) {
-  const UniformArguments a = ToArguments(r);
+inline unsigned RunUniform(const UniformArguments& a) {
 #define ORBEK_ARGUMENT_OF_A(type, name) a.name
   return calc::RunUniformEngine(ORBEK_UNIFORM_ARGUMENTS(ORBEK_ARGUMENT_OF_A, ORBEK_ARGUMENT_COMMA));
 #undef ORBEK_ARGUMENT_OF_A
 }
+inline unsigned RunUniform(const UniformRunArgs& r) { return RunUniform(ToArguments(r)); }
 
 //! The intake of a run without the run: ReadParameters and SetDebugOptions with the arguments,
 //! from clear fault flags as a run starts.

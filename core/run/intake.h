@@ -1,0 +1,16 @@
+#pragma once
+// What both engines' intake (ReadParameters) derives from the arguments it has copied, each engine
+// in its own number type.
+
+namespace orbek::run {
+
+//! The first calculation is at the start of both scans (no = no0, Bo = Bo0), and the image sign of
+//! the end plates exists only in the bounded cavity: ei is 0 without Automatic.
+template <class Params, class Real>
+void DeriveStartPointAndImageSign(Params& p, Real ei) {
+  p.no = p.no0;
+  p.Bo = p.Bo0;
+  p.ei = p.Automatic ? ei : 0;
+}
+
+}  // namespace orbek::run
