@@ -409,18 +409,27 @@ TEST_F(RunControl, FaultOutsideTheStagesIsRecordedAndTheRunStillEnds) {
 // An allocation that fails anywhere in a run, in a stage or on the output side (a scan's points, a
 // column table), ends the process as the stage arrays' allocations do: the message on the error
 // stream and status 1, not a computation fault and "all done!" never said.
+// The child process ends without running a destructor, so the allocation that fails removes the
+// child's folder itself first.
+const testing::TemporaryCurrentFolder* childFolder = nullptr;
+[[noreturn]] void FailAllocation() {
+  std::filesystem::remove_all(childFolder->path());
+  throw std::bad_alloc();
+}
+
 TEST(RunControlDeathTest, OutOfMemoryAnywhereEndsTheProcess) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto run = [](void (*afterStage)(std::size_t), void (*afterOutputs)()) {
     testing::TemporaryCurrentFolder folder;
+    childFolder = &folder;
     engine.hooks.afterStage = afterStage;
     engine.hooks.afterOutputs = afterOutputs;
     UniformRunArgs args = OneCalculationArgs();
     testing::RunUniform(args);
   };
-  EXPECT_EXIT(run(nullptr, [] { throw std::bad_alloc(); }), ::testing::ExitedWithCode(1),
+  EXPECT_EXIT(run(nullptr, [] { FailAllocation(); }), ::testing::ExitedWithCode(1),
               "Not enough memory to allocate storage!");
-  EXPECT_EXIT(run([](std::size_t) { throw std::bad_alloc(); }, nullptr), ::testing::ExitedWithCode(1),
+  EXPECT_EXIT(run([](std::size_t) { FailAllocation(); }, nullptr), ::testing::ExitedWithCode(1),
               "Not enough memory to allocate storage!");
 }
 
