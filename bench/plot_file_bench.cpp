@@ -5,21 +5,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "gui/logic/plots.h"
 #include "tests/gui/fake_plot_window.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
 void PlotLargeSpectrumFile(benchmark::State& state, char fill) {
-  const std::filesystem::path previous = std::filesystem::current_path();
-  char pattern[] = "/tmp/orbek-bench-XXXXXX";
-  const std::filesystem::path folder = mkdtemp(pattern);
-  std::filesystem::current_path(folder);
+  const orbek::testing::TemporaryCurrentFolder folder;
   const std::size_t megabytes = static_cast<std::size_t>(state.range(0));
   {
     std::ofstream out("S-Pk.csv", std::ios::binary);
@@ -35,8 +31,6 @@ void PlotLargeSpectrumFile(benchmark::State& state, char fill) {
   }
   if (drawn || w.boxes.messages().empty()) state.SkipWithError("the file was not refused");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (megabytes << 20)));
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK_CAPTURE(PlotLargeSpectrumFile, LineEnds, '\n')->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlotLargeSpectrumFile, Commas, ',')->Arg(64)->Unit(benchmark::kMillisecond);

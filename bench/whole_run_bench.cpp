@@ -7,13 +7,13 @@
 //   build/bench/orbek_bench --benchmark_filter=WholeRun
 
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 #include <sched.h>
 
 #include "bench/stage_thread_counts.h"
 #include "core/run/outflags.h"
 #include "core/threads/stage_threads.h"
 #include "platform/export_names.h"
+#include "platform/module.h"
 #include "tests/support/library_run_args.h"
 #include "tests/support/recording_callbacks.h"
 #include "tests/support/temporary_folder.h"
@@ -67,15 +67,12 @@ class ProcessorLimit {
   cpu_set_t previous_;
 };
 
-// One load of the library, its run and the unload; the library's errflags, all ones when it did
-// not load.
+// One load of the library, its run and the unload, through the window's own loader; the library's
+// errflags, all ones when it did not load.
 unsigned RunLoadedLibrary(orbek::testing::LibraryRunArgs& args) {
-  void* library = dlopen(TRIVANE_PATH, RTLD_NOW | RTLD_LOCAL);
-  if (!library) return ~0u;
-  const auto entry = reinterpret_cast<decltype(&clhde)>(dlsym(library, orbek::platform::kClhdeName.mangled.data()));
-  const unsigned errflags = entry ? orbek::testing::CallClhde(entry, args) : ~0u;
-  dlclose(library);
-  return errflags;
+  const orbek::platform::Module library(TRIVANE_PATH);
+  const auto entry = reinterpret_cast<decltype(&clhde)>(library.Symbol(orbek::platform::kClhdeName.mangled));
+  return entry ? orbek::testing::CallClhde(entry, args) : ~0u;
 }
 
 void WholeRunOfTheLibrary(benchmark::State& state) {

@@ -5,8 +5,9 @@
 //
 // The engines return their error flags, and tell the rest only through the run log: a refusal as
 // the line "<input> = <value> refused: <rule>" before the end banner, a failure during the run as a
-// line "ERROR! <what>: <why>" (run::FAILURE_MARK: the k of a solve, the k of the user formula, a
-// file), an error as the banner "ERROR!" followed by the error's message. The window records those
+// line "ERROR! <what> failed: <reason>" (run::FailureLine: a stage at a scan point, the solve of a
+// k point, the user formula at a k, a file), an error as the banner "ERROR!" followed by the error's
+// message. The window records those
 // lines as they arrive, so the box can say what the run log says, also when the log has been cleared
 // meanwhile or its lines are wider than the pane.
 
