@@ -8,6 +8,15 @@
 #include <string>
 
 #include "formula/formula.h"
+#include "tests/fuzz/fuzz_aims.h"
+
+namespace {
+
+const char* const kAcceptedAndEvaluated = "a formula accepted by the check and evaluated";
+
+}  // namespace
+
+std::vector<std::string> orbek::fuzz::FuzzAims() { return {kAcceptedAndEvaluated}; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Formula lines are short; longer inputs only slow the search down.
@@ -21,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     orbek::Complex value;
     EvaluateFormula(value, context, text);
+    if (!problem) orbek::fuzz::MarkReached(kAcceptedAndEvaluated);
   } catch (const FormulaRangeError&) {
     if (!problem) __builtin_trap();
   }

@@ -10,7 +10,16 @@
 
 #include "gui/logic/inputs_file.h"
 #include "platform/errors.h"
+#include "tests/fuzz/fuzz_aims.h"
 #include "tests/gui/fake_inputs_window.h"
+
+namespace {
+
+const char* const kReadAndWrittenBack = "a file read whole into the window and written back";
+
+}  // namespace
+
+std::vector<std::string> orbek::fuzz::FuzzAims() { return {kReadAndWrittenBack}; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 16384) return 0;
@@ -37,5 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   InputsFileContents again;
   if (!ParseInputs(out.str(), again)) __builtin_trap();
+  orbek::fuzz::MarkReached(kReadAndWrittenBack);
   return 0;
 }
