@@ -96,7 +96,10 @@ int main(int argc, char** argv) {
     LibraryRunArgs a;
     if (!Parse(a, argc, argv)) return 2;
     orbek::testing::LibraryHost host;
-    if (!host.loaded()) return 3;
+    if (!host.loaded()) {
+      std::fprintf(stderr, "Trivane.so could not be bound: %s\n", host.problem().c_str());
+      return 3;
+    }
     errflags = host.Run(a);
   } else if (engine == "engine") {
     UniformRunArgs a;

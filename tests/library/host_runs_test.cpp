@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,35 @@ TEST(LibraryRun, TheSolversOwnMessagesGoToTheDebugLogNotTheTerminal) {
                                       "..cvode at k = 29: [CVODE ERROR] CVode: At t = 0.001, too much accuracy requested."}));
 }
 
+// A library that cannot be bound (its entry renamed, its file gone) stops the run with the loader's
+// reason before anything is called: the test fails there instead of reading the logs of no run.
+TEST(LibraryRun, AHostThatCannotBindRefusesToRunAndSaysWhy) {
+  const struct {
+    const char* path;
+    const char* entry;
+    const char* reason;
+  } cases[] = {
+      {TRIVANE_PATH, "_Z5clhdeRenamed", "undefined symbol: _Z5clhdeRenamed"},
+      {"/nonexistent/Trivane.so", platform::kClhdeName.mangled.data(), "/nonexistent/Trivane.so: cannot open"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    LibraryHost host(c.path, c.entry);
+    EXPECT_FALSE(host.loaded());
+    LibraryRunArgs r;
+    Recorder::Instance().Clear();
+    try {
+      host.Run(r);
+      ADD_FAILURE() << "the unbound library ran";
+    } catch (const LibraryNotBound& e) {
+      const std::string what = e.what();
+      EXPECT_EQ(what.rfind("Trivane.so could not be bound: ", 0), 0u) << what;
+      EXPECT_NE(what.find(c.reason), std::string::npos) << what;
+    }
+    EXPECT_TRUE(Recorder::Instance().Events().empty());
+  }
+}
+
 // KP_KM.csv: the header once, then for every calculation of the run (here the spectrum scan's point
 // and the single calculation of the S-Pk file) per k point the line at +k and the line at -k, in the
 // stream's default format (six digits), the value as (re,im); the arguments show in the lines in order.
@@ -164,6 +194,10 @@ TEST(LibraryRun, OutOfMemoryEndsTheProcess) {
   if (child == 0) {
     dup2(pipeFds[1], STDERR_FILENO);
     LibraryHost host;  // load before the cap
+    if (!host.loaded()) {
+      std::fprintf(stderr, "%s\n", host.problem().c_str());
+      _exit(3);
+    }
     const rlim_t cap = MappedBytes() + (64u << 20);
     const rlimit limit{cap, cap};
     setrlimit(RLIMIT_AS, &limit);
