@@ -191,6 +191,9 @@ TEST(CheckInputs, RefusalNamesTheInputAndTheRule) {
       {[](UniformRunArgs& r) { r.dk = 1; r.kmx = 20005; },
        "N = 49, k steps = 20000 refused: (N + 1) radial rows times the k points may be at most 1000000"},
       {[](UniformRunArgs& r) { r.a = NaN; }, "a = nan refused: a must be a finite number"},
+      // ei is 0 without the bounded cavity, but one that is no number is refused there too
+      {[](UniformRunArgs& r) { r.ei = NaN; }, "ei = nan refused: ei must be a finite number"},
+      {[](UniformRunArgs& r) { r.Automatic = true; r.ei = -INF; }, "ei = -inf refused: ei must be a finite number"},
       {[](UniformRunArgs& r) { r.Tec = 0; }, "Tec = 0 refused: Tec must be above 0"},
       // 400 densities by 300 fields: each variable is within bounds, the pairs are not.
       {[](UniformRunArgs& r) { r.no0 = 1; r.dno = 1; r.nox = 400; r.Bo0 = 1; r.dBo = 1; r.Box = 300; },

@@ -17,6 +17,7 @@ namespace orbek::testing {
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double INF = std::numeric_limits<double>::infinity();
 
 struct CheckCase {
   const char* what;
@@ -126,6 +127,9 @@ TEST(LibraryChecks, RefusalNamesTheInputAndTheRule) {
        "km0 = 0.2, k0 = 0.2839999759 refused: km0 must be above the vacuum wave number k0 of fo"},
       {[](auto& r) { r.N = 20000; }, "N = 20000 refused: N may be at most 10000"},
       {[](auto& r) { r.Automatic = 1, r.ei = 1.7; }, "ei = 1.7 refused: the bounded cavity's end plates need ei = 1 or -1"},
+      // ei is 0 without the bounded cavity, but one that is no number is refused there too
+      {[](auto& r) { r.ei = INF; }, "ei = inf refused: ei must be a finite number"},
+      {[](auto& r) { r.Automatic = 1, r.ei = NaN; }, "ei = nan refused: ei must be a finite number"},
       {[](auto& r) { r.no0 = 1, r.dno = 1, r.nox = 400, r.Bo0 = 1, r.dBo = 1, r.Box = 300; },
        "no points = 400, Bo points = 300 refused: the density and field scans may have at most 100000 (no, Bo) "
        "points together"},
