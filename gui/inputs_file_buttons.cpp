@@ -46,9 +46,10 @@ void TFormHeadquarter::BPlot_InputClick() {
   if (const auto problem = FileStubProblem(stub)) {
     dialogs_.message(*problem, "Invalid file path", platform::Icon::Warning);
     inputsFile().focusFileStub();
-    return;
+  } else {
+    ReadInputsFile(outputs.OutputFolderText() + "/" + stub + "Input.csv", inputsFile(), dialogs_);
   }
-  ReadInputsFile(outputs.OutputFolderText() + "/" + stub + "Input.csv", inputsFile(), dialogs_);
+  // Whatever was read, the plot lists follow the window's inputs, as after a file that is missing.
   TagSheet_PlotSelection->PreparePlotSelection();
 }
 

@@ -6,6 +6,8 @@
 // Semantics the plots rely on:
 // - a series keeps its points in ascending x order whatever the order of addition (stable for equal
 //   x), as the chart's series are set up;
+// - a series is drawn as a line through its finite points, and a series of one finite point as a
+//   marker at that point;
 // - an axis under `automatic` shows the extent of the active series' finite points, whatever its
 //   `minimum` and `maximum` hold; those are used only when `automatic` is false;
 // - `increment` is the smallest spacing of the labels, not the spacing itself: the labels stand at

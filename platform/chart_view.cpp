@@ -18,6 +18,8 @@ namespace {
 constexpr double kLabelPadding = 5;
 // Room kept besides, for a plot area that the new labels narrow a little [px].
 constexpr double kLabelMargin = 4;
+// The diameter of the marker that shows a series of one point [px].
+constexpr double kSinglePointMarker = 9;
 
 QColor ColourOf(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff); }
 
@@ -39,6 +41,7 @@ ChartView::ChartView(QWidget* parent) : QChartView(new QChart, parent) {
     s->attachAxis(bottom_);
     s->attachAxis(left_);
     s->setPointsVisible(false);
+    s->setMarkerSize(kSinglePointMarker);
   }
   model_.series[0].colour = 0xff0000;
   model_.series[1].colour = 0x00c000;
@@ -60,6 +63,8 @@ void ChartView::render() {
       if (std::isfinite(p.x) && std::isfinite(p.y)) points.append(QPointF(p.x, p.y));
     QLineSeries* s = series_[i];
     s->replace(points);
+    // A line needs two points: a series of one (a run without a scan) shows it as a marker.
+    s->setPointsVisible(points.size() == 1);
     s->setName(QString::fromStdString(m.title));
     QPen pen(ColourOf(m.colour));
     pen.setWidthF(1.5);

@@ -102,7 +102,8 @@ class PlotScreens : public ::testing::Test {
 
   // The user picks the plot on page 3 (the lists are refilled as the focus enters the page), sets
   // the choices and presses "&Plot"; the chart is then saved and checked.
-  void PlotAndCheck(const char* name, QRadioButton* button, const std::function<void()>& choose = {}) {
+  void PlotAndCheck(const char* name, QRadioButton* button, const std::function<void()>& choose = {},
+                    int curvePixels = 100) {
     SCOPED_TRACE(name);
     TFormHeadquarter& m = w();
     PlotsPage& plots = m.plots();
@@ -121,7 +122,7 @@ class PlotScreens : public ::testing::Test {
     const QRectF area = plots.Chart1->mapFromScene(plots.Chart1->chart()->plotArea()).boundingRect();
     EXPECT_GT(area.width(), 300);
     EXPECT_GT(area.height(), 150);
-    EXPECT_GT(CurvePixels(chart, area), 100) << "the plot area shows no curve";
+    EXPECT_GT(CurvePixels(chart, area), curvePixels) << "the plot area shows no curve";
     EXPECT_EQ(testing::ChartLabelProblem(*plots.Chart1), "") << "on the X display's fonts";
   }
 
@@ -157,6 +158,26 @@ TEST_F(PlotScreens, EveryPlotOfADensityScanShowsItsCurve) {
     sel.ComboBox_RB->setItemIndex(0);
   });
   EXPECT_EQ(plots.Chart1->model().series[0].points.size(), 3u);
+}
+
+// A run without a scan leaves one loading resistance: either plot of it shows that point as a
+// marker (a line of one point would draw nothing).
+TEST_F(PlotScreens, TheLoadingResistanceOfOnePointShowsThatPoint) {
+  orbek::testing::UniformRunArgs args;
+  args.fileout = "single-";
+  args.outflags = run::RnB;
+  ASSERT_EQ(orbek::testing::RunUniform(args), 0u);
+  TFormHeadquarter& m = w();
+  PlotSelectionPage& sel = m.plotSelection();
+  PlotsPage& plots = m.plots();
+  m.outputs().Edit_fileout->setText("single-");
+  m.inputs().Edit_dno->setText("0");
+  m.inputs().Edit_nox->setText("1e12");
+  for (const int choice : {0, 1}) {
+    PlotAndCheck(choice == 0 ? "loading-resistance-of-one-density" : "loading-resistance-of-one-field",
+                 sel.RadioButton_RnB, [&] { sel.RadioGroup_RNB->button(choice)->click(); }, 20);
+    EXPECT_EQ(plots.Chart1->model().series[0].points.size(), 1u);
+  }
 }
 
 }  // namespace

@@ -175,10 +175,12 @@ TEST_F(WindowInputsFile, ButtonsUseTheirDialogsAndKeepTheCurrentDirectory) {
 }
 
 // "Upload Plot Inputs" reads Folder/<stub>Input.csv: a stub that is a path (here into the parent of
-// the output folder, where an inputs file lies) is refused and nothing is read.
+// the output folder, where an inputs file lies) is refused and nothing is read. The plot lists are
+// refreshed from the window's inputs all the same, as after a missing file.
 TEST_F(WindowInputsFile, UploadDoesNotFollowAStubThatIsNoName) {
   TFormHeadquarter& m = w();
   OutputsPage& out = m.outputs();
+  PlotSelectionPage& sel = m.plotSelection();
   std::filesystem::create_directory(folder / "out");
   out.Edit_Brow->setText(QString::fromStdString((folder / "out").string()));
   Saved(m, folder / "escape_Input.csv");
@@ -186,8 +188,11 @@ TEST_F(WindowInputsFile, UploadDoesNotFollowAStubThatIsNoName) {
   for (const char* stub : {"../escape_", "../out/../escape_"}) {
     SCOPED_TRACE(stub);
     dialogs.clear();
+    sel.ComboBox_Rn->setItems({"no = 5"});
     out.Edit_fileout->setText(QString(stub));
     out.BPlot_Input->click();
+    ASSERT_EQ(sel.ComboBox_Rn->count(), 1);
+    EXPECT_EQ(sel.ComboBox_Rn->itemText(0), "no = 1000000000000");
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               "The File name stub must hold no '/' and no NUL character, as the files it names are in the output "
