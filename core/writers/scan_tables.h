@@ -112,7 +112,7 @@ void AddProfileColumn(ResultStream& s, ColumnTable<typename E::Real>& table, typ
   Column<typename E::Real> column{ProfileHead<E>(), resistance};
   for (int i = 0; i <= last; ++i) column.push_back(value(i));
   table.push_back(std::move(column));
-  if (!E::HasScan()) WriteRows(s, table, table.back().size());
+  if (!E::HasScan() && table.size() == run::SINGLE_POINT_PROFILE_COLUMNS) WriteRows(s, table, table.back().size());
 }
 
 //! "Pr.csv" and "Pz.csv": the title columns and the current point's columns.

@@ -20,8 +20,6 @@ using platform::ChartModel;
 
 // Rows 0 and 1 of a scan file hold the scan values and the loading resistances.
 constexpr std::size_t kFirstScanDataRow = 2;
-// The first row of a single point's profile file: its no and Bo.
-constexpr std::size_t kSinglePointProfileFields = 2;
 
 struct Line {
   std::vector<long double> x, y;
@@ -128,7 +126,7 @@ bool PlotRadialPower(PlotContext& c) {
   if (CheckWhichLine(c.w)) return false;
   PreparePlotAxes(c.chart);
   OpenResultFile(c, "Pr.csv");
-  CheckScanFileHeads(c.w, c.file, ScanHeads::Profile, kSinglePointProfileFields);
+  CheckScanFileHeads(c.w, c.file, ScanHeads::Profile, run::SINGLE_POINT_PROFILE_COLUMNS);
   long double R = 0;
   const Line line = ReadProfileLine(c, RadialRowCount(c.w), R);
   ChartModel& chart = c.chart;
@@ -146,7 +144,7 @@ bool PlotAxialPower(PlotContext& c) {
   if (CheckWhichLine(c.w)) return false;
   PreparePlotAxes(c.chart);
   OpenResultFile(c, "Pz.csv");
-  CheckScanFileHeads(c.w, c.file, ScanHeads::Profile, kSinglePointProfileFields);
+  CheckScanFileHeads(c.w, c.file, ScanHeads::Profile, run::SINGLE_POINT_PROFILE_COLUMNS);
   const double zx = static_cast<double>(c.w.AxialRangeEnd());
   const double z0 = -zx;
   long double Rz = 0;

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/stages/errors.h"
 #include "core/run/outflags.h"
+#include "core/run/spectrum_file.h"
 #include "calc/output/dispatcher.h"
 #include "tests/output/fake_calculation.h"
 #include "tests/output/output_fixture.h"
@@ -53,6 +55,11 @@ TEST_F(ScanFiles, WithoutAScanEveryFileHasItsFixedLayout) {
     S += "\r\n";
   }
   EXPECT_EQ(FileBytes("tS.prn"), S);
+  // The plot page reads these files by the same column counts.
+  for (const auto& [name, columns] : {std::pair{"tS-Pk.csv", SINGLE_POINT_SPECTRUM_COLUMNS},
+                                      {"tPr.csv", SINGLE_POINT_PROFILE_COLUMNS},
+                                      {"tPz.csv", SINGLE_POINT_PROFILE_COLUMNS}})
+    for (const std::string& row : FileRows(name)) EXPECT_EQ(Fields(row).size(), columns) << name << ": " << row;
 }
 
 TEST_F(ScanFiles, DensityScanHeadsEveryColumnByItsDensity) {
