@@ -32,7 +32,8 @@ std::string Plotted(const char* name) { return std::string(name) + " plotted"; }
 // The plot page reads its files from the current directory, which a launch made the output folder.
 // Each input is written and plotted in a temporary folder of the target's own, made current for the
 // input alone: libFuzzer's corpus and artifact paths may be relative to the directory it started
-// in. The folder goes when the process ends normally.
+// in. One folder serves the whole process (a folder made and removed for each input ran at a third
+// of the rate) and goes when the process ends normally.
 class PlotFolder {
  public:
   PlotFolder() {
