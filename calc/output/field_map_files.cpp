@@ -37,7 +37,16 @@ bool DoGroup(const char* line, const Group& g, ComputeLine computeLine, FreeLine
   const auto names = writers::FieldMapFileNames(engine.p.fileout, g.alongR);
   std::array<bool, writers::kFieldMapFiles> selected;
   for (int i = 0; i < writers::kFieldMapFiles; ++i) selected[i] = g.flags[i] != 0;
-  const bool computed = RunChecked(g.what, computeLine);
+  const bool computed = RunChecked(g.what, [&computeLine, &g] {
+    computeLine();
+    if (CancelRequested()) return;
+    // The magnitudes as the files form them: one beyond the range raises the overflow flag, which
+    // fails the line as its own faults do.
+    if (const char* problem = writers::LineProblem<EngineOutputs>(g.alongR)) {
+      ThrowIfFault();
+      throw ComputeFault(0, problem);
+    }
+  });
   // Nothing computed after a cancel is written, nor a line that faulted. The files open only now
   // that the line is complete, so such a line leaves the files of an earlier run as they were.
   const bool written = computed && !CancelRequested()

@@ -9,7 +9,7 @@
 namespace orbek::calc {
 
 ComputeFault::ComputeFault(int faults, const std::string& where)
-    : std::runtime_error(platform::FaultNames(faults) + (where.empty() ? "" : " in " + where)) {}
+    : std::runtime_error(faults == 0 ? where : platform::FaultNames(faults) + (where.empty() ? "" : " in " + where)) {}
 
 void ThrowIfFault() {
   if (const int raised = platform::RaisedFaults()) throw ComputeFault(raised);

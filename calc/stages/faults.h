@@ -9,7 +9,8 @@ namespace orbek::calc {
 
 //! A floating-point fault (invalid operation, division by zero, overflow) raised while computing;
 //! what() names the faults ("overflow", platform::FaultNames) and, when it is known, where they
-//! were raised ("division by zero in the user antenna formula at k = 5").
+//! were raised ("division by zero in the user antenna formula at k = 5"). A result that is no number
+//! without a raised flag has faults 0, and what() is where alone.
 class ComputeFault : public std::runtime_error {
  public:
   explicit ComputeFault(int faults, const std::string& where = {});

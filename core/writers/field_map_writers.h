@@ -11,6 +11,7 @@
 // engine's number type, the phase by writers::PhaseDeg of the written pair.
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -101,19 +102,32 @@ void WriteWRows(ResultStream& s, bool alongR) {
   }
 }
 
+//! |Xr|, |Xphi|, |Xz| of the totals of field f at point i, and the Mag files' total of the three.
+template <LineResults E>
+struct TotalMagnitudes {
+  typename E::Real r, phi, z, total;
+};
+template <LineResults E>
+TotalMagnitudes<E> TotalMagnitudesAt(Field f, int i) {
+  TotalMagnitudes<E> M;
+  M.r = numerics::Modulus(E::LineValue(f, Component::r, WavePart::total, i));
+  M.phi = numerics::Modulus(E::LineValue(f, Component::phi, WavePart::total, i));
+  M.z = numerics::Modulus(E::LineValue(f, Component::z, WavePart::total, i));
+  M.total = E::MagnitudeTotal(M.r, M.phi, M.z);
+  return M;
+}
+
 //! Mag rows of field f: the point, the total magnitude from the three component magnitudes, then
 //! |Xr|, |Xphi|, |Xz| of the totals.
 template <LineResults E>
 void WriteMagRows(ResultStream& s, Field f, bool alongR) {
   for (int i = 0; i < E::LinePoints(alongR); ++i) {
-    const auto Mr = numerics::Modulus(E::LineValue(f, Component::r, WavePart::total, i));
-    const auto Mphi = numerics::Modulus(E::LineValue(f, Component::phi, WavePart::total, i));
-    const auto Mz = numerics::Modulus(E::LineValue(f, Component::z, WavePart::total, i));
+    const TotalMagnitudes<E> M = TotalMagnitudesAt<E>(f, i);
     s.Value(E::LineCoordinate(alongR, i));
-    s.Value(E::MagnitudeTotal(Mr, Mphi, Mz));
-    s.Value(Mr);
-    s.Value(Mphi);
-    s.Value(Mz);
+    s.Value(M.total);
+    s.Value(M.r);
+    s.Value(M.phi);
+    s.Value(M.z);
     s.EndRow();
   }
 }
@@ -134,6 +148,27 @@ void WriteFullRows(ResultStream& s, Field f, bool alongR) {
     }
     s.EndRow();
   }
+}
+
+//! Why a computed line is no result to write, or nullptr. Every file of the group is written from
+//! the parts and totals of the line and their magnitudes, so all of them must be finite, whatever
+//! files are selected: a part that is not, or a magnitude that overflows (sqrt(re^2 + im^2) of
+//! finite parts, beyond the double range from about 1e154 in the library). The phase of an exactly
+//! zero value, which the Full files write as nan, is no fault.
+template <LineResults E>
+const char* LineProblem(bool alongR) {
+  using std::isfinite;
+  for (int i = 0; i < E::LinePoints(alongR); ++i)
+    for (const Field f : kFields) {
+      for (const Component c : kComponents)
+        for (const WavePart part : E::kWaveParts) {
+          const auto X = E::LineValue(f, c, part, i);
+          if (!isfinite(X.re) || !isfinite(X.im)) return "the field line is not finite";
+          if (!isfinite(numerics::Modulus(X))) return "a magnitude of the field line overflows";
+        }
+      if (!isfinite(TotalMagnitudesAt<E>(f, i).total)) return "a magnitude of the field line overflows";
+    }
+  return nullptr;
 }
 
 //! The seven names of a group: the prefix, the file's name and the group's suffix.

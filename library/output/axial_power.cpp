@@ -1,5 +1,7 @@
 #include "library/output/axial_power.h"
 
+#include <cmath>
+
 #include "core/physics/constants.h"
 #include "core/run/run_sizes.h"
 #include "core/threads/stage_threads.h"
@@ -7,6 +9,7 @@
 #include "library/output/field_lines.h"
 #include "library/output/library_outputs.h"
 #include "library/stages/dielectric.h"
+#include "library/stages/errors.h"
 #include "library/stages/reporting.h"
 
 namespace orbek::library {
@@ -49,6 +52,15 @@ double PowerDensity(const DielectricElements& e, const Complex& Er, const Comple
   const double cross = Er.re * Ephi.re + Er.im * Ephi.im;
   const Complex X = (e.S - 1) * (Norm(Er) + Norm(Ephi)) + (e.P - 1) * Norm(Ez) + 2 * e.D * cross;
   return p.eps0 * p.omega * physics::PI * X.im;
+}
+
+// What of the point's axial power, as "Pz.csv" writes it, is not finite, or nullptr.
+const char* NotFiniteAxialPower() {
+  const OutputState& o = results;
+  for (int j = 0; j <= lib.p.nz; ++j)
+    if (!std::isfinite(o.Pz[j])) return "the axial power Pz is not finite";
+  if (!std::isfinite(o.Rz)) return "the axial resistance Rz is not finite";
+  return nullptr;
 }
 
 }  // namespace
@@ -96,6 +108,11 @@ void PzCalculation() {
   Debug("ErrZ = ", o.ErrZ);
 
   t.Release();
+  // Computed with IEEE values propagating, as the calculation is: an axial power that is not finite
+  // is a fault of this step at the point, and the gate it closes keeps it out of "Pz.csv". A point
+  // that has already closed the gate has its own failure line.
+  if (!LibraryOutputs::TablesGateOpen()) return;
+  if (const char* problem = NotFiniteAxialPower()) RecordComputeFault("axial power", problem);
 }
 
 }  // namespace orbek::library

@@ -6,6 +6,7 @@
 #include "library/output/field_lines.h"
 #include "library/output/library_outputs.h"
 #include "library/output/output_state.h"
+#include "library/stages/errors.h"
 #include "library/stages/library_state.h"
 #include "library/stages/reporting.h"
 
@@ -13,9 +14,19 @@ namespace orbek::library {
 
 namespace {
 
+// A line whose values or magnitudes are not finite is a fault of the calculation, recorded as the
+// built-in engine records one: its failure line names the line and the scan point, and the closed
+// gate keeps it, and every later file of the run, out of the result files.
+bool LineWritable(const char* what, bool alongR) {
+  const char* problem = writers::LineProblem<LibraryOutputs>(alongR);
+  if (problem) RecordComputeFault(what, problem);
+  return !problem;
+}
+
 // The selected files of a complete line, when nothing stops them.
 bool WriteGroup(bool alongR, const int* flags, const char* titleLine, const char* rowsLine) {
   if (CancelRequested() || !LibraryOutputs::PlainFilesGateOpen()) return true;
+  if (!LineWritable(alongR ? "field line along r" : "field line along z", alongR)) return true;
   std::array<bool, writers::kFieldMapFiles> selected;
   for (int i = 0; i < writers::kFieldMapFiles; ++i) selected[i] = flags[i] != 0;
   return writers::WriteFieldMapGroup<LibraryOutputs>(alongR, selected,

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/run/log_texts.h"
 #include "library/stages/couplings.h"
 #include "library/stages/dielectric.h"
 #include "library/stages/errors.h"
@@ -74,10 +73,7 @@ void ComputeStages() {
   const bool solverFailed = (p.errflags & run::ERR_SOLVER) != 0;
   p.errflags |= earlierSolverFailure;
   if (solverFailed || CancelRequested()) return;
-  if (const char* reason = NotFiniteResult()) {
-    LogFailure(run::FailureLine(run::AtScanPoint("the calculation", p.no, p.Bo), reason));
-    library::RecordError(run::ERR_COMPUTE, run::COMPUTE_ERROR);
-  }
+  if (const char* reason = NotFiniteResult()) RecordComputeFault("the calculation", reason);
 }
 
 }  // namespace orbek::library

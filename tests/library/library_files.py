@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The calculation library's result files, read with Python's csv module, which shares no code with
-the writers: their layouts, the identities across the files of one run, and their agreement with the
-built-in engine's files on a flat profile.
+the writers: their layouts, the identities across the files of one run, their agreement with the
+built-in engine's files on a flat profile, and, for both engines, runs whose values overflow past the
+calculation.
 
-Usage: library_files.py layouts|identities|engines <files_runner>
+Usage: library_files.py layouts|identities|engines|overflows <files_runner>
 The runner ("files_runner library|engine key=value ...") runs the real Trivane.so or the built-in
 engine into the current directory. Each check runs in temporary folders and exits 1 on a failure.
 """
@@ -370,12 +371,101 @@ def engines():
             print("  %-20s worst difference %.1e of its column's scale" % (name, d))
 
 
+# ---------------------------------------------------------------------------------------------
+# overflows
+
+
+EVERY_OUTPUT = dict(outflags=255, zpflags="1111111", rpflags="1111111")
+EVERY_FILE = (["S-Pk.csv", "Pr.csv", "Pz.csv", "RnB.csv", "S.prn"] +
+              [f + g for f in ALL_FILES for g in ("(r,zp).csv", "(rp,z).csv")])
+GROUP_ALONG_R = [f + "(r,zp).csv" for f in ALL_FILES]
+GROUP_ALONG_Z = [f + "(rp,z).csv" for f in ALL_FILES]
+AT_START = " at no = 1e+12, Bo = 200 failed: "
+
+
+def non_numbers(path):
+    """The values of a result file that are not finite numbers, as (row, field, text), but the phase of
+    an exactly zero pair, which the Full files write as nan."""
+    name = os.path.basename(path)
+    table = s_rows(path) if name.endswith(".prn") else rows(path)
+    full = name[1:].startswith("Full")
+    bad = []
+    for i, row in enumerate(table):
+        for f, v in enumerate(row):
+            try:
+                x = float(v)
+            except ValueError:
+                continue  # a title
+            if math.isfinite(x):
+                continue
+            if full and i > 0 and f % 4 == 0 and float(row[f - 3]) == 0 and float(row[f - 2]) == 0:
+                continue
+            bad.append((i, f, v))
+    return bad
+
+
+def overflows():
+    """Inputs the checks admit whose values overflow only past the calculation, in the axial power or
+    the field lines: from dk = 1e155 the library's squares of the fields leave the double range (its
+    power density, the magnitudes sqrt(re^2 + im^2) of finite line values), and so does the built-in
+    engine's axial power; the built-in engine holds the lines themselves in extended precision. Such a
+    run reports the step and the scan point, errflags 0x40 and the computation error, and leaves the
+    file of that step as an earlier run left it; whatever the run, no file it leaves holds a value that
+    is no number."""
+    compute_error = "Error encountered while computing. May be caused by inappropriate input values"
+    cases = [  # engine, inputs, failure lines (none: the run succeeds), files the failure keeps out
+        ("library", dict(dk=1e150, **EVERY_OUTPUT), [], []),
+        ("library", dict(dk=1e155, **EVERY_OUTPUT),
+         ["axial power" + AT_START + "the axial power Pz is not finite"], EVERY_FILE[:3] + GROUP_ALONG_R),
+        ("library", dict(dk=1e200, outflags=0x80 | 0x02), ["axial power" + AT_START + "the axial power Pz is not finite"],
+         ["Pz.csv"]),
+        ("library", dict(dk=1e300, dno=1e12, nox=3e12, outflags=0x80),
+         ["axial power" + AT_START + "the axial power Pz is not finite"], ["Pz.csv"]),
+        ("library", dict(dk=1e155, outflags=0x04 | 0x08, zpflags="0100000", rpflags="1111111"),
+         ["field line along r" + AT_START + "a magnitude of the field line overflows"],
+         ["MagB(r,zp).csv"] + GROUP_ALONG_Z),
+        ("library", dict(dk=1e300, outflags=0x08, rpflags="0000001"),
+         ["field line along z" + AT_START + "a magnitude of the field line overflows"], ["FullJ(rp,z).csv"]),
+        ("library", dict(dk=1e200, dBo=100, Box=300, outflags=0x04 | 0x20 | 0x01, zpflags="1000000"),
+         ["field line along r" + AT_START + "a magnitude of the field line overflows"], ["W(r,zp).csv", "S-Pk.csv"]),
+        ("engine", dict(dk=1e150, **EVERY_OUTPUT), [], []),
+        ("engine", dict(dk=1e300, outflags=0x04 | 0x08 | 0x10, zpflags="1111111", rpflags="1111111"), [], []),
+        ("engine", dict(dk=1e155, **EVERY_OUTPUT), ["axial power" + AT_START + "overflow"], ["Pz.csv"]),
+        ("engine", dict(dk=1e300, Bo0=200, dBo=100, Box=300, outflags=0x80 | 0x02),
+         ["axial power at no = 1e+12, Bo = %d failed: overflow" % Bo for Bo in (200, 300)], ["Pz.csv"]),
+    ]
+    for engine, inputs, failures, kept in cases:
+        what = "%s %s" % (engine, " ".join("%s=%s" % kv for kv in inputs.items()))
+        with tempfile.TemporaryDirectory() as d:
+            for name in kept:
+                with open(os.path.join(d, "t" + name), "wb") as f:
+                    f.write(b"an earlier run")
+            errflags = run(engine, d, runlog="log.txt", **inputs)
+            log = open(os.path.join(d, "log.txt")).read().splitlines()
+            os.remove(os.path.join(d, "log.txt"))
+            check(errflags == (0x40 if failures else 0), "%s: errflags %#x" % (what, errflags))
+            check([line for line in log if " failed: " in line] == ["ERROR! " + line for line in failures],
+                  "%s: the failure lines, found %s" % (what, [line for line in log if " failed: " in line]))
+            check((compute_error if failures else "all done!") in log[-3:], "%s: the end banner" % what)
+            for name in kept:
+                check(open(os.path.join(d, "t" + name), "rb").read() == b"an earlier run",
+                      "%s: t%s is left as an earlier run left it" % (what, name))
+            for name in sorted(os.listdir(d)):
+                path = os.path.join(d, name)
+                if open(path, "rb").read() == b"an earlier run":
+                    continue
+                bad = non_numbers(path)
+                check(not bad, "%s: %s holds %d values that are no numbers, first %s" %
+                      (what, name, len(bad), bad[:1]))
+
+
 def main():
     global RUNNER
-    if len(sys.argv) != 3 or sys.argv[1] not in ("layouts", "identities", "engines"):
+    checks = {"layouts": layouts, "identities": identities, "engines": engines, "overflows": overflows}
+    if len(sys.argv) != 3 or sys.argv[1] not in checks:
         raise SystemExit(__doc__)
     RUNNER = os.path.abspath(sys.argv[2])
-    {"layouts": layouts, "identities": identities, "engines": engines}[sys.argv[1]]()
+    checks[sys.argv[1]]()
     if FAILURES:
         print("%d checks failed" % len(FAILURES))
         sys.exit(1)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/stages/errors.h"
+#include "core/run/log_texts.h"
 #include "core/run/outflags.h"
 #include "tests/output/fake_calculation.h"
 #include "tests/output/output_fixture.h"
@@ -160,6 +161,29 @@ TEST_F(Dispatcher, FaultOutsideTheCalculationIsRecordedAndTheRunEnds) {
   fake().antennaValue = 1e3000L;  // the field sums overflow
   EXPECT_EQ(RunUniform(args), ERR_COMPUTE);
   EXPECT_FALSE(Exists("tW(r,zp).csv"));
+}
+
+// The line sums are finite, but not their magnitudes, sqrt(re^2 + im^2) formed as the files form
+// them: no file of either group can be written, and that is a fault of the line as an overflow of
+// its sums is, named with its scan point. The files of an earlier run stay.
+TEST_F(Dispatcher, AFieldLineWhoseMagnitudesOverflowIsAFaultOfTheLine) {
+  args.outflags = BEzp | BErp;
+  args.zpflags[0] = 1;
+  args.rpflags[2] = 1;  // MagE(rp,z)
+  fake().fieldValue = 1e2475L;
+  {
+    std::ofstream earlier("tW(r,zp).csv", std::ios::binary);
+    earlier << "an earlier run";
+  }
+  EXPECT_EQ(RunUniform(args), ERR_COMPUTE);
+  EXPECT_EQ(engine.p.errcode, COMPUTE_ERROR);
+  std::vector<std::string> failures;
+  for (const std::string& line : Recorder::Instance().RunLog())
+    if (line.find(FAILED_MARK) != std::string::npos) failures.push_back(line);
+  EXPECT_EQ(failures, (std::vector<std::string>{"ERROR! field line along r at no = 1e+12, Bo = 200 failed: overflow",
+                                                "ERROR! field line along z at no = 1e+12, Bo = 200 failed: overflow"}));
+  EXPECT_EQ(FileBytes("tW(r,zp).csv"), "an earlier run");
+  EXPECT_FALSE(Exists("tMagE(rp,z).csv"));
 }
 
 // A fault at a later point of a scan closes the tables' gate: the Pr and S-Pk files would hold the
