@@ -1,6 +1,7 @@
 #include "gui/logic/inputs_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
+#include "platform/quoted_value.h"
 
 namespace orbek::gui {
 
@@ -26,6 +28,17 @@ bool IsEditKey(std::string_view key) {
 std::string_view StripCr(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
+}
+
+// The file holds doubles. A number that the window holds in extended precision beyond their range
+// would be written "inf", which no reader takes back as a number: it is refused by name as a text that
+// is no number is. One that rounds to a subnormal or to 0 is a double still, and is written.
+double FileNumber(std::string_view key, const std::string& text) {
+  const double x = static_cast<double>(FieldNumber(key, text));
+  if (!std::isfinite(x))
+    throw platform::ConversionError(FieldLabel(key) + ": " + platform::QuotedValue(text, '\'') +
+                                    " is beyond the range of the inputs file's numbers");
+  return x;
 }
 
 // The scan increment is a radio index, 0 linear or 1 logarithmic; a hand-edited value beyond them
@@ -53,7 +66,7 @@ std::array<std::string, 52> InputsValues(const InputsWindow& window) {
     } else if (key == "dno increm." || key == "dBo increm.") {
       v = std::to_string(window.incrementIndex(key));
     } else {
-      v = FormatG(static_cast<double>(FieldNumber(key, window.editText(key))));
+      v = FormatG(FileNumber(key, window.editText(key)));
     }
   }
   return values;

@@ -64,13 +64,13 @@ class InputsWindow {
   virtual void focusFileStub() = 0;
 };
 
-//! The 52 value texts of the window, in key order. A number field that is not a number throws
-//! ConversionError.
+//! The 52 value texts of the window, in key order. A number field that is not a number, or whose
+//! number is beyond the range of a double, throws ConversionError naming the field.
 std::array<std::string, 52> InputsValues(const InputsWindow& window);
 
 //! Writes the whole file: key line, the file's own name and ",", then the values and the comments.
-//! The values are converted first: a field that is not a number throws ConversionError, naming the
-//! field, before anything is written.
+//! The values are converted first: a field that is not a number, or not one a double holds, throws
+//! ConversionError, naming the field, before anything is written.
 void WriteInputs(std::ostream& out, const InputsWindow& window, std::string_view ownName);
 
 //! Commas of the whole text, 0 when two commas follow each other (an empty field).
@@ -93,7 +93,8 @@ void ApplyInputs(const InputsFileContents& contents, InputsWindow& window);
 
 //! The window's operations on a file, with their boxes. The writer warns instead of reporting
 //! success when its file is one the reader refuses (a comma in a comment or in the name). A field
-//! that is not a number refuses the write with a box naming the field, and the file is not touched:
+//! that is not a number, or not one a double holds, refuses the write with a box naming the field,
+//! and the file is not touched:
 //! the result is then false (a launch that saves the inputs ends there), else true, also after a
 //! file that could not be written (a launch goes on).
 bool WriteInputsFile(const std::string& path, bool quiet, const InputsWindow& window, platform::Dialogs& dialogs);

@@ -72,6 +72,45 @@ TEST(InputsFileWriter, FieldThatIsNoNumberWritesNothingAndNamesTheField) {
   EXPECT_THROW(Written(w), platform::ConversionError);
 }
 
+// The file holds doubles: a number the window holds beyond their range would be written "inf", which
+// no reader takes back, so it is refused by name like a text that is no number. One that rounds to a
+// subnormal double or to 0 is still a double, and is written.
+TEST(InputsFileWriter, ValueBeyondTheFilesDoubleWritesNothingAndNamesTheField) {
+  struct Case {
+    const char* key;
+    const char* text;
+    const char* written;  // nullptr: refused
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"a", "1e400", nullptr, "a: '1e400' is beyond the range of the inputs file's numbers"},
+      {"no0", "-1e4900", nullptr, "Nmin: '-1e4900' is beyond the range of the inputs file's numbers"},
+      {"dk", "1.7977e308", nullptr, "dk: '1.7977e308' is beyond the range of the inputs file's numbers"},
+      {"a", "1.7976931348623157e308", "1.79769e+308", ""},
+      {"a", "1e-310", "1e-310", ""},
+      {"a", "1e-400", "0", ""},
+      {"a", "-1e-4900", "-0", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+    FakeInputsWindow w;
+    w.edits[c.key] = c.text;
+    if (c.written) {
+      const auto index = std::find(kInputKeys.begin(), kInputKeys.end(), c.key) - kInputKeys.begin();
+      EXPECT_EQ(InputsValues(w)[static_cast<std::size_t>(index)], c.written);
+      continue;
+    }
+    std::ostringstream out;
+    try {
+      WriteInputs(out, w, "x.csv");
+      ADD_FAILURE() << "not refused";
+    } catch (const platform::ConversionError& e) {
+      EXPECT_EQ(std::string(e.what()), c.refusal);
+    }
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
 // Random windows that the writer and reader must carry unchanged: every number as %g of itself,
 // every antenna (and none), page, increment, and comments with quotes and empty lines.
 FakeInputsWindow RandomWindow(std::mt19937& rng) {

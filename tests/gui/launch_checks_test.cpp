@@ -262,23 +262,38 @@ TEST_F(LaunchChecks, OnlyTheInputsFileIsSavedBeforeTheRefusal) {
   EXPECT_EQ(saved.substr(0, 9), "filename,");
 }
 
+// A field that is no number, or a number the file's doubles cannot hold (the built-in engine would
+// run with it, but the file would hold "inf", which no launch takes back), stops the launch there.
 TEST_F(LaunchChecks, InputsFileOfARunIsKeptWhenAFieldIsNoNumber) {
-  tick(w().outputs().Check_Input);
   const auto path = out / "tInput.csv";
-  w().launcher().WriteRunInputsFile();
-  const std::string good = ReadFile(path);
-  ASSERT_EQ(good.substr(0, 9), "filename,");
-  type(w().inputs().Edit_N, "4x9");
-  calculate();  // Yes to replacing the inputs file
-  ASSERT_EQ(captions(), (std::vector<std::string>{"ORBEK", "Invalid Input"}));
-  EXPECT_EQ(boxes[1].text, "The inputs file \"" + path.string() +
-                               "\" was not written: N: '4x9' is not a valid floating point value. A file of that "
-                               "name is left as it was.");
-  EXPECT_EQ(ReadFile(path), good);
-  // The click ends there: nothing is started and no other box follows.
-  QApplication::processEvents();
-  EXPECT_EQ(boxes.size(), 2u);
-  EXPECT_TRUE(idle());
+  struct Case {
+    QLineEdit* InputsPage::*edit;
+    const char* text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {&InputsPage::Edit_N, "4x9", "N: '4x9' is not a valid floating point value"},
+      {&InputsPage::Edit_a, "1e400", "a: '1e400' is beyond the range of the inputs file's numbers"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    renewWindow();
+    tick(w().outputs().Check_Input);
+    w().launcher().WriteRunInputsFile();
+    const std::string good = ReadFile(path);
+    ASSERT_EQ(good.substr(0, 9), "filename,");
+    type(w().inputs().*c.edit, c.text);
+    boxes.clear();
+    calculate();  // Yes to replacing the inputs file
+    ASSERT_EQ(captions(), (std::vector<std::string>{"ORBEK", "Invalid Input"}));
+    EXPECT_EQ(boxes[1].text, "The inputs file \"" + path.string() + "\" was not written: " + c.reason +
+                                 ". A file of that name is left as it was.");
+    EXPECT_EQ(ReadFile(path), good);
+    // The click ends there: nothing is started and no other box follows.
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(idle());
+  }
   EXPECT_EQ(FakeUniformEngine::calls, 0);
 }
 

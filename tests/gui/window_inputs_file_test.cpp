@@ -203,23 +203,37 @@ TEST_F(WindowInputsFile, UploadDoesNotFollowAStubThatIsNoName) {
   }
 }
 
-// A field that is no number refuses the write before the file is opened: the good file of that
-// name keeps every byte, and the box names the field.
+// A field that is no number, or a number beyond the file's doubles (which it would hold as "inf"),
+// refuses the write before the file is opened: the good file of that name keeps every byte, and the
+// box names the field.
 TEST_F(WindowInputsFile, FieldThatIsNoNumberKeepsTheFileAndNamesTheField) {
   TFormHeadquarter& m = w();
   const auto path = folder / "good.csv";
   const std::string good = Saved(m, path);
-  m.inputs().Edit_N->setText("4x9");
-  dialogs.clear();
-  dialogs.script(std::optional<std::string>(path.string()));
-  m.inputs().Button_writeinputs->click();
-  ASSERT_EQ(dialogs.messages().size(), 1u);
-  EXPECT_EQ(dialogs.messages()[0].text, "The inputs file \"" + path.string() +
-                                            "\" was not written: N: '4x9' is not a valid floating point value. A "
-                                            "file of that name is left as it was.");
-  EXPECT_EQ(dialogs.messages()[0].caption, "Invalid Input");
-  EXPECT_EQ(dialogs.messages()[0].icon, platform::Icon::Warning);
-  EXPECT_EQ(ReadFile(path), good);
+  struct Case {
+    QLineEdit* edit;
+    const char* text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {m.inputs().Edit_N, "4x9", "N: '4x9' is not a valid floating point value"},
+      {m.inputs().Edit_a, "1e400", "a: '1e400' is beyond the range of the inputs file's numbers"},
+  };
+  for (const auto& [edit, text, reason] : cases) {
+    SCOPED_TRACE(reason);
+    const QString before = edit->text();
+    edit->setText(text);
+    dialogs.clear();
+    dialogs.script(std::optional<std::string>(path.string()));
+    m.inputs().Button_writeinputs->click();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "The inputs file \"" + path.string() + "\" was not written: " + reason +
+                                              ". A file of that name is left as it was.");
+    EXPECT_EQ(dialogs.messages()[0].caption, "Invalid Input");
+    EXPECT_EQ(dialogs.messages()[0].icon, platform::Icon::Warning);
+    EXPECT_EQ(ReadFile(path), good);
+    edit->setText(before);
+  }
 }
 
 // The reader runs on the window's thread: a file far larger than an inputs file (chosen by mistake,
