@@ -7,7 +7,6 @@
 #include "core/run/run_limits.h"
 #include "core/run/run_sizes.h"
 #include "gui/logic/scan_lists.h"
-#include "platform/errors.h"
 #include "platform/fp_check.h"
 
 namespace orbek::gui {
@@ -30,6 +29,17 @@ int WithinRunLimit(int steps, long double limit, const char* what) {
     throw PlotSettingsProblem("The plot settings give more than " + std::to_string(static_cast<long>(limit)) + " " +
                               what + ": no run writes such a file.");
   return steps;
+}
+
+// A count whose arithmetic faults (a quotient beyond the largest number of the engine's type, or a
+// setting that the library's double rounds to 0 or beyond its range) belongs to settings no run can
+// have: refused naming the settings it was formed from, as the other unusable settings are. The flags
+// are cleared before the count.
+void RefuseFaultedCount(const char* settings) {
+  if (!platform::FpFaultRaised()) return;
+  platform::ClearFpFaults();
+  throw PlotSettingsProblem(std::string("The plot settings give no k range: ") + settings +
+                            " is beyond the range of the engine's numbers.");
 }
 
 // The ceiling of L times the reciprocal of the spacing, back in units of the spacing.
@@ -59,7 +69,7 @@ int PlotKCount(const PlotWindow& w, long double no, long double Bo) {
       throw PlotSettingsProblem("The plot settings give no k range: Lc and Bo must be positive, fo and no not negative.");
     platform::ClearFpFaults();
     const int nk = BoundedKCount(uniform, fo, Lc, no, Bo);
-    platform::ThrowOnFpFault();
+    RefuseFaultedCount("the cavity's k range of fo, Lc and the point's no and Bo");
     return WithinRunLimit(nk, run::NK_MAX, "k steps");
   }
   const long double km0 = EditNumber(w, "km0"), kmx = EditNumber(w, "kmx"), dk = EditNumber(w, "dk");
@@ -68,7 +78,7 @@ int PlotKCount(const PlotWindow& w, long double no, long double Bo) {
   const long double q = uniform ? std::trunc((kmx - km0) / dk)
                                 : std::trunc((static_cast<double>(kmx) - static_cast<double>(km0)) /
                                              static_cast<double>(dk));
-  platform::ThrowOnFpFault();
+  RefuseFaultedCount("(Kmax - Kmin)/dk");
   return WithinRunLimit(CountOf(q, "k range (kmx is below km0)"), run::NK_MAX, "k steps");
 }
 

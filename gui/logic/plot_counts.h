@@ -23,7 +23,8 @@ class PlotSettingsProblem : public std::runtime_error {
 //! "Bounded": the engine's automatic range of the point, km0 = dk = pi/Lc, kmx = AutoKMaxOf, counted
 //! as the engine counts it. Otherwise (kmx - km0)/dk of the edits truncated toward zero, which leaves
 //! out the file's last row, the one at kmx. Each in the number type of the engine that the density
-//! tab names: extended for "Uniform Density", double for the calculation library.
+//! tab names: extended for "Uniform Density", double for the calculation library. A count whose
+//! arithmetic faults in that type is a PlotSettingsProblem naming the settings it comes from.
 int PlotKCount(const PlotWindow& w, long double no, long double Bo);
 
 //! PlotKCount of the scan point that the which-line list names at its chosen item.

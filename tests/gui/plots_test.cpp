@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -554,6 +555,66 @@ TEST_F(PlotsTest, FileOfOtherScanSettingsIsReported) {
     const std::string start = "The requested output file does not match the plot settings.\n";
     EXPECT_EQ(boxes[0].text.substr(0, start.size() + std::string(c.problem).size()), start + c.problem);
     EXPECT_EQ(boxes[0].caption, "File IO Error");
+    EXPECT_EQ(chart.title, std::vector<std::string>{"earlier plot"});
+  }
+}
+
+// Settings whose counts leave the range of the numbers the engine of the density tab counts in (long
+// double for "Uniform Density", double for the library) describe no file: the plot page's own message
+// names the settings, as for every other unusable setting, where the floating-point fault of the count
+// reached the general exception box. The bounded cavity's Lc = pi/5 starts the k range at the file's 5.
+TEST_F(PlotsTest, SettingsBeyondTheRangeOfNumbersAreInvalidInput) {
+  const std::string unboundedK =
+      "The plot settings give no k range: (Kmax - Kmin)/dk is beyond the range of the engine's numbers.";
+  const std::string boundedK =
+      "The plot settings give no k range: the cavity's k range of fo, Lc and the point's no and Bo is beyond the "
+      "range of the engine's numbers.";
+  struct Case {
+    const char* name;
+    bool uniform, bounded;
+    PlotFile file;
+    std::map<std::string, std::string> edits;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"built-in, dk = 1e-4900, kmx = 1e4900", true, false, PlotFile::RPk, {{"dk", "1e-4900"}, {"kmx", "1e4900"}},
+       unboundedK},
+      {"built-in, Kmax at the end of the range", true, false, PlotFile::RPk, {{"dk", "1e-10"}, {"kmx", "1.1e4932"}},
+       unboundedK},
+      {"library, dk = 1e-300, kmx = 1e300", false, false, PlotFile::RPk, {{"dk", "1e-300"}, {"kmx", "1e300"}},
+       unboundedK},
+      {"library, kmx beyond double", false, false, PlotFile::RPk, {{"kmx", "1e400"}}, unboundedK},
+      {"library, dk 0 in double", false, false, PlotFile::RPk, {{"dk", "1e-400"}}, unboundedK},
+      {"built-in, bounded, fo = 1e4000", true, true, PlotFile::RPk, {{"fo", "1e4000"}}, boundedK},
+      {"built-in, bounded, Bmin = 1e-4900", true, true, PlotFile::RPk, {{"Bo0", "1e-4900"}}, boundedK},
+      {"library, bounded, fo beyond double", false, true, PlotFile::RPk, {{"fo", "1e400"}}, boundedK},
+      {"library, bounded, fo no0 beyond double", false, true, PlotFile::RPk, {{"fo", "1e300"}, {"no0", "1e300"}},
+       boundedK},
+      {"built-in, bounded, density scan, fo = 1e4000", true, true, PlotFile::RPk,
+       {{"dno", "1e12"}, {"nox", "3e12"}, {"fo", "1e4000"}}, boundedK},
+      {"library, bounded, density scan, fo beyond double", false, true, PlotFile::RPk,
+       {{"dno", "1e12"}, {"nox", "3e12"}, {"fo", "1e400"}}, boundedK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w = FakePlotWindow{};
+    w.uniform = c.uniform;
+    w.isBounded = c.bounded;
+    w.file = c.file;
+    w.edits["Lc"] = "0.6283185307179586";
+    for (const auto& [key, text] : c.edits) w.edits[key] = text;
+    // The spectrum of the settings: a density scan's, or a single point's.
+    WriteFile("S-Pk.csv", c.edits.count("dno") ? ScanSpectrum(24) : SinglePointSpectrum());
+    chart = {};
+    chart.title = {"earlier plot"};
+    bool drawn = true;
+    EXPECT_NO_THROW(drawn = Plot());
+    EXPECT_FALSE(drawn);
+    const auto boxes = w.boxes.messages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.text);
+    EXPECT_EQ(boxes[0].caption, "Invalid Input");
+    EXPECT_EQ(boxes[0].icon, platform::Icon::Warning);
     EXPECT_EQ(chart.title, std::vector<std::string>{"earlier plot"});
   }
 }
