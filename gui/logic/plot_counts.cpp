@@ -7,6 +7,7 @@
 #include "core/run/run_limits.h"
 #include "core/run/run_sizes.h"
 #include "gui/logic/scan_lists.h"
+#include "platform/errors.h"
 #include "platform/fp_check.h"
 
 namespace orbek::gui {
@@ -109,10 +110,19 @@ int RadialRowCount(const PlotWindow& w) {
   return WithinRunLimit(N, run::N_MAX, "radial steps N") + 1;
 }
 
+long double PlotAxialEnd(const PlotWindow& w) {
+  try {
+    return w.AxialRangeEnd();
+  } catch (const platform::FloatingPointError&) {
+    throw PlotSettingsProblem(
+        "The plot settings give no axial rows: the cavity's axial range of Lc is beyond the range of numbers.");
+  }
+}
+
 int AxialRowCount(const PlotWindow& w) {
   // The z line as the launch hands it to the engine: -zx .. zx of the cavity with "Bounded", else the
   // typed Zmin .. Zmax, which need not be symmetric (0 .. 0.63 writes 64 rows, not 127).
-  const long double zx = w.AxialRangeEnd();
+  const long double zx = PlotAxialEnd(w);
   const long double z0 = w.bounded() ? -zx : EditNumber(w, "z0");
   if (!std::isfinite(z0) || !std::isfinite(zx) || !(z0 <= zx))
     throw PlotSettingsProblem("The plot settings give no axial rows: Zmin must not be above Zmax.");

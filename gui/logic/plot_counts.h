@@ -33,6 +33,10 @@ int ChosenScanPoint(const PlotWindow& w);
 //! Radial rows of the Pr and W(r,zp) plots: Edit_N + 1.
 int RadialRowCount(const PlotWindow& w);
 
+//! The end of the axial range [m] as PlotWindow::AxialRangeEnd gives it. With "Bounded", an Lc whose
+//! rounded half length leaves the range of numbers describes no file: PlotSettingsProblem.
+long double PlotAxialEnd(const PlotWindow& w);
+
 //! Axial rows of the Pz and W(rp,z) files: the engine's z grid from z0 to zx by 0.01 m, with Edit_z0
 //! and Edit_zx, or -zx .. zx of the cavity with "Bounded", nz + 1 rows with nz =
 //! run::AxialStepCount in the writing engine's number type (both engines count the same rows,

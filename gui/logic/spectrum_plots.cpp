@@ -145,7 +145,7 @@ bool PlotAxialPower(PlotContext& c) {
   PreparePlotAxes(c.chart);
   OpenResultFile(c, "Pz.csv");
   CheckScanFileHeads(c.w, c.file, ScanHeads::Profile, run::SINGLE_POINT_PROFILE_COLUMNS);
-  const double zx = static_cast<double>(c.w.AxialRangeEnd());
+  const double zx = static_cast<double>(PlotAxialEnd(c.w));
   const double z0 = -zx;
   long double Rz = 0;
   const Line line = ReadProfileLine(c, AxialRowCount(c.w), Rz);

@@ -133,7 +133,7 @@ bool PlotWaveField(PlotContext& c) {
     xmax = std::max(xmax, r.coordinate);
     xmin = std::min(xmin, r.coordinate);
   }
-  const long double u = alongZ ? w.AxialRangeEnd() : xmax;
+  const long double u = alongZ ? PlotAxialEnd(w) : xmax;
   const AxisLadder ladder = WaveFieldLadder(u);
 
   PreparePlotAxes(chart);

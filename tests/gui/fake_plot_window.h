@@ -2,11 +2,11 @@
 // A plot page for the plot tests without Qt: the main window's start values, settable selections,
 // and a record of the pages shown and the boxes raised.
 
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "gui/logic/axial_range.h"
 #include "gui/logic/plot_window.h"
 #include "platform/scripted_dialogs.h"
 
@@ -26,9 +26,10 @@ class FakePlotWindow : public PlotWindow {
   int incrementIndex(std::string_view key) const override { return key == "dno" ? dnoIncrem : dBoIncrem; }
   bool uniformProfile() const override { return uniform; }
   bool bounded() const override { return isBounded; }
+  // As the Inputs page takes it: the cavity's half length with "Bounded", else Zmax.
   long double AxialRangeEnd() const override {
-    if (isBounded) return std::floor(100 * std::stold(edits.at("Lc")) + 0.5) * 0.005;
-    return std::stold(edits.at("zx"));
+    if (isBounded) return BoundedAxialEnd(EditNumber(*this, "Lc"));
+    return EditNumber(*this, "zx");
   }
   PlotFile selectedPlotFile() const override { return file; }
   int whichLineIndex() const override { return whichline; }

@@ -569,6 +569,8 @@ TEST_F(PlotsTest, SettingsBeyondTheRangeOfNumbersAreInvalidInput) {
   const std::string boundedK =
       "The plot settings give no k range: the cavity's k range of fo, Lc and the point's no and Bo is beyond the "
       "range of the engine's numbers.";
+  const std::string axial =
+      "The plot settings give no axial rows: the cavity's axial range of Lc is beyond the range of numbers.";
   struct Case {
     const char* name;
     bool uniform, bounded;
@@ -594,7 +596,11 @@ TEST_F(PlotsTest, SettingsBeyondTheRangeOfNumbersAreInvalidInput) {
        {{"dno", "1e12"}, {"nox", "3e12"}, {"fo", "1e4000"}}, boundedK},
       {"library, bounded, density scan, fo beyond double", false, true, PlotFile::RPk,
        {{"dno", "1e12"}, {"nox", "3e12"}, {"fo", "1e400"}}, boundedK},
+      {"built-in, bounded, Pz, Lc = 1e4931", true, true, PlotFile::RPz, {{"Lc", "1e4931"}}, axial},
+      {"library, bounded, W(rp,z), Lc = 1e4931", false, true, PlotFile::BEJrpz, {{"Lc", "1e4931"}}, axial},
   };
+  WriteFile("Pz.csv", Csv({{1e12, 200}, {3, 0.75}, {0, 1}}));
+  WriteFile("W(rp,z).csv", NumberedWaveFile(false, true, 5));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     w = FakePlotWindow{};
