@@ -123,7 +123,9 @@ void Launcher::Button_calculateClick() {
     if (host_.dialogs().message("Folder '" + folder + "' doesn't exist. Do you wish to create it?", "ORBEK",
                                 Icon::None, Buttons::YesNo) != Answer::Yes)
       return;
-    std::filesystem::create_directory(folder, ec);  // a failure is found by the folder check
+    // The folder alone, in a parent that exists: a mistyped parent would otherwise leave a tree of
+    // folders behind. An empty field is left to the folder check, which asks for a folder.
+    if (!folder.empty() && !CreateOutputFolder(folder)) return;
   }
   if (CheckOutputFolder(folder)) return;
 
@@ -149,6 +151,16 @@ bool Launcher::WriteRunInputsFile() {
   const std::string path =
       outputs_.Edit_Brow->text().toStdString() + "/" + outputs_.Edit_fileout->text().toStdString() + "Input.csv";
   return WriteInputsFile(path, true, inputsFile_, host_.dialogs());
+}
+
+bool Launcher::CreateOutputFolder(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::create_directory(folder, ec);
+  if (!ec) return true;
+  host_.dialogs().message("The folder '" + folder + "' could not be created: " + ec.message() + ". Try again.",
+                          "ORBEK", Icon::None, Buttons::Ok);
+  host_.focus().setFocusTo(outputs_.Edit_Brow);
+  return false;
 }
 
 bool Launcher::CheckOutputFolder(const std::string& folder) {

@@ -96,6 +96,9 @@ class Launcher : public QObject {
   void StartWorker(std::unique_ptr<CalculationThread> t, Worker kind);
   //! The launch's checks after the overwrite questions; true when the click goes on.
   bool PrepareOutputFolder(const std::string& folder);
+  //! Creates the missing output folder (not its parents); false after the box that gives the system's
+  //! reason why it could not be created (the click ends).
+  bool CreateOutputFolder(const std::string& folder);
   //! The box at the end of a run (from the worker, as it frees itself); none while the window goes.
   void ShowRunEnd(const RunEnd& end);
   //! The worker has freed itself: the window is idle again (and closes when that was asked for).

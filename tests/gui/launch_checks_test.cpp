@@ -2,6 +2,8 @@
 // file saved with the run, the refusals of the run's inputs and formula, and the launches abandoned
 // while the fields are converted.
 
+#include <unistd.h>
+
 #include <QTabWidget>
 #include <cstdlib>
 #include <fstream>
@@ -53,28 +55,43 @@ TEST_F(LaunchChecks, UnusableFolderStopsTheLaunch) {
     std::string folder;
     std::vector<std::string> texts;
   };
-  const Case cases[] = {
+  const auto notCreated = [](const std::filesystem::path& p, const char* reason) {
+    return std::vector<std::string>{"Folder '" + p.string() + "' doesn't exist. Do you wish to create it?",
+                                    "The folder '" + p.string() + "' could not be created: " + reason + ". Try again."};
+  };
+  std::vector<Case> cases = {
       // An empty folder field: the question names the empty folder, then the check refuses.
       {"", {"Folder '' doesn't exist. Do you wish to create it?", "You have not specified a folder! Try again."}},
       {(folder / "plain file").string(), {"You have not specified a folder! Try again."}},
       // Nobody may create files in /proc/self, not even root.
       {"/proc/self", {"The specified folder is Read-only! Try again."}},
-      // The parent does not exist: the folder cannot be created.
+      // Only the folder itself is made: where it cannot be, the box says why, in the system's words.
       {(folder / "no parent" / "child").string(),
-       {"Folder '" + (folder / "no parent" / "child").string() + "' doesn't exist. Do you wish to create it?",
-        "You have not specified a folder! Try again."}},
+       notCreated(folder / "no parent" / "child", "No such file or directory")},
+      {(folder / "plain file" / "child").string(), notCreated(folder / "plain file" / "child", "Not a directory")},
   };
+  // Root may create a folder in a read-only one.
+  if (::geteuid() != 0) {
+    const auto readOnly = folder / "read-only";
+    std::filesystem::create_directory(readOnly);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    cases.push_back({(readOnly / "child").string(), notCreated(readOnly / "child", "Permission denied")});
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
     boxes.clear();
     w().outputs().Edit_Brow->setText(QString::fromStdString(c.folder));
     calculate();
     ASSERT_EQ(boxes.size(), c.texts.size());
-    for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(boxes[i].text, c.texts[i]);
+    for (std::size_t i = 0; i < c.texts.size(); ++i) {
+      EXPECT_EQ(boxes[i].text, c.texts[i]);
+      EXPECT_EQ(boxes[i].caption, "ORBEK");
+    }
     EXPECT_EQ(std::filesystem::current_path(), folder) << "the current directory stays";
     EXPECT_EQ(QApplication::focusWidget(), w().outputs().Edit_Brow);
     EXPECT_TRUE(idle());
   }
+  EXPECT_FALSE(std::filesystem::exists(folder / "no parent")) << "no parent is made";
   EXPECT_EQ(FakeUniformEngine::calls, 0);
 }
 
