@@ -1,6 +1,6 @@
-// Arbitrary bytes as a result file, plotted under settings taken from the first bytes: every plot
-// either draws or reports, reads nothing outside the file, never loops beyond it, and leaves the
-// chart as it was when it reports a file problem.
+// Arbitrary bytes as a result file, plotted under settings taken from the first bytes
+// (plot_settings.h): every plot either draws or reports, reads nothing outside the file, never loops
+// beyond it, and leaves the chart as it was when it reports a file problem.
 // fuzz-link: orbek_gui_logic
 
 #include <fcntl.h>
@@ -15,19 +15,76 @@
 #include <vector>
 
 #include "gui/logic/plots.h"
+#include "gui/logic/scan_lists.h"
 #include "tests/fuzz/fuzz_aims.h"
+#include "tests/fuzz/plot_settings.h"
 #include "tests/gui/fake_plot_window.h"
 
 namespace {
 
+using orbek::gui::PlotFile;
+
 // A plain stub, as the window's field holds: the plot page refuses one that is a path.
 const char* const kStub = "fuzz-";
-const char* const kNames[] = {"S-Pk.csv", "Pr.csv", "W(r,zp).csv", "W(rp,z).csv", "Pz.csv", "RnB.csv"};
-const orbek::gui::PlotFile kFiles[] = {orbek::gui::PlotFile::RPk,    orbek::gui::PlotFile::RPr,
-                                       orbek::gui::PlotFile::BEJrzp, orbek::gui::PlotFile::BEJrpz,
-                                       orbek::gui::PlotFile::RPz,    orbek::gui::PlotFile::RnB};
 
-std::string Plotted(const char* name) { return std::string(name) + " plotted"; }
+// The aims are the branches of the readers: the engine whose layout is read (the W columns, the
+// number type of the counts and of the scan points), the layout of the scan files (one point, or a
+// column per point of the variable the scan loops over, stepped linearly or logarithmically), the
+// k range of the spectrum (the edits', or the cavity's of each point) and the cut through RnB.csv.
+const char* const kEngines[] = {"calculation library", "built-in engine"};  // by "Uniform Density"
+const char* const kSinglePoint = "a single point";
+const char* const kLooped[] = {"a density scan", "a field scan", "a density and field scan"};
+const char* const kSteppings[] = {"linear", "logarithmic"};
+const char* const kCavities[] = {"unbounded", "bounded"};
+const char* const kCuts[] = {"R(B)", "R(n)"};  // by RadioGroup_RNB
+const PlotFile kScanFiles[] = {PlotFile::RPk, PlotFile::RPr, PlotFile::RPz, PlotFile::RnB};
+const PlotFile kWaveFiles[] = {PlotFile::BEJrzp, PlotFile::BEJrpz};
+
+std::string Aim(PlotFile file, const std::vector<std::string>& branch) {
+  std::string aim = std::string(orbek::fuzz::PlotFileName(file)) + " plotted:";
+  for (const std::string& part : branch) aim += " " + part + ",";
+  aim.pop_back();
+  return aim;
+}
+
+// The scan files' aims of one layout and engine: S-Pk.csv by its k range, RnB.csv by its cut.
+void AddScanFileAims(std::vector<std::string>& aims, const std::string& layout, const std::string& engine) {
+  for (const PlotFile file : kScanFiles) {
+    if (file == PlotFile::RPk)
+      for (const char* cavity : kCavities) aims.push_back(Aim(file, {layout, cavity, engine}));
+    else if (file == PlotFile::RnB)
+      for (const char* cut : kCuts) aims.push_back(Aim(file, {cut, layout, engine}));
+    else
+      aims.push_back(Aim(file, {layout, engine}));
+  }
+}
+
+// The layout the readers take a scan file in: without a scan the single point's columns, with one
+// the columns of the looping variable, headed by the points of its stepping.
+std::string Layout(const orbek::gui::PlotWindow& w) {
+  using namespace orbek::gui;
+  if (NoScan(w)) return kSinglePoint;
+  const ScanSettings s = ReadScanSettings(w);
+  const int looping = LoopingVariable(s);
+  const std::string looped = kLooped[looping - 1];
+  switch (looping) {
+    case 1: return looped + ", " + kSteppings[s.no.mode];
+    case 2: return looped + ", " + kSteppings[s.Bo.mode];
+    default: return looped + ", " + (s.no.mode == s.Bo.mode ? kSteppings[s.no.mode] : "mixed steppings");
+  }
+}
+
+// The aim of a plot that drew, named by the branch it took.
+std::string ReachedAim(const orbek::gui::testing::FakePlotWindow& w) {
+  const std::string engine = kEngines[w.uniform];
+  switch (w.file) {
+    case PlotFile::BEJrzp:
+    case PlotFile::BEJrpz: return Aim(w.file, {engine});
+    case PlotFile::RPk: return Aim(w.file, {Layout(w), kCavities[w.isBounded], engine});
+    case PlotFile::RnB: return Aim(w.file, {kCuts[w.domain], Layout(w), engine});
+    default: return Aim(w.file, {Layout(w), engine});
+  }
+}
 
 // The plot page reads its files from the current directory, which a launch made the output folder.
 // Each input is written and plotted in a temporary folder of the target's own, made current for the
@@ -78,40 +135,29 @@ class InFolder {
 
 std::vector<std::string> orbek::fuzz::FuzzAims() {
   std::vector<std::string> aims;
-  for (const char* name : kNames) aims.push_back(Plotted(name));
+  for (const char* engine : kEngines) {
+    AddScanFileAims(aims, kSinglePoint, engine);
+    for (const char* looped : kLooped)
+      for (const char* stepping : kSteppings) AddScanFileAims(aims, std::string(looped) + ", " + stepping, engine);
+    for (const PlotFile file : kWaveFiles) aims.push_back(Aim(file, {engine}));
+  }
   return aims;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 6 || size > 65536) return 0;
+  const std::size_t settings = orbek::fuzz::PlotSettingsBytes();
+  if (size < settings || size > 65536) return 0;
   using namespace orbek::gui;
   static const PlotFolder folder;
   const InFolder inside(folder);
 
   testing::FakePlotWindow w;
   w.edits["fileout"] = kStub;
-  const int plot = data[0] % 6;
-  w.file = kFiles[plot];
-  w.uniform = data[1] & 1;
-  w.isBounded = data[1] & 2;
-  w.magnitude = data[1] & 4;
-  w.edits["dno"] = data[1] & 8 ? "1e12" : "0";
-  w.edits["nox"] = "3e12";
-  w.whichline = data[2] % 4 - 1;
-  w.domain = data[3] % 3 - 1;
-  w.Rn = data[3] / 3 % 4 - 1;
-  w.RnItems = data[3] / 12 % 5;
-  w.RB = data[3] / 60 % 3 - 1;
-  w.field = data[4] % 3;
-  w.component = data[4] / 3 % 3;
-  w.type = data[4] / 9 % 4;
-  w.edits["N"] = std::to_string(data[5] % 64);
-  w.edits["zx"] = std::to_string((data[5] / 64) * 0.05);
-  w.pairs = {{200, 1e12}, {200, 2e12}};
-  const std::string name = std::string(kStub) + kNames[plot];
+  orbek::fuzz::ApplyPlotSettings(data, w);
+  const std::string name = std::string(kStub) + orbek::fuzz::PlotFileName(w.file);
   {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data + 6), static_cast<std::streamsize>(size - 6));
+    out.write(reinterpret_cast<const char*>(data + settings), static_cast<std::streamsize>(size - settings));
   }
   orbek::platform::ChartModel chart;
   chart.title = {"before"};
@@ -120,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (drawn != boxes.empty()) __builtin_trap();  // a plot draws or says why not
   if (!boxes.empty() && boxes.back().caption == "File IO Error" && chart.title != std::vector<std::string>{"before"})
     __builtin_trap();
-  if (drawn) orbek::fuzz::MarkReached(Plotted(kNames[plot]));
+  if (drawn) orbek::fuzz::MarkReached(ReachedAim(w));
   std::filesystem::remove(name);
   return 0;
 }
