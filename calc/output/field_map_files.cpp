@@ -25,10 +25,10 @@ struct Group {
 };
 
 Group RpzGroup() {
-  return {"field line along z", false, engine.p.rpflags, ".writing BErpz file title", ".writing results to BErpz file"};
+  return {writers::FieldLineStep(false), false, engine.p.rpflags, ".writing BErpz file title", ".writing results to BErpz file"};
 }
 Group RzpGroup() {
-  return {"field line along r", true, engine.p.zpflags, ".writing BErzp file title", "....writing results to BErzp file"};
+  return {writers::FieldLineStep(true), true, engine.p.zpflags, ".writing BErzp file title", "....writing results to BErzp file"};
 }
 
 template <typename ComputeLine, typename FreeLine>

@@ -171,6 +171,9 @@ const char* LineProblem(bool alongR) {
   return nullptr;
 }
 
+//! The step of a group's line in a failure line, alike in both engines.
+constexpr const char* FieldLineStep(bool alongR) { return alongR ? "field line along r" : "field line along z"; }
+
 //! The seven names of a group: the prefix, the file's name and the group's suffix.
 inline std::array<std::string, kFieldMapFiles> FieldMapFileNames(const std::string& prefix, bool alongR) {
   std::array<std::string, kFieldMapFiles> names;

@@ -26,7 +26,7 @@ bool LineWritable(const char* what, bool alongR) {
 // The selected files of a complete line, when nothing stops them.
 bool WriteGroup(bool alongR, const int* flags, const char* titleLine, const char* rowsLine) {
   if (CancelRequested() || !LibraryOutputs::PlainFilesGateOpen()) return true;
-  if (!LineWritable(alongR ? "field line along r" : "field line along z", alongR)) return true;
+  if (!LineWritable(writers::FieldLineStep(alongR), alongR)) return true;
   std::array<bool, writers::kFieldMapFiles> selected;
   for (int i = 0; i < writers::kFieldMapFiles; ++i) selected[i] = flags[i] != 0;
   return writers::WriteFieldMapGroup<LibraryOutputs>(alongR, selected,
